@@ -1,0 +1,102 @@
+// The screen host.
+#include "app/ScreenHost.h"
+
+#include "platform/AdService.h"
+#include "platform/Log.h"
+#include "platform/Sound.h"
+
+namespace jl {
+
+ObjectHandle Component::bind(std::string_view name) const {
+    ObjectHandle found = context_.scene.find(name);
+    if (!found) context_.scene.logOnce("bind:" + std::string(name), "the screen has no object named " + std::string(name));
+    return found;
+}
+
+ScreenHost::ScreenHost(Platform& platform) : platform_(platform) {}
+
+ScreenHost::~ScreenHost() {
+    for (const auto& component : components_) platform_.ads.forget(component.get());
+}
+
+void ScreenHost::registerScreen(const std::string& id, ScreenDefinition definition) {
+    registry_[id] = std::move(definition);
+}
+
+std::vector<std::string> ScreenHost::screenIds() const {
+    std::vector<std::string> ids;
+    for (const auto& entry : registry_) ids.push_back(entry.first);
+    return ids;
+}
+
+void ScreenHost::open(const std::string& id) {
+    auto it = registry_.find(id);
+    if (it == registry_.end()) {
+        platform_.log.write("no screen is called " + id);
+        return;
+    }
+    for (const auto& component : components_) platform_.ads.forget(component.get());
+    components_.clear();
+    context_.reset();
+    scene_ = std::make_unique<Scene>(&platform_.sound, &platform_.log, ++sceneSerial_);
+    context_ = std::make_unique<ScreenContext>(ScreenContext{*scene_, platform_, *this});
+    current_ = id;
+    requested_.reset();
+    delayed_.reset();
+    it->second.layout(*scene_);
+    for (const ComponentFactory& make : it->second.components) components_.push_back(make(*context_));
+    for (const auto& component : components_) component->created();
+    for (const auto& component : components_) component->start();
+    if (onScreenOpened) onScreenOpened(id);
+}
+
+void ScreenHost::requestScreen(const std::string& id) {
+    if (!requested_) requested_ = id;
+}
+
+void ScreenHost::delayedLoad(const std::string& id, bool soundOn, const std::string& clickClip) {
+    if (delayed_ || requested_) return;
+    if (!soundOn) {
+        requestScreen(id);
+        return;
+    }
+    delayed_ = id;
+    delayedRemaining_ = platform_.sound.playOnce(clickClip, 1.0f);
+}
+
+void ScreenHost::frame(float deltaTime) {
+    lastFrame_ = clock_.next(deltaTime);
+    platform_.ads.deliverPending();
+    platform_.sound.advance(deltaTime);
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->update(lastFrame_);
+    if (scene_) scene_->advance(deltaTime);
+    if (delayed_) {
+        delayedRemaining_ -= deltaTime;
+        if (delayedRemaining_ <= 0) {
+            std::string id = *delayed_;
+            delayed_.reset();
+            requestScreen(id);
+        }
+    }
+    if (requested_) {
+        std::string id = *requested_;
+        requested_.reset();
+        open(id);
+    }
+}
+
+bool ScreenHost::tap(ObjectHandle control) {
+    if (!scene_ || control.scene() != scene_.get() || !control.isActiveInHierarchy()) return false;
+    const SceneObject* object = control.get();
+    if (!object || !object->isControl) return false;
+    Scene* tapped = scene_.get();
+    for (std::size_t i = 0; i < components_.size() && scene_.get() == tapped; ++i) components_[i]->tap(control);
+    return true;
+}
+
+bool ScreenHost::tapByName(const std::string& name) {
+    if (!scene_) return false;
+    return tap(scene_->findActiveControl(name));
+}
+
+}  // namespace jl

@@ -1,0 +1,54 @@
+// Board geometry: cells, corners, Jacks and the eight walking directions.
+#pragma once
+
+#include <array>
+
+namespace jl {
+
+inline constexpr int kNone = 555;  // "none" for hand slots, stored cells and recorded sequence cells
+inline constexpr int kBoardCells = 100;
+inline constexpr int kCatalogueSize = 108;
+inline constexpr int kFirstOneEyedJack = 100;  // 100..103 "j1"
+inline constexpr int kFirstTwoEyedJack = 104;  // 104..107 "j2"
+
+inline constexpr int rowOf(int index) { return index / 10; }
+inline constexpr int columnOf(int index) { return index % 10; }
+inline constexpr int idNoOf(int index) { return 12 * rowOf(index) + columnOf(index); }
+inline constexpr bool isCorner(int index) { return index == 0 || index == 9 || index == 90 || index == 99; }
+inline constexpr bool isBoardCell(int index) { return index >= 0 && index < kBoardCells; }
+inline constexpr bool isJack(int index) { return index >= kFirstOneEyedJack && index < kCatalogueSize; }
+inline constexpr bool isOneEyedJack(int index) { return index >= kFirstOneEyedJack && index < kFirstTwoEyedJack; }
+inline constexpr bool isTwoEyedJack(int index) { return index >= kFirstTwoEyedJack && index < kCatalogueSize; }
+
+// Direction codes 1..8; odd codes walk forwards (the catalogue index grows).
+struct Direction {
+    int code;
+    int indexStride;
+    int idNoStride;
+};
+
+inline constexpr std::array<Direction, 8> kDirections{{
+    {1, +1, +1},    // right
+    {2, -1, -1},    // left
+    {3, +10, +12},  // down
+    {4, -10, -12},  // up
+    {5, +11, +13},  // down-right
+    {6, -11, -13},  // up-left
+    {7, +9, +11},   // down-left
+    {8, -9, -11},   // up-right
+}};
+
+inline constexpr const Direction& direction(int code) { return kDirections[code - 1]; }
+
+// The forward direction of the same axis: 1 for 1 and 2, 3 for 3 and 4, and so on.
+inline constexpr int forwardOf(int code) { return code % 2 == 1 ? code : code - 1; }
+
+// A step of k cells from start along d stays on the board when the index stays in 0..99 and
+// the idNo moved by exactly k idNo strides: the twelve-wide idNo numbering shows a wrap into
+// another row that the ten-wide catalogue numbering hides.
+inline constexpr bool stepOnBoard(int start, const Direction& d, int k) {
+    int cell = start + k * d.indexStride;
+    return isBoardCell(cell) && idNoOf(cell) == idNoOf(start) + k * d.idNoStride;
+}
+
+}  // namespace jl

@@ -1,0 +1,27 @@
+// Hand slots and lookups by card name over the catalogue.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "game/Cards.h"
+
+namespace jl {
+
+// Slots 0..4 are "player1", 5..9 "player2", 10..14 "player3"; each holds a catalogue index or 555.
+struct SlotRange {
+    int begin;
+    int end;  // one past the last slot
+};
+SlotRange slotsOf(std::string_view player);
+
+// The catalogue indices whose cardName equals the name, in increasing order.
+std::vector<int> findCard(const std::vector<Cards>& cards, std::string_view cardName);
+// The same, with the records' idNo values.
+std::vector<int> findCardId(const std::vector<Cards>& cards, std::string_view cardName);
+
+bool inAnyHand(const std::vector<int>& handCards, int index);
+// Drawable: in no slot and its record is "Y" (a free cell's card, a free corner's "j", an unplayed Jack).
+bool isDrawable(const std::vector<Cards>& cards, const std::vector<int>& handCards, int index);
+
+}  // namespace jl

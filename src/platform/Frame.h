@@ -1,0 +1,29 @@
+// One frame's timing: the plain and the smoothed frame time, and a clock that makes them.
+#pragma once
+
+#include <cstdint>
+
+namespace jl {
+
+struct Frame {
+    float deltaTime = 0;        // seconds since the previous frame
+    float smoothDeltaTime = 0;  // the same, smoothed over recent frames
+    double time = 0;            // game time at the start of this frame
+    std::uint64_t index = 0;    // frames run before this one
+};
+
+// Turns raw frame times into Frames. The smoothing follows the frame time gently, so that
+// flights driven by it do not jerk after one slow frame.
+class FrameClock {
+public:
+    Frame next(float deltaTime);
+    double time() const { return time_; }
+    std::uint64_t frames() const { return frames_; }
+
+private:
+    double time_ = 0;
+    std::uint64_t frames_ = 0;
+    float smooth_ = 0;
+};
+
+}  // namespace jl

@@ -1,0 +1,396 @@
+// The scene tree and its handles.
+#include "platform/Scene.h"
+
+#include <algorithm>
+
+#include "platform/Log.h"
+
+namespace jl {
+
+// ---- Scene ----
+
+Scene::Scene(Sound* sound, Log* log, std::uint32_t serial) : sound_(sound), log_(log), serial_(serial) {}
+
+ObjectHandle Scene::add(SceneObject object, ObjectHandle parent) {
+    ObjectId id{static_cast<std::uint32_t>(objects_.size())};
+    object.parent = parent.valid() && parent.scene() == this ? parent.id() : ObjectId{};
+    object.children.clear();
+    object.destroyed = false;
+    for (const AnimationSpec& animation : object.animations) {
+        if (animation.autoplay && object.playingAnimation.empty()) {
+            object.playingAnimation = animation.name;
+            object.animationTime = 0;
+        }
+    }
+    byName_[object.name].push_back(id.index);
+    ObjectId parentId = object.parent;
+    objects_.push_back(std::move(object));
+    if (!parentId.isNone()) objects_[parentId.index].children.push_back(id);
+    ++live_;
+    return ObjectHandle(this, id);
+}
+
+ObjectHandle Scene::copy(ObjectHandle original, ObjectHandle parent, std::string_view name, Vec3 position) {
+    const SceneObject* source = original.get();
+    if (!source) {
+        logOnce("copy:" + std::string(name), "cannot copy a missing template into " + std::string(name));
+        return {};
+    }
+    SceneObject clone = *source;
+    std::vector<ObjectId> children = clone.children;
+    Vec3 offset = position - clone.position;
+    clone.name = std::string(name);
+    clone.position = position;
+    clone.falling = false;
+    ObjectHandle made = add(std::move(clone), parent);
+    for (ObjectId child : children) {
+        const SceneObject* c = get(child);
+        if (!c) continue;
+        std::string childName = c->name;
+        Vec3 childPosition = c->position + offset;
+        copy(handle(child), made, childName, childPosition);
+    }
+    return made;
+}
+
+ObjectHandle Scene::find(std::string_view name) {
+    auto it = byName_.find(std::string(name));
+    if (it == byName_.end()) return {};
+    for (std::uint32_t index : it->second) {
+        if (!objects_[index].destroyed) return ObjectHandle(this, ObjectId{index});
+    }
+    return {};
+}
+
+ObjectHandle Scene::findActive(std::string_view name) {
+    auto it = byName_.find(std::string(name));
+    if (it == byName_.end()) return {};
+    for (std::uint32_t index : it->second) {
+        if (!objects_[index].destroyed && isActiveInHierarchy(ObjectId{index})) {
+            return ObjectHandle(this, ObjectId{index});
+        }
+    }
+    return {};
+}
+
+ObjectHandle Scene::findActiveControl(std::string_view name) {
+    ObjectHandle found;
+    forEachInOrder([&](ObjectId id, const SceneObject& object) {
+        if (object.isControl && object.name == name && isActiveInHierarchy(id)) found = ObjectHandle(this, id);
+    });
+    return found;
+}
+
+std::vector<ObjectHandle> Scene::findByTag(std::string_view tag) {
+    std::vector<ObjectHandle> found;
+    for (std::uint32_t i = 0; i < objects_.size(); ++i) {
+        if (!objects_[i].destroyed && objects_[i].tag == tag) found.emplace_back(this, ObjectId{i});
+    }
+    return found;
+}
+
+void Scene::destroy(ObjectId id) {
+    SceneObject* object = get(id);
+    if (!object) return;
+    std::vector<ObjectId> children = object->children;
+    for (ObjectId child : children) destroy(child);
+    object = get(id);
+    object->destroyed = true;
+    object->children.clear();
+    if (sound_ && object->sound) sound_->stop(soundSource(id));
+    --live_;
+    if (SceneObject* parent = get(object->parent)) {
+        std::erase(parent->children, id);
+    }
+}
+
+void Scene::advance(float deltaTime) {
+    for (SceneObject& object : objects_) {
+        if (object.destroyed) continue;
+        if (!object.playingAnimation.empty()) {
+            object.animationTime += deltaTime;
+            auto spec = std::find_if(object.animations.begin(), object.animations.end(),
+                                     [&](const AnimationSpec& a) { return a.name == object.playingAnimation; });
+            if (spec == object.animations.end()) {
+                object.playingAnimation.clear();
+            } else if (object.animationTime >= spec->length) {
+                if (spec->loop) object.animationTime -= spec->length;
+                else object.playingAnimation.clear();
+            }
+        }
+        if (object.particlesPlaying) {
+            object.particleTime += deltaTime;
+            if (object.particles && object.particleTime >= object.particles->duration) object.particlesPlaying = false;
+        }
+        if (object.falling) {
+            object.velocity.y += kGravity * deltaTime;
+            object.position = object.position + object.velocity * deltaTime;
+        }
+    }
+}
+
+void Scene::forEachInOrder(const std::function<void(ObjectId, const SceneObject&)>& visit) const {
+    std::function<void(ObjectId)> walk = [&](ObjectId id) {
+        const SceneObject& object = objects_[id.index];
+        visit(id, object);
+        for (ObjectId child : object.children) walk(child);
+    };
+    for (ObjectId root : roots()) walk(root);
+}
+
+std::vector<ObjectId> Scene::roots() const {
+    std::vector<ObjectId> found;
+    for (std::uint32_t i = 0; i < objects_.size(); ++i) {
+        if (!objects_[i].destroyed && objects_[i].parent.isNone()) found.push_back(ObjectId{i});
+    }
+    return found;
+}
+
+const SceneObject* Scene::get(ObjectId id) const {
+    if (id.index >= objects_.size() || objects_[id.index].destroyed) return nullptr;
+    return &objects_[id.index];
+}
+
+SceneObject* Scene::get(ObjectId id) {
+    if (id.index >= objects_.size() || objects_[id.index].destroyed) return nullptr;
+    return &objects_[id.index];
+}
+
+bool Scene::isActiveInHierarchy(ObjectId id) const {
+    for (const SceneObject* object = get(id); object; object = get(object->parent)) {
+        if (!object->active) return false;
+    }
+    return get(id) != nullptr;
+}
+
+void Scene::logOnce(const std::string& key, std::string_view line) {
+    if (!log_ || !logged_.insert(key).second) return;
+    log_->write(line);
+}
+
+void Scene::onShown(ObjectId id) {
+    restartAutoplay(id);
+    SceneObject* object = get(id);
+    if (object && object->sound && object->sound->playOnShow && !object->sound->muted && sound_) {
+        sound_->play(soundSource(id), object->sound->clip, object->sound->volume);
+    }
+}
+
+void Scene::restartAutoplay(ObjectId id) {
+    SceneObject* object = get(id);
+    if (!object) return;
+    for (const AnimationSpec& animation : object->animations) {
+        if (animation.autoplay) {
+            object->playingAnimation = animation.name;
+            object->animationTime = 0;
+            break;
+        }
+    }
+    std::vector<ObjectId> children = object->children;
+    for (ObjectId child : children) {
+        if (const SceneObject* c = get(child); c && c->active) restartAutoplay(child);
+    }
+}
+
+// ---- ObjectHandle ----
+
+bool ObjectHandle::valid() const { return scene_ && scene_->get(id_) != nullptr; }
+
+const SceneObject* ObjectHandle::get() const { return scene_ ? scene_->get(id_) : nullptr; }
+
+SceneObject* ObjectHandle::get() { return scene_ ? scene_->get(id_) : nullptr; }
+
+void ObjectHandle::logMissing(std::string_view operation) const {
+    if (!scene_) return;  // an unbound handle: the layout has no such object, said when binding
+    scene_->logOnce("missing:" + std::to_string(id_.index) + ":" + std::string(operation),
+                    "screen object " + std::to_string(id_.index) + " is gone; " + std::string(operation) +
+                        " ignored");
+}
+
+#define JL_OBJECT_OR(operation, fallback)   \
+    auto* object = get();                   \
+    if (!object) {                          \
+        logMissing(operation);              \
+        return fallback;                    \
+    }
+
+std::string ObjectHandle::name() const {
+    JL_OBJECT_OR("name", std::string());
+    return object->name;
+}
+
+std::string ObjectHandle::tag() const {
+    JL_OBJECT_OR("tag", std::string());
+    return object->tag;
+}
+
+ObjectHandle ObjectHandle::parent() const {
+    JL_OBJECT_OR("parent", ObjectHandle());
+    return ObjectHandle(scene_, object->parent);
+}
+
+void ObjectHandle::show() {
+    JL_OBJECT_OR("show", );
+    bool wasActive = scene_->isActiveInHierarchy(id_);
+    object->active = true;
+    if (!wasActive && scene_->isActiveInHierarchy(id_)) scene_->onShown(id_);
+}
+
+void ObjectHandle::hide() {
+    JL_OBJECT_OR("hide", );
+    object->active = false;
+}
+
+bool ObjectHandle::isShown() const {
+    JL_OBJECT_OR("isShown", false);
+    return object->active;
+}
+
+bool ObjectHandle::isActiveInHierarchy() const { return scene_ && scene_->isActiveInHierarchy(id_); }
+
+void ObjectHandle::setImage(std::string_view assetPath) {
+    JL_OBJECT_OR("setImage", );
+    object->image = std::string(assetPath);
+}
+
+std::string ObjectHandle::image() const {
+    JL_OBJECT_OR("image", std::string());
+    return object->image;
+}
+
+std::string ObjectHandle::imageName() const {
+    JL_OBJECT_OR("imageName", std::string());
+    auto slash = object->image.rfind('/');
+    return slash == std::string::npos ? object->image : object->image.substr(slash + 1);
+}
+
+void ObjectHandle::setTint(Color color) {
+    JL_OBJECT_OR("setTint", );
+    object->tint = color;
+}
+
+Color ObjectHandle::tint() const {
+    JL_OBJECT_OR("tint", kWhite);
+    return object->tint;
+}
+
+void ObjectHandle::setFill(float amount) {
+    JL_OBJECT_OR("setFill", );
+    object->fill = std::clamp(amount, 0.0f, 1.0f);
+}
+
+float ObjectHandle::fill() const {
+    JL_OBJECT_OR("fill", 0.0f);
+    return object->fill;
+}
+
+void ObjectHandle::setText(std::string_view text) {
+    JL_OBJECT_OR("setText", );
+    object->text = std::string(text);
+}
+
+std::string ObjectHandle::text() const {
+    JL_OBJECT_OR("text", std::string());
+    return object->text.value_or("");
+}
+
+void ObjectHandle::moveTo(Vec3 position) {
+    JL_OBJECT_OR("moveTo", );
+    object->position = position;
+}
+
+Vec3 ObjectHandle::position() const {
+    JL_OBJECT_OR("position", Vec3{});
+    return object->position;
+}
+
+void ObjectHandle::setScale(Vec3 scale) {
+    JL_OBJECT_OR("setScale", );
+    object->scale = scale;
+}
+
+Vec3 ObjectHandle::scale() const {
+    JL_OBJECT_OR("scale", (Vec3{1, 1, 1}));
+    return object->scale;
+}
+
+void ObjectHandle::playSound() {
+    JL_OBJECT_OR("playSound", );
+    if (!object->sound || object->sound->muted || !scene_->sound()) return;
+    scene_->sound()->play(scene_->soundSource(id_), object->sound->clip, object->sound->volume);
+}
+
+void ObjectHandle::stopSound() {
+    JL_OBJECT_OR("stopSound", );
+    if (scene_->sound()) scene_->sound()->stop(scene_->soundSource(id_));
+}
+
+bool ObjectHandle::isSoundPlaying() const {
+    JL_OBJECT_OR("isSoundPlaying", false);
+    return scene_->sound() && scene_->sound()->isPlaying(scene_->soundSource(id_));
+}
+
+void ObjectHandle::setSoundMuted(bool muted) {
+    JL_OBJECT_OR("setSoundMuted", );
+    if (object->sound) object->sound->muted = muted;
+}
+
+float ObjectHandle::soundLength() const {
+    JL_OBJECT_OR("soundLength", 0.0f);
+    if (!object->sound || !scene_->sound()) return 0;
+    return scene_->sound()->clipLength(object->sound->clip);
+}
+
+void ObjectHandle::playParticles() {
+    JL_OBJECT_OR("playParticles", );
+    if (!object->particles) object->particles = ParticleSpec{};
+    object->particlesPlaying = true;
+    object->particleTime = 0;
+}
+
+void ObjectHandle::playAnimation(std::string_view name) {
+    JL_OBJECT_OR("playAnimation", );
+    object->playingAnimation = std::string(name);
+    object->animationTime = 0;
+}
+
+void ObjectHandle::stopAnimation() {
+    JL_OBJECT_OR("stopAnimation", );
+    object->playingAnimation.clear();
+    object->animationTime = 0;
+}
+
+bool ObjectHandle::isAnimationPlaying() const {
+    JL_OBJECT_OR("isAnimationPlaying", false);
+    return !object->playingAnimation.empty();
+}
+
+std::string ObjectHandle::playingAnimation() const {
+    JL_OBJECT_OR("playingAnimation", std::string());
+    return object->playingAnimation;
+}
+
+bool ObjectHandle::hasAnimation() const {
+    JL_OBJECT_OR("hasAnimation", false);
+    return !object->animations.empty();
+}
+
+void ObjectHandle::fireTrigger(std::string_view trigger) {
+    JL_OBJECT_OR("fireTrigger", );
+    object->triggers.emplace_back(trigger);
+}
+
+void ObjectHandle::addFallingBody() {
+    JL_OBJECT_OR("addFallingBody", );
+    object->falling = true;
+    object->velocity = Vec3{0, 0, 0};
+}
+
+void ObjectHandle::destroy() {
+    JL_OBJECT_OR("destroy", );
+    scene_->destroy(id_);
+}
+
+#undef JL_OBJECT_OR
+
+}  // namespace jl

@@ -1,0 +1,223 @@
+// The retained scene of named screen objects, and the safe handles through which the game
+// changes them. Plain data: a renderer draws it, the headless host only keeps it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Sound.h"
+#include "platform/Vec.h"
+
+namespace jl {
+
+class Log;
+class Scene;
+
+// World space holds the board, chips and flying cards (units of about a tenth of a cell pitch,
+// y up); canvas space holds interface panels, in pixels of the reference resolution, y down.
+enum class Space { World, Canvas };
+
+struct ObjectId {
+    std::uint32_t index = UINT32_MAX;
+    friend bool operator==(ObjectId, ObjectId) = default;
+    bool isNone() const { return index == UINT32_MAX; }
+};
+
+struct SoundSpec {
+    std::string clip;
+    float volume = 1;
+    bool playOnShow = false;  // plays whenever the object becomes shown
+    bool muted = false;       // the game switched this sound off
+};
+
+struct AnimationSpec {
+    std::string name;
+    float length = 1;       // seconds
+    bool loop = false;
+    bool autoplay = false;  // starts when the object is created or shown again
+};
+
+enum class ParticleKind { Burst, Confetti, Coins };
+
+struct ParticleSpec {
+    ParticleKind kind = ParticleKind::Burst;
+    float duration = 0.8f;
+    Color color = kWhite;
+};
+
+enum class TextContent { Standard, Alphanumeric };
+
+struct TextInputSpec {
+    int characterLimit = 0;  // 0: no limit
+    TextContent content = TextContent::Standard;
+};
+
+enum class TextAlign { Center, Left, Right };
+
+// One screen object. Positions are absolute in the object's space: moving a panel does not
+// move its children (an animation of a panel does, in the renderer).
+struct SceneObject {
+    std::string name;
+    std::string tag;
+    ObjectId parent;
+    std::vector<ObjectId> children;
+    bool active = true;
+    bool destroyed = false;
+    Space space = Space::World;
+    Vec3 position;
+    Vec3 scale{1, 1, 1};
+    float width = 0, height = 0;  // unscaled size in the object's space; 0 = nothing to draw
+    std::string image;            // asset path, "" when none
+    Color tint = kWhite;
+    float fill = 1;               // 0..1, the visible part of the image from the left
+    std::optional<std::string> text;
+    float fontSize = 32;
+    Color textColor{0, 0, 0, 1};
+    TextAlign textAlign = TextAlign::Center;
+    std::optional<SoundSpec> sound;
+    std::vector<AnimationSpec> animations;
+    std::string playingAnimation;  // "" when none
+    float animationTime = 0;
+    std::vector<std::string> triggers;  // fired so far, in order
+    std::optional<ParticleSpec> particles;
+    bool particlesPlaying = false;
+    float particleTime = 0;
+    bool falling = false;  // carries a physics body: falls under gravity
+    Vec3 velocity;
+    bool isControl = false;
+    std::optional<TextInputSpec> textInput;
+};
+
+// A safe reference to a screen object. Every operation on a handle whose object is gone or
+// was never found does nothing (and the scene logs it once).
+class ObjectHandle {
+public:
+    ObjectHandle() = default;
+    ObjectHandle(Scene* scene, ObjectId id) : scene_(scene), id_(id) {}
+
+    bool valid() const;
+    explicit operator bool() const { return valid(); }
+    ObjectId id() const { return id_; }
+    Scene* scene() const { return scene_; }
+    friend bool operator==(const ObjectHandle& a, const ObjectHandle& b) {
+        return a.scene_ == b.scene_ && a.id_ == b.id_;
+    }
+
+    const SceneObject* get() const;
+    SceneObject* get();
+
+    std::string name() const;
+    std::string tag() const;
+    ObjectHandle parent() const;
+
+    void show();
+    void hide();
+    void setActive(bool active) { active ? show() : hide(); }
+    bool isShown() const;             // its own flag
+    bool isActiveInHierarchy() const;  // it and every parent shown
+
+    void setImage(std::string_view assetPath);
+    std::string image() const;      // the asset path, "" for none
+    std::string imageName() const;  // the picture's name: the path after its last '/'
+    void setTint(Color color);
+    Color tint() const;
+    void setFill(float amount);
+    float fill() const;
+    void setText(std::string_view text);
+    std::string text() const;
+
+    void moveTo(Vec3 position);
+    Vec3 position() const;
+    void setScale(float uniform) { setScale(Vec3{uniform, uniform, uniform}); }
+    void setScale(Vec3 scale);
+    Vec3 scale() const;
+
+    // Sound of the object.
+    void playSound();
+    void stopSound();
+    bool isSoundPlaying() const;
+    void setSoundMuted(bool muted);
+    float soundLength() const;
+
+    void playParticles();
+    void playAnimation(std::string_view name);
+    void stopAnimation();
+    bool isAnimationPlaying() const;
+    std::string playingAnimation() const;
+    bool hasAnimation() const;
+    void fireTrigger(std::string_view trigger);
+    void addFallingBody();
+
+    void destroy();
+
+private:
+    void logMissing(std::string_view operation) const;
+
+    Scene* scene_ = nullptr;
+    ObjectId id_;
+};
+
+class Scene {
+public:
+    explicit Scene(Sound* sound = nullptr, Log* log = nullptr, std::uint32_t serial = 0);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // Adds an object built by the caller under the parent (none: a root).
+    ObjectHandle add(SceneObject object, ObjectHandle parent = {});
+    // Copies a template with its children under the parent, renamed, at a new position
+    // (the template's children keep their offsets from it).
+    ObjectHandle copy(ObjectHandle original, ObjectHandle parent, std::string_view name, Vec3 position);
+
+    // The first object (in creation order) with the name, shown or hidden; none when absent.
+    ObjectHandle find(std::string_view name);
+    // The first shown object (in the whole hierarchy) with the name.
+    ObjectHandle findActive(std::string_view name);
+    // The last shown control with that name in tree order (the top-most one drawn).
+    ObjectHandle findActiveControl(std::string_view name);
+    std::vector<ObjectHandle> findByTag(std::string_view tag);
+    ObjectHandle handle(ObjectId id) { return ObjectHandle(this, id); }
+
+    void destroy(ObjectId id);
+
+    // Runs animations, particles and falling bodies on by the frame time.
+    void advance(float deltaTime);
+
+    // Tree order: a parent before its children, siblings in creation order; live objects only.
+    void forEachInOrder(const std::function<void(ObjectId, const SceneObject&)>& visit) const;
+    std::vector<ObjectId> roots() const;
+
+    const SceneObject* get(ObjectId id) const;
+    SceneObject* get(ObjectId id);
+    bool isActiveInHierarchy(ObjectId id) const;
+    std::size_t liveCount() const { return live_; }
+    std::size_t createdCount() const { return objects_.size(); }
+
+    SoundSourceId soundSource(ObjectId id) const { return (std::uint64_t{serial_} << 32) | id.index; }
+    Sound* sound() const { return sound_; }
+    void logOnce(const std::string& key, std::string_view line);
+
+    // Gravity of falling bodies, world units per second squared.
+    static constexpr float kGravity = -90.0f;
+
+private:
+    friend class ObjectHandle;
+    void onShown(ObjectId id);
+    void restartAutoplay(ObjectId id);
+
+    Sound* sound_;
+    Log* log_;
+    std::uint32_t serial_;
+    std::vector<SceneObject> objects_;
+    std::unordered_map<std::string, std::vector<std::uint32_t>> byName_;
+    std::size_t live_ = 0;
+    std::set<std::string> logged_;
+};
+
+}  // namespace jl

@@ -1,0 +1,91 @@
+// The scene tree: handles stay safe, copies keep their children, hiding reaches children.
+#include <gtest/gtest.h>
+
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/headless/HeadlessSound.h"
+
+namespace jl {
+namespace {
+
+SceneObject named(std::string name, Vec3 position = {}) {
+    SceneObject object;
+    object.name = std::move(name);
+    object.position = position;
+    return object;
+}
+
+TEST(Scene, HandleToDestroyedObjectDoesNothingAndLogsOnce) {
+    MemoryLog log;
+    Scene scene(nullptr, &log);
+    ObjectHandle chip = scene.add(named("coin_5"));
+    chip.destroy();
+    chip.setImage("Coins/redCoin");
+    chip.setImage("Coins/redCoin");
+    chip.show();
+    EXPECT_FALSE(chip.valid());
+    EXPECT_EQ(chip.image(), "");
+    EXPECT_EQ(log.lines.size(), 3u);  // one line per operation kind, not per call
+    EXPECT_FALSE(scene.find("coin_5"));
+}
+
+TEST(Scene, CopyKeepsChildOffsetsAndTakesTheNewName) {
+    Scene scene;
+    ObjectHandle parent = scene.add(named("AllCoins"));
+    ObjectHandle templ = scene.add(named("arrow1", {1, 1, 0}));
+    scene.add(named("Arrow1", {1, 2, 0}), templ);
+    ObjectHandle made = scene.copy(templ, parent, "arrow_copy", {10, 10, 0});
+    EXPECT_EQ(made.name(), "arrow_copy");
+    EXPECT_EQ(made.parent(), parent);
+    ASSERT_EQ(made.get()->children.size(), 1u);
+    ObjectHandle child = scene.handle(made.get()->children[0]);
+    EXPECT_EQ(child.name(), "Arrow1");
+    EXPECT_EQ(child.position(), (Vec3{10, 11, 0}));
+}
+
+TEST(Scene, HidingAParentHidesChildrenAndShowingPlaysSoundOnShow) {
+    HeadlessSound sound;
+    Scene scene(&sound);
+    ObjectHandle panel = scene.add(named("gameOverAnim"));
+    SceneObject button = named("closeButtonGO");
+    button.isControl = true;
+    ObjectHandle close = scene.add(button, panel);
+    panel.get()->sound = SoundSpec{"loss", 1, true, false};
+    panel.hide();
+    EXPECT_FALSE(close.isActiveInHierarchy());
+    EXPECT_FALSE(scene.findActiveControl("closeButtonGO"));
+    panel.show();
+    EXPECT_TRUE(close.isActiveInHierarchy());
+    EXPECT_TRUE(panel.isSoundPlaying());
+    panel.hide();
+    panel.setSoundMuted(true);
+    panel.stopSound();
+    panel.show();
+    EXPECT_FALSE(panel.isSoundPlaying());
+}
+
+TEST(Scene, FallingBodyFallsAndAnimationsEnd) {
+    Scene scene;
+    ObjectHandle chip = scene.add(named("coin_1", {0, 0, 0}));
+    chip.addFallingBody();
+    SceneObject trophy = named("winnerAnim");
+    trophy.animations.push_back({"winnerTrophy", 1.0f, false, false});
+    ObjectHandle panel = scene.add(trophy);
+    panel.playAnimation("winnerTrophy");
+    for (int i = 0; i < 30; ++i) scene.advance(1.0f / 60);
+    EXPECT_LT(chip.position().y, -5.0f);
+    EXPECT_TRUE(panel.isAnimationPlaying());
+    for (int i = 0; i < 31; ++i) scene.advance(1.0f / 60);
+    EXPECT_FALSE(panel.isAnimationPlaying());
+}
+
+TEST(Scene, ImageNameIsThePictureAfterTheFolder) {
+    Scene scene;
+    ObjectHandle card = scene.add(named("card1"));
+    card.setImage("Cards/d10");
+    EXPECT_EQ(card.imageName(), "d10");
+    EXPECT_EQ(card.image(), "Cards/d10");
+}
+
+}  // namespace
+}  // namespace jl
