@@ -90,6 +90,9 @@ struct SceneObject {
     float particleTime = 0;
     bool falling = false;  // carries a physics body: falls under gravity
     Vec3 velocity;
+    // A canvas root's width-or-height match factor: 0 scales the interface by the screen's
+    // width, 1 by its height; none for every other object.
+    std::optional<float> canvasMatch;
     bool isControl = false;
     std::optional<TextInputSpec> textInput;
 };
