@@ -1,0 +1,60 @@
+// Every key of the stored player state, spelled once; nothing else in the game spells a key.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace jl::keys {
+
+// Keys match exactly, case included: "Seq iosRating" starts lower-case, the offline statistics
+// end in "of" (not "off").
+
+// Profile and settings.
+inline constexpr std::string_view kPlayerName = "Seq Playername";
+inline constexpr std::string_view kAvatar = "Seq Avatar";  // decimal number held as text
+inline constexpr std::string_view kSound = "Seq Sound";    // "on" / "off"
+
+// Match setup.
+inline constexpr std::string_view kSingleOpponent = "Seq Singleopponent";  // "2" or "3" as text
+inline constexpr std::string_view kSingleDifficulty = "Seq Singledifficulty";
+inline constexpr std::string_view kRandom = "Seq Random";  // "Y" / "N"
+inline constexpr std::string_view kOppoName = "Seq OppoName";
+inline constexpr std::string_view kOppoAvatar = "Seq OppoAvatar";  // decimal number held as text
+
+// Currency and progress.
+inline constexpr std::string_view kPlayerCoins = "Seq Playercoins";
+inline constexpr std::string_view kLevel = "Seq Level";
+inline constexpr std::string_view kDemo = "Seq Demo";  // "Yes" / "No"
+
+// Statistics: "on" counts random-mode matches, "of" every other counted match.
+inline constexpr std::string_view kPlayerWonOn = "Seq Playerwonon";
+inline constexpr std::string_view kPlayerLostOn = "Seq Playerloston";
+inline constexpr std::string_view kPlayerDrawOn = "Seq Playerdrawon";
+inline constexpr std::string_view kPlayerSeqOn = "Seq Playerseqon";
+inline constexpr std::string_view kPlayerWonOf = "Seq Playerwonof";
+inline constexpr std::string_view kPlayerLostOf = "Seq Playerlostof";
+inline constexpr std::string_view kPlayerDrawOf = "Seq Playerdrawof";
+inline constexpr std::string_view kPlayerSeqOf = "Seq Playerseqof";
+
+// Daily rewards.
+inline constexpr std::string_view kRewardsDay = "Seq RewardsDay";
+inline constexpr std::string_view kRewardsDate1 = "Seq RewardsDate1";
+
+// Main menu prompts.
+inline constexpr std::string_view kIosRating = "Seq iosRating";
+inline constexpr std::string_view kLevelPopup = "Seq LevelPopup";
+inline constexpr std::string_view kStorePopup = "Seq StorePopup";
+
+// Chip store. The two prefixes take a design number with no blank: "Seq Chip4", "Seq ChipsAds4".
+inline constexpr std::string_view kChipPrefix = "Seq Chip";
+inline constexpr std::string_view kChipsAdsPrefix = "Seq ChipsAds";
+inline constexpr std::string_view kSelectedChip = "Seq Selectedchip";
+
+// A key of a prefixed family: the prefix followed by the design number in decimal.
+inline std::string withNumber(std::string_view prefix, int number) {
+    std::string key(prefix);
+    key += std::to_string(number);
+    return key;
+}
+
+}  // namespace jl::keys
