@@ -1,0 +1,159 @@
+// One computer turn: Jacks first, then a card beside an own chip, then any free cell, then a
+// dead card swapped and the turn decided again.
+#include "ai/ComputerPlayer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "game/Board.h"
+#include "game/Hands.h"
+
+namespace jl {
+
+namespace {
+
+// The rays the computer looks along for its own chips: the first seven directions. There is no
+// up-right ray, so a chip up and to the right of a cell is not seen from it.
+constexpr int kNeighbourRays = 7;
+
+struct HandView {
+    const std::vector<Cards>& cards;
+    const std::vector<int>& handCards;
+    SlotRange slots;
+    int cells;  // board cells present, 100 on a full catalogue
+
+    bool holdsBoardCard(int slot) const {
+        int card = handCards[slot];
+        return card >= 0 && card < cells;
+    }
+};
+
+HandView viewOf(const ComputerContext& context) {
+    SlotRange slots = slotsOf(context.player);
+    // A two-player match has only ten slots.
+    slots.end = std::min(slots.end, static_cast<int>(context.handCards.size()));
+    slots.begin = std::min(slots.begin, slots.end);
+    return {context.cards, context.handCards, slots,
+            std::min<int>(kBoardCells, static_cast<int>(context.cards.size()))};
+}
+
+ComputerTurn decision(ComputerTurn::Action action, const HandView& hand, int slot, int cell) {
+    return {action, slot, hand.handCards[slot], cell, 0};
+}
+
+// 2. Jacks first, slot by slot; the first Jack that finds a cell is played.
+std::optional<ComputerTurn> playJack(const ComputerContext& context, const HandView& hand) {
+    for (int slot = hand.slots.begin; slot < hand.slots.end; ++slot) {
+        const int card = hand.handCards[slot];
+        if (isTwoEyedJack(card)) {
+            if (auto cell = chooseTwoEyedJackCell(hand.cards, context.player)) {
+                return decision(ComputerTurn::Action::PlayTwoEyedJack, hand, slot, *cell);
+            }
+        } else if (isOneEyedJack(card)) {
+            if (auto cell = chooseOneEyedJackTarget(hand.cards, context.player, context.random)) {
+                return decision(ComputerTurn::Action::PlayOneEyedJack, hand, slot, *cell);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether an own chip lies at distance 1 to 4 along one of the seven rays; the cells in
+// between are not looked at, so an opponent's chip in the way hides nothing.
+bool ownChipInSight(const HandView& hand, int cell, std::string_view player) {
+    for (int distance = 1; distance <= 4; ++distance) {
+        for (int i = 0; i < kNeighbourRays; ++i) {
+            const Direction& dir = kDirections[i];
+            if (!stepOnBoard(cell, dir, distance)) continue;
+            const int c = cell + distance * dir.indexStride;
+            if (c < hand.cells && hand.cards[c].playerName == player) return true;
+        }
+    }
+    return false;
+}
+
+// 3. A card whose free cell has an own chip in sight.
+std::optional<ComputerTurn> playBesideOwnChip(const ComputerContext& context,
+                                              const HandView& hand) {
+    for (int slot = hand.slots.begin; slot < hand.slots.end; ++slot) {
+        if (!hand.holdsBoardCard(slot)) continue;
+        for (int cell : findCard(hand.cards, hand.cards[hand.handCards[slot]].cardName)) {
+            if (cell >= hand.cells || hand.cards[cell].status != "Y") continue;
+            if (ownChipInSight(hand, cell, context.player)) {
+                return decision(ComputerTurn::Action::PlayBoardCard, hand, slot, cell);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// 4. The first card with any free cell: its own cell first, then its twins in index order.
+std::optional<ComputerTurn> playAnywhere(const HandView& hand) {
+    for (int slot = hand.slots.begin; slot < hand.slots.end; ++slot) {
+        if (!hand.holdsBoardCard(slot)) continue;
+        const int card = hand.handCards[slot];
+        if (hand.cards[card].playerName.empty()) {
+            return decision(ComputerTurn::Action::PlayBoardCard, hand, slot, card);
+        }
+        for (int cell : findCard(hand.cards, hand.cards[card].cardName)) {
+            if (cell < hand.cells && hand.cards[cell].playerName.empty()) {
+                return decision(ComputerTurn::Action::PlayBoardCard, hand, slot, cell);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool anyFreeCell(const HandView& hand) {
+    for (int c = 0; c < hand.cells; ++c) {
+        if (hand.cards[c].status == "Y") return true;
+    }
+    return false;
+}
+
+// Dead: no record of the card's name is free. A board card needs both cells taken, "j" all
+// four corners, a Jack all four records of its kind played.
+bool isDead(const HandView& hand, int card) {
+    for (int index : findCard(hand.cards, hand.cards[card].cardName)) {
+        if (hand.cards[index].status == "Y") return false;
+    }
+    return true;
+}
+
+// 6. The first dead card that finds a replacement is swapped; a dead card with none stays and
+// the next slot is examined.
+bool replaceOneDeadCard(ComputerContext& context, const HandView& hand) {
+    for (int slot = hand.slots.begin; slot < hand.slots.end; ++slot) {
+        const int card = hand.handCards[slot];
+        if (card < 0 || card >= static_cast<int>(hand.cards.size())) continue;
+        if (!isDead(hand, card)) continue;
+        if (auto replacement = replacementForDeadCard(context)) {
+            context.handCards[slot] = *replacement;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+ComputerTurn compPlayer(ComputerContext& context) {
+    // 1. The hand range of the player whose turn it is.
+    const HandView hand = viewOf(context);
+
+    // 2 to 4: Jacks, then beside an own chip, then anywhere.
+    if (auto turn = playJack(context, hand)) return *turn;
+    if (auto turn = playBesideOwnChip(context, hand)) return *turn;
+    if (auto turn = playAnywhere(hand)) return *turn;
+
+    // 6. With the board full nothing can be swapped: the match is over.
+    if (!anyFreeCell(hand)) return {};
+    if (!replaceOneDeadCard(context, hand)) return {};
+
+    // 7. Decide again with the new card. Every replacement is free, so this ends.
+    ComputerTurn turn = compPlayer(context);
+    ++turn.replacements;
+    return turn;
+}
+
+}  // namespace jl

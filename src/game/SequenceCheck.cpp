@@ -1,0 +1,83 @@
+// The board scan that finds a player's completed lines, and the rule that admits a second line.
+#include "game/SequenceCheck.h"
+
+#include <algorithm>
+#include <array>
+
+namespace jl {
+
+namespace {
+
+// A line that starts on a corner held by the player needs only four chips; every other line
+// needs all five.
+bool qualifies(int start, int count) {
+    if (isCorner(start)) return count == 4 || count == 5;
+    return count == 5;
+}
+
+// One step of a walk: the counter rule of the sequence check, with at most one chip of an
+// earlier sequence reused per line.
+void countCell(const Cards& cell, std::string_view pname, int& n, bool& reusedSequenceChip) {
+    bool own = cell.playerName == pname;
+    if (!reusedSequenceChip && cell.status == "S" && own) {
+        ++n;
+        reusedSequenceChip = true;
+    } else if (n >= 1 && !own) {
+        // A free cell breaks a line just as a foreign chip does.
+        --n;
+    } else if (cell.status == "R" && own) {
+        ++n;
+    }
+    // Otherwise unchanged: a second "S" chip of the player neither counts nor breaks the line.
+}
+
+}  // namespace
+
+bool acceptsSecondLine(const SequenceLine& first, int s, int d) {
+    if (d < 1 || d > 8) return false;
+    const int c1 = first.start;
+    const int d1 = first.direction;
+    const int diff = s - c1;
+    const int p = forwardOf(d);
+    const int t = direction(p).indexStride;
+    if (d == p) {
+        // Same forward direction: only a line that starts on the first line's last cell.
+        return d1 != d || diff == 4 * t || (diff == 3 * t && isCorner(c1));
+    }
+    return (d1 != d && d1 != p) || (d1 == p && diff >= 8 * t) ||
+           (d1 == p && diff >= 7 * t && isCorner(s)) || (d1 == d && diff >= 4 * t);
+}
+
+SequencesFound findSequences(const std::vector<Cards>& cards, std::string_view pname) {
+    // 1. No lines yet.
+    SequencesFound found;
+    const int cells = std::min<int>(kBoardCells, static_cast<int>(cards.size()));
+
+    // 2. Every start cell of the player, walking all eight directions one step at a time.
+    for (int s = 0; s < cells; ++s) {
+        if (cards[s].playerName != pname) continue;
+        std::array<int, 8> n{};
+        std::array<bool, 8> reused{};
+        for (int k = 0; k <= 4; ++k) {
+            for (const Direction& dir : kDirections) {
+                const int i = dir.code - 1;
+                if (!stepOnBoard(s, dir, k)) continue;
+                const int c = s + k * dir.indexStride;
+                if (c >= cells) continue;
+                countCell(cards[c], pname, n[i], reused[i]);
+                if (n[i] < 4 || !qualifies(s, n[i])) continue;
+
+                SequenceLine line{s, n[i], dir.code};
+                if (!found.first.exists()) {
+                    found.first = line;
+                } else if (acceptsSecondLine(found.first, s, dir.code)) {
+                    found.second = line;
+                    return found;
+                }
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace jl
