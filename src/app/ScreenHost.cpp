@@ -61,7 +61,9 @@ void ScreenHost::delayedLoad(const std::string& id, bool soundOn, const std::str
         return;
     }
     delayed_ = id;
-    delayedRemaining_ = platform_.sound.playOnce(clickClip, 1.0f);
+    // The click starts now (in an update the frame's time has already passed), so the wait
+    // is measured from now, not from the start of the frame that asked.
+    delayedUntil_ = clock_.time() + platform_.sound.playOnce(clickClip, 1.0f);
 }
 
 void ScreenHost::frame(float deltaTime) {
@@ -71,8 +73,8 @@ void ScreenHost::frame(float deltaTime) {
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->update(lastFrame_);
     if (scene_) scene_->advance(deltaTime);
     if (delayed_) {
-        delayedRemaining_ -= deltaTime;
-        if (delayedRemaining_ <= 0) {
+        // A microsecond of slack absorbs the rounding of summed frame times.
+        if (clock_.time() + 1e-6 >= delayedUntil_) {
             std::string id = *delayed_;
             delayed_.reset();
             requestScreen(id);

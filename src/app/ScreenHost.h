@@ -78,7 +78,7 @@ private:
     std::string current_;
     std::optional<std::string> requested_;
     std::optional<std::string> delayed_;
-    float delayedRemaining_ = 0;
+    double delayedUntil_ = 0;  // game time at which the delayed screen opens
     FrameClock clock_;
     Frame lastFrame_;
     std::uint32_t sceneSerial_ = 0;
