@@ -1,0 +1,78 @@
+// Every input that the tool gives the host goes through here: so it can be recorded, checked
+// after each frame and replayed the same way.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Checks.h"
+#include "app/ScreenHost.h"
+#include "platform/SettingsStore.h"
+#include "platform/headless/SeededRandom.h"
+
+namespace jl::sim {
+
+class Recorder;
+
+class Driver {
+  public:
+    Driver(ScreenHost& host, ScriptedRandom& random, SettingsStore& store);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    // Optional: a log of every input, and the invariants checked after each frame. A violation
+    // goes to onViolation (with the message); the driver goes on unless that stops it.
+    void setRecorder(Recorder* recorder) { recorder_ = recorder; }
+    void enableChecks(std::function<void(const std::string&)> onViolation);
+    // Called after every frame (after the checks); may be empty.
+    std::function<void()> afterFrame;
+
+    void seed(std::uint64_t seed);
+    void queueRandom(const std::vector<int>& values);
+    void storeInt(const std::string& key, int value);
+    void storeText(const std::string& key, const std::string& value);
+    // False when no screen has that identifier.
+    bool open(const std::string& screen);
+    void frame(float deltaTime);
+    // False when no active control has that name (then nothing happened).
+    bool tap(const std::string& name);
+
+    // Test setup on the match of the current screen; each returns "" or what is wrong.
+    std::string chip(int index, const std::string& owner, const std::string& status);
+    std::string freeCell(int index);
+    std::string hand(const std::string& player, const std::array<int, 5>& indices);
+    std::string turn(const std::string& player);
+
+    // Screens the game opened by itself (not through open), oldest first, with the frame count
+    // at the time; a replay compares them with the recording.
+    std::deque<std::pair<std::uint64_t, std::string>>& screensOpenedByGame() { return gameOpened_; }
+    std::uint64_t seedValue() const { return seed_; }
+
+    ScreenHost& host() { return host_; }
+    SettingsStore& store() { return store_; }
+    ScriptedRandom& random() { return random_; }
+
+  private:
+    void record(const std::string& line);
+    void onScreenOpened(const std::string& id);
+
+    ScreenHost& host_;
+    ScriptedRandom& random_;
+    SettingsStore& store_;
+    Recorder* recorder_ = nullptr;
+    bool checking_ = false;
+    std::function<void(const std::string&)> onViolation_;
+    InvariantChecker checker_;
+    std::function<void(const std::string&)> previousHook_;
+    bool opening_ = false;
+    std::uint64_t seed_ = 1;
+    std::deque<std::pair<std::uint64_t, std::string>> gameOpened_;
+};
+
+}  // namespace jl::sim

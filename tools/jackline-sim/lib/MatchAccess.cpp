@@ -1,0 +1,110 @@
+// The one door to the standard match controller.
+#include "MatchAccess.h"
+
+#if __has_include("game/PlayerScript.h")
+#include "game/PlayerScript.h"
+#define JL_SIM_HAS_MATCH 1
+#else
+#define JL_SIM_HAS_MATCH 0
+#endif
+
+namespace jl::sim {
+
+#if JL_SIM_HAS_MATCH
+
+bool matchControllerBuilt() {
+    return true;
+}
+
+MatchView::MatchView(const ScreenHost& host) : match_(host.findComponent<PlayerScript>()) {}
+
+int MatchView::slotCount() const {
+    return match_ ? static_cast<int>(match_->handCards.size()) : 0;
+}
+int MatchView::slot(int index) const {
+    return match_->handCards[static_cast<std::size_t>(index)];
+}
+std::vector<int> MatchView::slots() const {
+    if (!match_) return {};
+    return std::vector<int>(match_->handCards.begin(), match_->handCards.end());
+}
+int MatchView::seqCount(int player) const {
+    if (!match_) return 0;
+    return player == 1 ? match_->seqP1 : player == 2 ? match_->seqP2 : match_->seqP3;
+}
+std::string MatchView::winner() const {
+    return match_ ? match_->winner : std::string();
+}
+std::string MatchView::currentPlayer() const {
+    return match_ ? match_->currentPlayer : std::string();
+}
+bool MatchView::p1Played() const {
+    return match_ && match_->p1Played;
+}
+int MatchView::usedCards() const {
+    return match_ ? match_->usedCards : 0;
+}
+int MatchView::totalPlayers() const {
+    return match_ ? match_->totalPlayers : 0;
+}
+std::vector<std::pair<std::string, float>> MatchView::timers() const {
+    return match_ ? match_->timers() : std::vector<std::pair<std::string, float>>{};
+}
+void MatchView::setupChip(int index, const std::string& owner, const std::string& status) {
+    match_->setupChip(index, owner, status);
+}
+void MatchView::setupFree(int index) {
+    match_->setupFree(index);
+}
+void MatchView::setupHand(const std::string& player, const std::array<int, 5>& indices) {
+    match_->setupHand(player, indices);
+}
+void MatchView::setupTurn(const std::string& player) {
+    match_->setupTurn(player);
+}
+
+#else
+
+bool matchControllerBuilt() {
+    return false;
+}
+
+MatchView::MatchView(const ScreenHost&) {}
+int MatchView::slotCount() const {
+    return 0;
+}
+int MatchView::slot(int) const {
+    return 555;
+}
+std::vector<int> MatchView::slots() const {
+    return {};
+}
+int MatchView::seqCount(int) const {
+    return 0;
+}
+std::string MatchView::winner() const {
+    return {};
+}
+std::string MatchView::currentPlayer() const {
+    return {};
+}
+bool MatchView::p1Played() const {
+    return false;
+}
+int MatchView::usedCards() const {
+    return 0;
+}
+int MatchView::totalPlayers() const {
+    return 0;
+}
+std::vector<std::pair<std::string, float>> MatchView::timers() const {
+    return {};
+}
+void MatchView::setupChip(int, const std::string&, const std::string&) {}
+void MatchView::setupFree(int) {}
+void MatchView::setupHand(const std::string&, const std::array<int, 5>&) {}
+void MatchView::setupTurn(const std::string&) {}
+
+#endif
+
+}  // namespace jl::sim

@@ -1,0 +1,53 @@
+// The one door to the standard match controller: the reads that queries, checks and the bot
+// need, and the test-setup commands of the scripts.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/ScreenHost.h"
+
+namespace jl {
+class PlayerScript;
+}
+
+namespace jl::sim {
+
+// A view of the match controller of the host's current screen; not present on screens that
+// have none. Cheap to make: it looks the controller up once.
+class MatchView {
+  public:
+    explicit MatchView(const ScreenHost& host);
+
+    bool present() const { return match_ != nullptr; }
+
+    // Hand slots: 10 or 15 entries, each a catalogue index or 555.
+    int slotCount() const;
+    int slot(int index) const;
+    std::vector<int> slots() const;
+    int seqCount(int player) const;  // 1, 2 or 3
+    std::string winner() const;
+    std::string currentPlayer() const;
+    bool p1Played() const;
+    int usedCards() const;
+    int totalPlayers() const;
+    std::vector<std::pair<std::string, float>> timers() const;
+
+    // Test setup, as the scripts' setup commands describe it.
+    void setupChip(int index, const std::string& owner, const std::string& status);
+    void setupFree(int index);
+    void setupHand(const std::string& player, const std::array<int, 5>& indices);
+    void setupTurn(const std::string& player);
+
+  private:
+    PlayerScript* match_ = nullptr;
+};
+
+// Whether this build knows the match controller at all.
+bool matchControllerBuilt();
+
+}  // namespace jl::sim

@@ -1,0 +1,115 @@
+// Answer lines of the scenario queries.
+#include "Queries.h"
+
+#include "MatchAccess.h"
+#include "StoreView.h"
+#include "game/CardsDatabase.h"
+
+namespace jl::sim {
+namespace {
+
+// A name or player written back as the script would write it.
+std::string nameWord(const std::string& name) {
+    if (name.empty() || name.find_first_of(" \t\"#\\") != std::string::npos) return quote(name);
+    return name;
+}
+
+bool isPlayer(const std::string& player) {
+    return player == "player1" || player == "player2" || player == "player3";
+}
+
+std::string cellAnswer(int index) {
+    const auto& cards = CardsDatabase::cardsList;
+    if (index < 0 || static_cast<std::size_t>(index) >= cards.size()) return "absent";
+    const Cards& record = cards[static_cast<std::size_t>(index)];
+    return record.status + " " + (record.playerName.empty() ? std::string("-") : record.playerName);
+}
+
+std::string handAnswer(const MatchView& match, const std::string& player) {
+    if (!match.present()) return "absent";
+    int first = player == "player1" ? 0 : player == "player2" ? 5 : 10;
+    if (match.slotCount() < first + 5) return "absent";
+    std::string answer;
+    for (int s = first; s < first + 5; ++s) {
+        if (s != first) answer += ' ';
+        answer += std::to_string(match.slot(s));
+    }
+    return answer;
+}
+
+std::string objectAnswer(ScreenHost& host, const std::string& name) {
+    Scene* scene = host.scene();
+    if (!scene) return "absent";
+    ObjectHandle object = scene->findActive(name);
+    if (!object) object = scene->find(name);
+    if (!object) return "absent";
+    std::string image = object.image();
+    return std::string("active=") + (object.isActiveInHierarchy() ? "1" : "0") +
+           " image=" + (image.empty() ? std::string("-") : image) + " text=" + quote(object.text());
+}
+
+std::string fieldAnswer(const ScreenHost& host, const std::string& name) {
+    for (const auto& component : host.components()) {
+        if (auto value = component->field(name))
+            return value->empty() ? std::string("\"\"") : *value;
+    }
+    return "absent";
+}
+
+}  // namespace
+
+int queryArity(const std::string& kind) {
+    if (kind == "cell" || kind == "hand" || kind == "object" || kind == "store" || kind == "field")
+        return 1;
+    if (kind == "seq" || kind == "winner" || kind == "turn" || kind == "screen") return 0;
+    return -1;
+}
+
+std::string checkQuery(const std::vector<Word>& query) {
+    if (query.empty()) return "a query is missing";
+    const std::string& kind = query[0].value;
+    int arity = queryArity(kind);
+    if (arity < 0) return "unknown query " + kind;
+    if (static_cast<int>(query.size()) - 1 != arity) {
+        return "query " + kind + " takes " + std::to_string(arity) +
+               (arity == 1 ? " word" : " words");
+    }
+    if (kind == "cell") {
+        auto index = parseInteger(query[1].value);
+        if (!index || *index < 0 || *index > 107) return "cell takes a catalogue index 0 to 107";
+    }
+    if (kind == "hand" && !isPlayer(query[1].value))
+        return "hand takes player1, player2 or player3";
+    return {};
+}
+
+std::string queryText(const std::vector<Word>& query) {
+    const std::string& kind = query[0].value;
+    if (kind == "cell") return "cell " + std::to_string(*parseInteger(query[1].value));
+    if (kind == "store") return "store " + quote(query[1].value);
+    if (query.size() == 1) return kind;
+    return kind + " " + nameWord(query[1].value);
+}
+
+std::string answerLine(const std::vector<Word>& query, ScreenHost& host,
+                       const SettingsStore& store) {
+    const std::string& kind = query[0].value;
+    const std::string head = queryText(query) + " ";
+    if (kind == "store") return "store " + describeStoreValue(store, query[1].value);
+    if (kind == "screen")
+        return head + (host.currentScreen().empty() ? std::string("-") : host.currentScreen());
+    if (kind == "object") return head + objectAnswer(host, query[1].value);
+    if (kind == "field") return head + fieldAnswer(host, query[1].value);
+    if (kind == "cell") return head + cellAnswer(static_cast<int>(*parseInteger(query[1].value)));
+    MatchView match(host);
+    if (kind == "hand") return head + handAnswer(match, query[1].value);
+    if (!match.present()) return head + "-";
+    if (kind == "seq") {
+        return head + std::to_string(match.seqCount(1)) + " " + std::to_string(match.seqCount(2)) +
+               " " + std::to_string(match.seqCount(3));
+    }
+    if (kind == "winner") return head + match.winner();
+    return head + match.currentPlayer();  // turn
+}
+
+}  // namespace jl::sim
