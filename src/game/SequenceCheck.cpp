@@ -15,17 +15,23 @@ bool qualifies(int start, int count) {
     return count == 5;
 }
 
+// What the walks need of a cell, read once per check rather than once per visit.
+struct CellView {
+    bool own = false;       // a chip of the player looking for lines
+    bool finished = false;  // status "S": a chip of an earlier line
+    bool chip = false;      // status "R"
+};
+
 // One step of a walk: the counter rule of the sequence check, with at most one chip of an
 // earlier sequence reused per line.
-void countCell(const Cards& cell, std::string_view pname, int& n, bool& reusedSequenceChip) {
-    bool own = cell.playerName == pname;
-    if (!reusedSequenceChip && cell.status == "S" && own) {
+void countCell(const CellView& cell, int& n, bool& reusedSequenceChip) {
+    if (!reusedSequenceChip && cell.finished && cell.own) {
         ++n;
         reusedSequenceChip = true;
-    } else if (n >= 1 && !own) {
+    } else if (n >= 1 && !cell.own) {
         // A free cell breaks a line just as a foreign chip does.
         --n;
-    } else if (cell.status == "R" && own) {
+    } else if (cell.chip && cell.own) {
         ++n;
     }
     // Otherwise unchanged: a second "S" chip of the player neither counts nor breaks the line.
@@ -52,10 +58,14 @@ SequencesFound findSequences(const std::vector<Cards>& cards, std::string_view p
     // 1. No lines yet.
     SequencesFound found;
     const int cells = std::min<int>(kBoardCells, static_cast<int>(cards.size()));
+    std::array<CellView, kBoardCells> board{};
+    for (int c = 0; c < cells; ++c) {
+        board[c] = {cards[c].playerName == pname, cards[c].status == "S", cards[c].status == "R"};
+    }
 
     // 2. Every start cell of the player, walking all eight directions one step at a time.
     for (int s = 0; s < cells; ++s) {
-        if (cards[s].playerName != pname) continue;
+        if (!board[s].own) continue;
         std::array<int, 8> n{};
         std::array<bool, 8> reused{};
         for (int k = 0; k <= 4; ++k) {
@@ -64,7 +74,7 @@ SequencesFound findSequences(const std::vector<Cards>& cards, std::string_view p
                 if (!stepOnBoard(s, dir, k)) continue;
                 const int c = s + k * dir.indexStride;
                 if (c >= cells) continue;
-                countCell(cards[c], pname, n[i], reused[i]);
+                countCell(board[c], n[i], reused[i]);
                 if (n[i] < 4 || !qualifies(s, n[i])) continue;
 
                 SequenceLine line{s, n[i], dir.code};

@@ -1,0 +1,65 @@
+// One computer decision on a crowded board: a hand of five board cards, and one with Jacks.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ai/ComputerPlayer.h"
+#include "game/Board.h"
+#include "game/CardsDatabase.h"
+#include "game/Hands.h"
+#include "platform/headless/SeededRandom.h"
+
+namespace {
+
+// Four cells in five taken, shared by three players, every tenth chip from an earlier line.
+std::vector<jl::Cards> crowdedBoard(std::uint64_t seed) {
+    jl::CardsDatabase::rebuild();
+    std::vector<jl::Cards> cards = jl::CardsDatabase::cardsList;
+    jl::SeededRandom random(seed);
+    for (int c = 0; c < jl::kBoardCells; ++c) {
+        if (random.range(0, 5) == 0) continue;
+        cards[c].playerName = "player" + std::to_string(random.range(1, 4));
+        cards[c].status = random.range(0, 10) == 0 ? "S" : "R";
+    }
+    return cards;
+}
+
+// The last five free cells: cards that are still playable, so the hand stays as it is.
+std::vector<int> playableCards(const std::vector<jl::Cards>& cards) {
+    std::vector<int> found;
+    for (int c = jl::kBoardCells - 1; c >= 0 && found.size() < 5; --c) {
+        if (cards[c].status == "Y") found.push_back(c);
+    }
+    return found;
+}
+
+void runDecisions(benchmark::State& state, const std::vector<jl::Cards>& cards,
+                  const std::vector<int>& hand) {
+    std::vector<int> hands(15, jl::kNone);
+    std::copy(hand.begin(), hand.end(), hands.begin() + 5);
+    int p2Jacks = 0;
+    int p3Jacks = 0;
+    jl::SeededRandom random(9);
+    jl::ComputerContext context{cards, hands, "player2", "hard", p2Jacks, p3Jacks, random};
+    for (auto _ : state) benchmark::DoNotOptimize(jl::compPlayer(context));
+}
+
+void BM_CompPlayerFiveBoardCards(benchmark::State& state) {
+    const std::vector<jl::Cards> cards = crowdedBoard(2024);
+    runDecisions(state, cards, playableCards(cards));
+}
+BENCHMARK(BM_CompPlayerFiveBoardCards);
+
+// Both kinds of Jack are weighed before the board cards.
+void BM_CompPlayerWithJacks(benchmark::State& state) {
+    const std::vector<jl::Cards> cards = crowdedBoard(2024);
+    std::vector<int> hand = playableCards(cards);
+    hand[0] = 104;
+    hand[1] = 100;
+    runDecisions(state, cards, hand);
+}
+BENCHMARK(BM_CompPlayerWithJacks);
+
+}  // namespace
