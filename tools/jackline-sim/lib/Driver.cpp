@@ -30,6 +30,7 @@ void Driver::record(const std::string& line) {
 
 void Driver::onScreenOpened(const std::string& id) {
     checker_.screenOpened();
+    ++screensOpened_;
     if (!opening_) {
         gameOpened_.emplace_back(host_.frameCount(), id);
         record("screen " + id);
@@ -62,6 +63,14 @@ void Driver::storeInt(const std::string& key, int value) {
 void Driver::storeText(const std::string& key, const std::string& value) {
     store_.setString(key, value);
     record("store text " + quote(key) + " " + quote(value));
+}
+
+void Driver::recordStoreContents() {
+    StoreContents contents = storeContents(store_);
+    for (const auto& [key, value] : contents.ints)
+        record("store int " + quote(key) + " " + std::to_string(value));
+    for (const auto& [key, value] : contents.texts)
+        record("store text " + quote(key) + " " + quote(value));
 }
 
 bool Driver::open(const std::string& screen) {

@@ -37,6 +37,9 @@ class Driver {
     void queueRandom(const std::vector<int>& values);
     void storeInt(const std::string& key, int value);
     void storeText(const std::string& key, const std::string& value);
+    // Writes what the store already holds into the record (a session on a data folder starts
+    // from its file), without writing the store.
+    void recordStoreContents();
     // False when no screen has that identifier.
     bool open(const std::string& screen);
     void frame(float deltaTime);
@@ -53,6 +56,8 @@ class Driver {
     // at the time; a replay compares them with the recording.
     std::deque<std::pair<std::uint64_t, std::string>>& screensOpenedByGame() { return gameOpened_; }
     std::uint64_t seedValue() const { return seed_; }
+    // Counts every screen opening, so that a reader can tell a new scene from the old one.
+    std::uint64_t screensOpened() const { return screensOpened_; }
 
     ScreenHost& host() { return host_; }
     SettingsStore& store() { return store_; }
@@ -72,6 +77,7 @@ class Driver {
     std::function<void(const std::string&)> previousHook_;
     bool opening_ = false;
     std::uint64_t seed_ = 1;
+    std::uint64_t screensOpened_ = 0;
     std::deque<std::pair<std::uint64_t, std::string>> gameOpened_;
 };
 

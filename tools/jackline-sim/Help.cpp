@@ -1,0 +1,146 @@
+// jackline-sim --help: every command, option, the script language, the record and the hash.
+#include <iostream>
+
+#include "Cli.h"
+
+namespace jl::sim {
+
+void printHelp() {
+    std::cout << R"(jackline-sim: the game's screens, taps and timers on the headless host.
+
+USAGE
+  jackline-sim play --matches N --seed S [--players 2|3] [--difficulty easy|medium|hard]
+                    [--random-mode] [--dt SECONDS] [--check] [--json] [--data-dir DIR]
+                    [--record FILE] [--hash]
+  jackline-sim script FILE [--data-dir DIR] [--check] [--record FILE] [--hash]
+  jackline-sim replay FILE [--check] [--record FILE] [--hash]
+  jackline-sim monkey --frames N --seed S [--data-dir DIR] [--record FILE] [--hash]
+  jackline-sim --help
+
+COMMANDS
+  play     Plays N whole matches of "MainGame". Before each match the settings are written
+           as the main menu writes them ("Seq Singledifficulty", "Seq Singleopponent",
+           "Seq Random" = "N"); with --random-mode as opponent matching writes them
+           ("Seq Singleopponent", then "Seq OppoAvatar", "Seq OppoName", "Seq Random" = "Y",
+           "Seq Singledifficulty"). Match k is seeded with S + k - 1, so
+           `play --matches 1 --seed S+k-1` plays it again alone. The human side is a bot that
+           acts through taps only: it taps a hand card, waits a few frames, taps one of the
+           highlighted cells (preferring cells that extend its own lines), exchanges dead
+           cards, plays a two-eyed Jack to complete a line and a one-eyed Jack against a line
+           of four, and on about one move in seventeen first taps a cell that is refused.
+           A match ends when the winner is decided or the game-over panel shows; 5 s of game
+           time more are run (the board clearing). A match not over after 3600 s of game
+           time is reported as "stalled" (a failure with --check).
+           Prints one line per match:
+             match K seed S result won|wonlost|lost|draw|stalled winner W seq P1 P2 P3
+             turns T frames F
+           then the summary: wins, losses and draws per side, mean turns, matches per
+           second of wall time and CPU milliseconds per match. --json prints all of it as
+           one JSON document instead.
+  script   Runs a scenario script (below). Exit status 0 when every expect held; 1 at the
+           first failed expect (the line number, the expected and the actual line are
+           printed); 2 for a malformed script (the line and what is wrong). Every line is
+           checked before the first one runs.
+  replay   Replays a record made with --record into a fresh in-memory store and checks that
+           the game opened the same screens at the same frames. Exit status 0 when it
+           replayed, 1 when it diverged, 2 for a malformed record.
+  monkey   Starts at "MainMenu" (or at "MainGame" when the build has no main menu, after
+           writing a random player count, difficulty and mode) and on about one frame in
+           six taps one of: an object name of the current scene, a board cell, a hand
+           slot, a quit, exit or replay control, or a name that exists nowhere. It follows
+           the screens those taps open; when a finished match offers no way on for a minute
+           of game time, it opens the start screen again. --check is always on.
+
+OPTIONS
+  --matches N        matches to play (play)
+  --seed S           the random source's seed (play: of the first match)
+  --players 2|3      the number of players, the human included (default 2)
+  --difficulty D     easy, medium or hard (default medium)
+  --random-mode      play in random mode (turn countdown, think times of 1 to 14 s, coins)
+  --dt SECONDS       the frame time (default 1/60)
+  --frames N         frames to run (monkey)
+  --check            after every frame check: no catalogue index sits in two hand slots;
+                     a board cell is "Y" exactly when its owner is ""; an "S" cell never
+                     changes; the sequence counts never decrease; the coin balance is never
+                     below 0; no timer's remaining time is NaN. Counts and "S" cells start
+                     afresh whenever a screen opens. A violation prints
+                       check failed: seed S frame F screen ID: WHAT
+                     and exits 1. An exception or a crash signal prints the seed and the
+                     frame and exits 1 as well, with or without --check.
+  --json             play's report as one JSON document
+  --data-dir DIR     keep the settings store in DIR/settings.json instead of memory
+  --record FILE      write the input log to FILE (format below)
+  --hash             print "hash HEX" over the final state at the end (below)
+
+SCRIPT LANGUAGE
+  One command a line; '#' starts a comment; words are separated by blanks; a key or a text
+  with blanks is written in double quotes (inside them \" is a quote, \\ a backslash).
+  Board cells are catalogue indices 0 to 107 in setup and queries, and their control names
+  (the idNo, 12 * row + column) in tap.
+    seed N                     seeds the random source (before open)
+    random V1 V2 ...           the next draws return these values in order, then the seeded
+                               source goes on
+    store int "KEY" N          writes the settings store
+    store text "KEY" "VALUE"
+    open SCREEN                opens a screen by identifier (created and start run)
+    frames N [DT]              runs N frames of DT seconds (default 1/60)
+    wait SECONDS               runs frames of 1/60 s until that much game time has passed
+    tap NAME                   taps the active control with that name; nothing happens if
+                               none is active
+    chip INDEX OWNER [R|S]     setup: the record gets that owner and status (default R) and
+                               its chip object appears
+    free INDEX                 setup: the record goes back to "Y" with owner "", its chip goes
+    hand PLAYER I1 I2 I3 I4 I5 setup: the player's five slots get these indices (555 empty);
+                               an index held by another slot is first taken out of it; for
+                               player1 card1..card5 show those cards (hidden where empty)
+    turn PLAYER                setup: the turn passes to PLAYER as a turn change does
+    print Q                    prints the answer line of query Q
+    expect Q ANSWER            fails unless the answer line of Q is exactly "Q ANSWER"
+  Queries and their answer lines:
+    cell I          cell 24 R player2          a free cell: cell 24 Y -
+    hand PLAYER     hand player2 5 16 27 555 49    (absent: no such slots)
+    seq             seq 1 0 0                  (seqP1 seqP2 seqP3)
+    winner          winner NA
+    turn            turn player1
+    screen          screen MainGame
+    object NAME     object p2Text active=0 image=- text="Guest123"
+                    (image: the asset path, - for none; text always quoted; active: shown
+                    in the hierarchy; the shown object of that name first, else the first
+                    one made; "object NAME absent" when there is none)
+    store "KEY"     store "Seq Playercoins" 1300 / store "Seq Random" "Y" /
+                    store "Seq Level" absent
+    field NAME      field usedCards 12: a field of the current screen's controller by its
+                    name in the code (numbers decimal, booleans 0 or 1, texts bare, an empty
+                    text as ""; "absent" for a name no component knows)
+  Without a match on the screen, seq, winner and turn answer "-".
+
+RECORD FORMAT (version 1)
+  A text file. First line: "jackline-sim-record 1"; '#' lines are comments. Every other line
+  is the host's frame count when the input was given, then the input:
+    F seed N                 F random V1 V2 ...
+    F store int "KEY" N      F store text "KEY" "VALUE"   (a session on a data folder first
+                                                           records what the store held)
+    F open SCREEN            a screen opened by the tool
+    F frames N DT            N frames of DT seconds (9 significant digits: the same float)
+    F tap NAME               a tap
+    F chip I OWNER S | F free I | F hand PLAYER I1..I5 | F turn PLAYER     test setup
+    F screen SCREEN          a screen the game opened by itself (checked on replay)
+    F end                    the end of the session
+  A record cut short (no end line) is refused as malformed.
+
+HASH
+  "hash " and 16 hex digits: FNV-1a 64 (offset basis cbf29ce484222325, prime 100000001b3)
+  over this text, one item a line:
+    card I STATUS OWNER          every catalogue record (OWNER - when none)
+    hands S0 S1 ...              the match's hand slots ("hands -" without a match)
+    seq P1 P2 P3                 the sequence counts ("seq -" without a match)
+    screen ID                    the current screen
+    int "KEY" N | text "KEY" "VALUE"   every stored value, keys in byte order
+
+EXIT STATUS
+  0 success; 1 a failed expect, a violated check, a stalled match with --check, a diverged
+  replay, an exception or a crash; 2 bad usage, a malformed script or record.
+)";
+}
+
+}  // namespace jl::sim

@@ -1,0 +1,140 @@
+// jackline-sim play: whole matches with the bot on the human side, and their summary.
+#include <chrono>
+#include <ctime>
+#include <iostream>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "Cli.h"
+#include "Play.h"
+#include "Run.h"
+
+namespace jl::sim {
+namespace {
+
+struct SideCounts {
+    int wins = 0, losses = 0, draws = 0;
+};
+
+std::string winnerOf(const MatchReport& report) {
+    if (report.result == "won") return "player1";
+    if (report.result == "wonlost") return report.winner;
+    if (report.result == "lost") return "opponents";  // a missed turn: the human lost to the table
+    return "-";
+}
+
+}  // namespace
+
+int runPlay(const CliOptions& options) {
+    Run run(options, options.check, true);
+    if (run.failed()) {
+        std::cerr << "jackline-sim: " << run.error() << "\n";
+        return 2;
+    }
+    PlaySettings settings;
+    settings.players = options.players;
+    settings.difficulty = options.difficulty;
+    settings.randomMode = options.randomMode;
+    settings.deltaTime = options.deltaTime;
+    if (!run.session().host().hasScreen("MainGame")) {
+        std::cerr << "jackline-sim: this build has no MainGame screen\n";
+        return 2;
+    }
+
+    const auto wallStart = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
+    std::vector<MatchReport> reports;
+    std::map<std::string, SideCounts> sides;
+    const std::vector<std::string> sideNames =
+        options.players == 3 ? std::vector<std::string>{"player1", "player2", "player3"}
+                             : std::vector<std::string>{"player1", "player2"};
+    for (const auto& name : sideNames) sides[name];
+    long long turns = 0;
+    int stalled = 0;
+    nlohmann::json matches = nlohmann::json::array();
+    for (int number = 1; number <= options.matches; ++number) {
+        std::uint64_t seed = options.seed + static_cast<std::uint64_t>(number - 1);
+        HumanBot bot(seed);
+        MatchReport report = playMatch(run.driver(), bot, settings, number, seed);
+        turns += report.turns;
+        if (report.stalled) ++stalled;
+        std::string winner = winnerOf(report);
+        for (const auto& name : sideNames) {
+            SideCounts& side = sides[name];
+            if (report.stalled) continue;
+            if (report.result == "draw")
+                ++side.draws;
+            else if (winner == name || (winner == "opponents" && name != "player1"))
+                ++side.wins;
+            else
+                ++side.losses;
+        }
+        if (options.json) {
+            matches.push_back({{"match", number},
+                               {"seed", seed},
+                               {"result", report.result},
+                               {"winner", report.winner},
+                               {"seq", report.seq},
+                               {"turns", report.turns},
+                               {"frames", report.frames}});
+        } else {
+            std::cout << "match " << number << " seed " << seed << " result " << report.result
+                      << " winner " << report.winner << " seq " << report.seq[0] << " "
+                      << report.seq[1] << " " << report.seq[2] << " turns " << report.turns
+                      << " frames " << report.frames << "\n";
+        }
+        if (report.stalled) {
+            std::cerr << "match " << number << " seed " << seed << " did not end within "
+                      << static_cast<int>(settings.gameSecondsLimit) << " s of game time (frame "
+                      << run.session().host().frameCount() << ")\n";
+        }
+        run.session().dropHistory();
+    }
+    const double wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    const double meanTurns = static_cast<double>(turns) / options.matches;
+    const double perSecond = wallSeconds > 0 ? options.matches / wallSeconds : 0;
+    const double cpuPerMatch = cpuMs / options.matches;
+
+    if (options.json) {
+        nlohmann::json sideJson = nlohmann::json::object();
+        for (const auto& [name, side] : sides) {
+            sideJson[name] = {{"wins", side.wins}, {"losses", side.losses}, {"draws", side.draws}};
+        }
+        nlohmann::json document = {{"settings",
+                                    {{"players", options.players},
+                                     {"difficulty", options.difficulty},
+                                     {"randomMode", options.randomMode},
+                                     {"dt", options.deltaTime},
+                                     {"seed", options.seed}}},
+                                   {"matches", matches},
+                                   {"summary",
+                                    {{"matches", options.matches},
+                                     {"stalled", stalled},
+                                     {"sides", sideJson},
+                                     {"meanTurns", meanTurns},
+                                     {"matchesPerSecond", perSecond},
+                                     {"cpuMsPerMatch", cpuPerMatch}}}};
+        std::cout << document.dump(2) << "\n";
+    } else {
+        std::cout << "summary matches " << options.matches << " stalled " << stalled << "\n";
+        for (const auto& [name, side] : sides) {
+            std::cout << "side " << name << " wins " << side.wins << " losses " << side.losses
+                      << " draws " << side.draws << "\n";
+        }
+        std::cout << "mean turns " << meanTurns << "\n"
+                  << "speed " << perSecond << " matches per second, " << cpuPerMatch
+                  << " CPU ms per match\n";
+    }
+    if (options.hash) run.printHash();
+    run.finish();
+    if (options.check && stalled > 0) {
+        std::cerr << "check failed: " << stalled << " match(es) did not end\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace jl::sim

@@ -1,0 +1,71 @@
+// The human side of a simulated match: a player who acts only through taps, as a person does.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Driver.h"
+#include "platform/headless/SeededRandom.h"
+
+namespace jl::sim {
+
+struct BotCounts {
+    std::uint64_t taps = 0;
+    std::uint64_t moves = 0;
+    std::uint64_t refusedOnPurpose = 0;    // taps on cells the bot knew would be refused
+    std::uint64_t unexpectedRefusals = 0;  // a move the bot expected to work did not happen
+    std::uint64_t swaps = 0;               // dead cards tapped to exchange them
+    std::uint64_t jacks = 0;
+};
+
+// Each frame, before the frame runs, the bot looks at the screen (the hand slots "card1" to
+// "card5", the cells' highlights, the chips on the board) and at whose turn it is, and when it
+// is its move taps a hand card, waits a few frames, taps one of the highlighted cells
+// (preferring cells that extend its own lines), uses Jacks to complete its lines or to break
+// an opponent's near-complete one, exchanges dead cards, and now and then taps a cell that it
+// knows will be refused.
+class HumanBot {
+  public:
+    explicit HumanBot(std::uint64_t seed);
+    // A new match starts: forget the old screen.
+    void reset();
+    void act(Driver& driver);
+    const BotCounts& counts() const { return counts_; }
+
+  private:
+    enum class Phase { Idle, CardTapped, Refused, Moved, Swapping };
+    struct Plan {
+        int slot = -1;  // 0..4
+        int cell = -1;  // catalogue index of the target cell
+        double score = -1;
+        bool jack = false;
+    };
+
+    void bindScreen(Driver& driver);
+    void tap(Driver& driver, const std::string& name);
+    void wait(int lowFrames, int highFrames);
+    std::string slotCard(int slot) const;  // the card name shown by "cardN", "" when hidden
+    Plan choose() const;
+    int refusedCellFor(const std::string& card);
+    std::vector<int> highlightedCells() const;
+    void startTurn(Driver& driver);
+    void afterCardTap(Driver& driver);
+
+    SeededRandom random_;
+    BotCounts counts_;
+    std::uint64_t boundOpening_ = UINT64_MAX;
+    std::array<ObjectHandle, 5> slots_{};
+    std::array<ObjectHandle, 100> cells_{};
+    ObjectHandle swapAnimation_;
+    int turnMark_ = -1;
+    bool stuck_ = false;
+    Phase phase_ = Phase::Idle;
+    int cooldown_ = 0;
+    int waited_ = 0;
+    int attemptsThisTurn_ = 0;
+    Plan plan_;
+};
+
+}  // namespace jl::sim

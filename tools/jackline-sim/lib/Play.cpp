@@ -1,0 +1,90 @@
+// Whole simulated matches.
+#include "Play.h"
+
+#include <cmath>
+
+#include "MatchAccess.h"
+#include "frontend/StoredKeys.h"
+
+namespace jl::sim {
+namespace {
+
+void writeSettings(Driver& driver, const PlaySettings& settings, std::uint64_t seed) {
+    const std::string players = std::to_string(settings.players);
+    if (!settings.randomMode) {
+        // The main menu's difficulty choice.
+        driver.storeText(std::string(keys::kSingleDifficulty), settings.difficulty);
+        driver.storeText(std::string(keys::kSingleOpponent), players);
+        driver.storeText(std::string(keys::kRandom), "N");
+        return;
+    }
+    // The main menu stored the player count before opponent matching, which then stores the
+    // presented opponent in this order.
+    driver.storeText(std::string(keys::kSingleOpponent), players);
+    int avatar = static_cast<int>(seed % 16) + 1;
+    driver.storeText(std::string(keys::kOppoAvatar), std::to_string(avatar));
+    driver.storeText(std::string(keys::kOppoName), "SIM" + std::to_string(seed % 1000));
+    driver.storeText(std::string(keys::kRandom), "Y");
+    driver.storeText(std::string(keys::kSingleDifficulty), settings.difficulty);
+}
+
+}  // namespace
+
+MatchReport playMatch(Driver& driver, HumanBot& bot, const PlaySettings& settings, int number,
+                      std::uint64_t seed) {
+    MatchReport report;
+    report.number = number;
+    report.seed = seed;
+    driver.seed(seed);
+    writeSettings(driver, settings, seed);
+    bot.reset();
+    const std::uint64_t firstFrame = driver.host().frameCount();
+    driver.open("MainGame");
+
+    Scene* scene = driver.host().scene();
+    ObjectHandle gameOverPanel = scene ? scene->find("gameOverAnim") : ObjectHandle{};
+    const auto limit =
+        static_cast<std::uint64_t>(std::ceil(settings.gameSecondsLimit / settings.deltaTime));
+    const auto tail =
+        static_cast<std::uint64_t>(std::ceil(settings.tailSeconds / settings.deltaTime));
+    std::uint64_t endedAt = 0;
+    bool ended = false;
+    std::string winnerAtEnd;
+    for (std::uint64_t f = 0; f < limit; ++f) {
+        bot.act(driver);
+        driver.frame(settings.deltaTime);
+        if (!ended) {
+            MatchView match(driver.host());
+            if (!match.present()) break;  // the screen changed under us
+            std::string winner = match.winner();
+            if (winner != "NA" || gameOverPanel.isActiveInHierarchy()) {
+                ended = true;
+                endedAt = f;
+                winnerAtEnd = winner;
+            }
+        } else if (f - endedAt >= tail) {
+            break;
+        }
+    }
+
+    MatchView match(driver.host());
+    report.frames = driver.host().frameCount() - firstFrame;
+    report.winner = match.present() ? match.winner() : std::string("-");
+    report.seq = {match.seqCount(1), match.seqCount(2), match.seqCount(3)};
+    report.turns = match.usedCards();
+    if (!ended) {
+        report.stalled = true;
+        report.result = "stalled";
+    } else if (winnerAtEnd == "player1") {
+        report.result = "won";
+    } else if (winnerAtEnd == "player2" || winnerAtEnd == "player3") {
+        report.result = "wonlost";
+    } else if (winnerAtEnd == "gameOver") {
+        report.result = "draw";  // the bot never quits, so this is a full board or an empty hand
+    } else {
+        report.result = "lost";  // the game-over panel with no winner: a missed turn
+    }
+    return report;
+}
+
+}  // namespace jl::sim

@@ -1,0 +1,39 @@
+// Whole matches of the standard match screen, the human side played by the bot.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "Bot.h"
+#include "Driver.h"
+
+namespace jl::sim {
+
+struct PlaySettings {
+    int players = 2;                    // 2 or 3
+    std::string difficulty = "medium";  // easy, medium, hard
+    bool randomMode = false;
+    float deltaTime = 1.0f / 60.0f;
+    double gameSecondsLimit = 3600;  // a match not over by then has stalled
+    double tailSeconds = 5;          // frames run after the end (the board clearing takes 4.5 s)
+};
+
+struct MatchReport {
+    int number = 0;
+    std::uint64_t seed = 0;
+    std::string result;  // won, wonlost, lost, draw; "stalled" when the limit was reached
+    std::string winner;  // the match's winner field at the end
+    std::array<int, 3> seq{};
+    int turns = 0;  // turn changes (usedCards)
+    std::uint64_t frames = 0;
+    bool stalled = false;
+};
+
+// Writes the settings as the main menu does (or, in random mode, as opponent matching does),
+// seeds the random source, opens "MainGame" and runs frames, the bot acting before each, until
+// the match is over and the tail has run, or the limit is reached.
+MatchReport playMatch(Driver& driver, HumanBot& bot, const PlaySettings& settings, int number,
+                      std::uint64_t seed);
+
+}  // namespace jl::sim

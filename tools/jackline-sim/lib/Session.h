@@ -1,0 +1,44 @@
+// One headless session: the platform services, the settings store (memory or a file in a
+// folder) and the screen host with every screen of the game registered.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "app/ScreenHost.h"
+#include "platform/FileSettingsStore.h"
+#include "platform/Log.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace jl::sim {
+
+class Session {
+  public:
+    // With a data folder the store is the file "settings.json" in it (the folder is made when
+    // missing); otherwise it lives in memory.
+    Session(std::uint64_t seed, const std::optional<std::filesystem::path>& dataDir);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    ScreenHost& host() { return *host_; }
+    SettingsStore& store() { return *platform_->store; }
+    ScriptedRandom& random() { return platform_->random; }
+    HeadlessPlatform& platform() { return *platform_; }
+
+    // The headless sound and log keep every clip and line; a long run drops them now and then
+    // so that memory stays flat.
+    void dropHistory();
+
+  private:
+    StderrLog storeLog_;
+    std::unique_ptr<FileSettingsStore> fileStore_;
+    std::unique_ptr<HeadlessPlatform> platform_;
+    std::unique_ptr<ScreenHost> host_;
+};
+
+// Whether this build registers the game's screens (false while they are not written yet).
+bool screensBuilt();
+
+}  // namespace jl::sim
