@@ -1,0 +1,269 @@
+// The standard match controller of "MainGame": the human against one or two computer players.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/Component.h"
+#include "game/Board.h"
+#include "game/Cards.h"
+
+namespace jl {
+
+struct ComputerTurn;
+class InterstitialScript;
+
+// Control names of the match screen, matched in the tap handler in this order.
+namespace controls {
+inline constexpr std::string_view kHandSlotPrefix = "card";
+inline constexpr std::string_view kBoardCardTag = "BoardCard";
+inline constexpr std::string_view kQuitYes = "quitYes";
+inline constexpr std::string_view kExitGame = "exitGame";
+inline constexpr std::string_view kQuitNo = "quitNo";
+inline constexpr std::string_view kQuitCancel = "quitCancel";
+inline constexpr std::string_view kWonCancel = "wonCancel";
+inline constexpr std::string_view kCloseButtonGO = "closeButtonGO";
+inline constexpr std::string_view kWonReplay = "wonReplay";
+inline constexpr std::string_view kReplayButtonGO = "replayButtonGO";
+}  // namespace controls
+
+// Timer start values; several timers do their first-frame work while the remaining value
+// still equals its start value exactly, so these are compared with ==.
+inline constexpr float kArrowTime = 4.5f;
+inline constexpr float kChangeTime = 2.0f;
+inline constexpr float kChangeHoldTime = 1.75f;  // re-check while a sequence animation plays
+inline constexpr float kThinkTime = 1.0f;
+inline constexpr float kCountdownTime = 40.0f;
+inline constexpr float kSeqStepTime = 0.95f;
+inline constexpr float kParticleFirstTime = 0.5f;
+inline constexpr float kParticleTime = 0.4f;
+inline constexpr float kJackTime = 2.0f;
+inline constexpr float kSwapTime = 3.12f;
+inline constexpr float kGameOverTime = 4.5f;
+
+class PlayerScript : public Component {
+  public:
+    explicit PlayerScript(ScreenContext& context) : Component(context) {}
+
+    // ---- Component ----
+    void created() override;
+    void start() override;
+    void update(const Frame& frame) override;
+    void tap(ObjectHandle control) override;
+    std::optional<std::string> field(std::string_view name) const override;
+
+    // ---- Setup and turn cycle (PlayerScript_setup.cpp, PlayerScript_turns.cpp) ----
+    virtual void init();
+    void changePlayer(const std::string& playerNow);
+    void quit();
+    void leaveMatch(const std::string& target);
+    void DelayedLoad(const std::string& sceneName);
+    void debug(const std::string&, const std::string&) {}
+
+    void changeTimer(const Frame& frame);
+    void thinkTimer(const Frame& frame);
+    void turnCountdown(const Frame& frame);
+    void adHandOff();
+
+    // ---- Drawing (PlayerScript_drawing.cpp) ----
+    void cardPickup(int count);
+    void compPickUp(int count, const std::string& pname);
+    void swapCards(const std::string& cname, const std::string& cardInHand);
+
+    // ---- The human's moves (PlayerScript_moves.cpp) ----
+    void cardSelection(ObjectHandle h);
+    void playerClicked(ObjectHandle cardName);
+    void cellTap(ObjectHandle x);
+    void playerSelected(ObjectHandle cardName);
+    void clearSelection();
+    void timer(const Frame& frame);
+
+    // ---- Sequences (PlayerScript_sequences.cpp) ----
+    void sequenceCheck(const std::string& pname);
+    void seqAnimation(const std::string& pname, int iz, int count, int f, int iz1, int count1,
+                      int f1);
+
+    // ---- The computer (PlayerScript_computer.cpp) ----
+    virtual void compPlayer();
+
+    // ---- Match end (PlayerScript_end.cpp) ----
+    virtual void findWinner();
+    virtual void gameOver(const std::string& type);
+    virtual void givePoints(const std::string& type);
+    void gameOverTimer(const Frame& frame);
+
+    // ---- Board effects (PlayerScript_effects.cpp) ----
+    void changeChips();
+    void cardAnimation(const std::string& cn);
+    void coinAnimation(const Frame& frame);
+    void animationCard(const Frame& frame);
+    void timerSequenceAnimation(const Frame& frame);
+    void timerSeqAnimParticle(const Frame& frame);
+    void timerJackAnimation(const Frame& frame);
+    void timerSwapAnimation(const Frame& frame);
+
+    // ---- Test setup, for tests and the headless tool's scripts ----
+    // The record gets owner and status; its chip "coin_<index>" appears under AllCoins at the
+    // cell, with the owner's picture (the "_seq" one for "S"), replacing a chip already there.
+    void setupChip(int index, const std::string& owner, const std::string& status);
+    // The record becomes free again and its chip object goes.
+    void setupFree(int index);
+    // The player's five slots (555 empty); an index held by another slot leaves it first. The
+    // human's slot objects then show those cards, as after a deal.
+    void setupHand(const std::string& player, const std::array<int, 5>& indices);
+    // The turn passes to the player, as a turn change would give it (a computer starts thinking).
+    void setupTurn(const std::string& player);
+    // Every timer's name and remaining time.
+    std::vector<std::pair<std::string, float>> timers() const;
+
+    // ---- Match settings and state ----
+    int totalPlayers = 2;
+    std::string difficultyLevel = "medium";
+    std::string sound = "on";
+    std::string randomMode = "N";
+    std::string oppoName;
+    std::string oppoAvatar;
+    std::string pAvatar;
+    std::string identifier;
+    std::string currentPlayer = "player1";
+    std::string winner = "NA";
+    bool p1Played = false;
+    int usedCards = 0;
+    int checkEmptyCards = 0;
+    int startLoop = 0;
+    int endLoop = 5;
+    int remainingCardsCount = 0;
+    std::vector<int> handCards;
+    std::string tempCardUsed = "NA";
+    std::string cname;
+    bool testMode = false;
+    int trialPickedCards = 0;
+    bool showingAd = false;
+    std::string nextSceneAfterAd;
+    int p2Jacks = 0;
+    int p3Jacks = 0;
+    int difficultCardsCount = 0;
+    int cardNo = 0;
+
+    // Sequences.
+    int seqP1 = 0, seqP2 = 0, seqP3 = 0;
+    std::string seqCheckPlayer;
+    int seqAnim1 = kNone, seqAnim2 = kNone, seqAnim3 = kNone, seqAnim4 = kNone, seqAnim5 = kNone;
+    int seqAnim11 = kNone, seqAnim21 = kNone, seqAnim31 = kNone, seqAnim41 = kNone,
+        seqAnim51 = kNone;
+    int seqCount = 0;
+    int seqCount1 = 0;
+    int seqCount2 = kNone, seqCount3 = kNone;
+    int destroyCoinsCount = 0;
+
+    // Board effects.
+    bool coinAnimationOn = false;
+    int jackCardDestroyNumber = kNone;
+    bool startCardAnimation = false;
+
+    // Timers: a running flag and a remaining value each.
+    bool timerIsRunning = false;
+    float timeRemaining = kArrowTime;
+    bool changeTimerRunning = false;
+    float changeTimeRemaining = kChangeTime;
+    bool timerCmpIsRunning = false;
+    float timeCmpRemaining = kThinkTime;
+    bool indicatorIsRunning = false;
+    float indicatorTimeRemaining = kCountdownTime;
+    bool seqTimerRunning = false;
+    float seqTimeRemaining = kSeqStepTime;
+    bool particleTimerRunning = false;
+    float particleTimeRemaining = kParticleFirstTime;
+    bool jackTimerRunning = false;
+    float jackTimeRemaining = kJackTime;
+    bool swapTimerRunning = false;
+    float swapTimeRemaining = kSwapTime;
+    bool gameOverTimerIsRunning = false;
+    float gameOverTimeRemaining = kGameOverTime;
+
+    // Turn countdown extras. The countdown is paced in ticks of 1/60 s of frame time, so it
+    // lasts as long at any frame rate; `indicatorClock` is the time counted so far.
+    float indicatorTime = 1.0f;
+    int indicatorCount = 0;
+    int tempIndicatorCount = 0;
+    bool turnMissedIndicator = true;
+    double indicatorClock = 0;
+
+    // The match has a result: no further payout, turn or countdown loss.
+    bool gameOverShown = false;
+    bool pointsGiven = false;
+
+    // ---- Screen objects, bound by name when the screen is created ----
+    ObjectHandle p1Turn, p2Turn, p3Turn;
+    ObjectHandle p1TurnMain, p2TurnMain, p3TurnMain;
+    ObjectHandle p1TurnBacky, p2TurnBacky, p3TurnBacky;
+    ObjectHandle p1Pickup, p2Pickup, p3Pickup;
+    ObjectHandle p2Main, p3Main;
+    ObjectHandle p1Image, p2Image, p3Image;
+    ObjectHandle p2Text, p3Text;
+    ObjectHandle centerCards, cardTarget, arrowExitGame, quitGame;
+    ObjectHandle wonCoins, coinParticle, gameOverAnim, seqCanvas, seqConfetti, AdsManager;
+    ObjectHandle card1, card2, card3, card4, card5;
+    ObjectHandle borderCard1, borderCard2, borderCard3, borderCard4, borderCard5;
+    ObjectHandle arrow1, arrow2, arrow3, arrow4;
+    ObjectHandle cardSelected1, cardSelected2, cardSelected3, cardSelected4;
+    ObjectHandle cardSelectedMain, cardClicked;
+    ObjectHandle coinObject, coin1, coin2, coin3, cObject;
+    ObjectHandle animCOIN_MAIN, animCOIN_TARGET;
+    ObjectHandle particles, ps;
+    ObjectHandle cardObject, p1AnimCard, p2AnimCard, p3AnimCard;
+    ObjectHandle seqAnimCard, seqAnimCard1, seqAnimCoin, seqAnimCoin1;
+    ObjectHandle jackAnimObject, jackAnimCard, jackSoundRef;
+    ObjectHandle swapAnimObject, swapAnimCard1, swapAnimCard2;
+    ObjectHandle winnerAnim, winnerPic, winnerText, wonTextImage;
+    ObjectHandle goPlayerSeqCount, goOppoSeqCount, gameoverCoins, gameoverDrawText, connectionLost;
+    ObjectHandle allCoins, sAllCoins;
+
+  protected:
+    // Helpers shared by the concerns.
+    std::vector<Cards>& cards() const;
+    bool soundOn() const { return sound == "on"; }
+    bool matchDecided() const { return winner != "NA" || gameOverShown; }
+    void tapSound();
+    ObjectHandle& slotObject(int slot);  // card1..card5 for slots 0..4
+    ObjectHandle& borderObject(int slot);
+    ObjectHandle& arrowObject(int k);         // arrow1..arrow4 for 0..3
+    ObjectHandle& cardSelectedObject(int k);  // cardSelected1..4 for 0..3
+    ObjectHandle& turnMarker(const std::string& player);
+    ObjectHandle& turnBar(const std::string& player);
+    ObjectHandle& turnBackground(const std::string& player);
+    ObjectHandle& pickupObject(const std::string& player);
+    ObjectHandle& chipPicture(const std::string& player);
+    ObjectHandle cellObject(int index) const;            // the board cell, named by its idNo
+    ObjectHandle overlayCell(int index) const;           // "s" + idNo on the sequence overlay
+    static int slotOfObjectName(std::string_view name);  // "card3" -> 2, -1 when not a slot
+    static std::string seqVariant(const std::string& image);
+    void moveWithChildren(ObjectHandle object, Vec3 position);
+    void startChangeTimer() { changeTimerRunning = true; }
+    void closeCountdown(bool mayLose);
+    void placeHumanChip(int c, ObjectHandle x);
+    void markJackUsed();
+    void slotExchange(int c);
+    bool drawableIndex(int index) const;
+    int lowestDrawable(int limit) const;
+    bool passesComputerDrawTests(int candidate, const std::string& pname);
+    void placeHumanDraw(int r, int count);
+    ObjectHandle computerChip(const std::string& player, const std::string& name, float scale);
+    void carryOutBoardCard(const ComputerTurn& turn);
+    void carryOutJack(const ComputerTurn& turn);
+    void removeJackFromHand(int cnumber);
+    void stepSequenceCell(ObjectHandle overlay, int cell, ObjectHandle& madeCoin);
+    void finishSequenceAnimation();
+    void landFlyingCard();
+    void showSwappedSlots();
+    InterstitialScript* interstitial() const;
+
+    // Slot objects whose swapped-in card waits for the end of the swap animation.
+    std::vector<int> swapPendingSlots;
+};
+
+}  // namespace jl

@@ -1,0 +1,145 @@
+// The end of a match: the result, the end panels, payouts and statistics, and clearing the board.
+#include "app/Platform.h"
+#include "frontend/StoredKeys.h"
+#include "frontend/StoredState.h"
+#include "game/Hands.h"
+#include "game/PlayerScript.h"
+#include "platform/SettingsStore.h"
+
+namespace jl {
+
+void PlayerScript::findWinner() {
+    winner = "NA";
+    const bool random = randomMode == "Y";
+    if (seqP1 > 1) {
+        winner = "player1";
+        winnerPic.setImage(p1Image.image());
+        winnerText.setText("You");
+        givePoints("won");
+    } else if (seqP2 > 1) {
+        winner = "player2";
+        winnerPic.setImage(p2Image.image());
+        givePoints("wonlost");
+        winnerText.setText(random ? oppoName : "Player2");
+    } else if (seqP3 > 1) {
+        winner = "player3";
+        winnerPic.setImage(p3Image.image());
+        givePoints("wonlost");
+        winnerText.setText(random ? oppoName : "Player3");
+    } else {
+        // A draw: the player to move holds nothing playable, or the board is full.
+        const SlotRange range = slotsOf(currentPlayer);
+        int unusable = 0;
+        for (int slot = range.begin; slot < range.end; ++slot) {
+            const int index = slot < static_cast<int>(handCards.size()) ? handCards[slot] : kNone;
+            if (index == kNone || index < 0 || index >= static_cast<int>(cards().size()) ||
+                cards()[index].status != "Y") {
+                ++unusable;
+            }
+        }
+        bool boardFull = false;
+        if (unusable <= 4) {
+            checkEmptyCards = 0;
+            for (int i = 0; i < kBoardCells; ++i) {
+                if (cards()[i].status == "Y") ++checkEmptyCards;
+            }
+            boardFull = checkEmptyCards == 0;
+        }
+        if (unusable >= range.end - range.begin || boardFull) {
+            winner = "gameOver";
+            p1Turn.hide();
+            p2Turn.hide();
+            p3Turn.hide();
+            gameOver("draw");
+        }
+        return;
+    }
+    // A win keeps the chips on the board; the winner panel carries the result.
+    p1Turn.hide();
+    p2Turn.hide();
+    p3Turn.hide();
+    connectionLost.hide();
+    winnerAnim.show();
+    if (soundOn()) winnerAnim.playSound();
+    winnerAnim.playAnimation(random ? "winnerTrophy" : "winnerTrophySingle");
+    if (!random) {
+        // Nothing is at stake outside random mode: the panel's amount and banner stay away.
+        wonCoins.hide();
+        wonTextImage.hide();
+    }
+}
+
+void PlayerScript::gameOver(const std::string& type) {
+    connectionLost.hide();
+    goOppoSeqCount.setText("0" + std::to_string(seqP2));
+    goPlayerSeqCount.setText("0" + std::to_string(seqP1));
+    gameOverAnim.show();
+    // Plain chips fall off the board; chips of completed sequences stay.
+    for (int i = 0; i < kBoardCells; ++i) {
+        if (cards()[i].status != "R") continue;
+        if (ObjectHandle chip = scene().find("coin_" + std::to_string(i))) chip.addFallingBody();
+    }
+    givePoints(type);
+    gameOverShown = true;
+    gameOverTimerIsRunning = true;
+}
+
+void PlayerScript::givePoints(const std::string& type) {
+    // One result per match is paid and counted, however many end paths run.
+    if (pointsGiven) return;
+    pointsGiven = true;
+    SettingsStore& store = platform().store;
+    const int balance = store.getInt(keys::kPlayerCoins, 0);
+    if (randomMode == "Y") {
+        addToInt(store, keys::kPlayerSeqOn, seqP1);
+        if (type == "won") {
+            addToInt(store, keys::kPlayerCoins, 1000);
+            wonCoins.setImage("Extra/coins1000");
+            wonTextImage.setImage("Extra/youWon");
+            addToInt(store, keys::kPlayerWonOn, 1);
+        } else if (type == "wonlost" || type == "lost") {
+            // A loss never takes the balance below 0.
+            if (balance >= 500) store.setInt(keys::kPlayerCoins, balance - 500);
+            if (type == "wonlost") {
+                wonCoins.setImage("Extra/coins500");
+                wonTextImage.setImage("Extra/youLost");
+            } else {
+                gameoverCoins.setImage("Extra/coins500");
+                gameoverCoins.show();
+                gameoverDrawText.hide();
+            }
+            addToInt(store, keys::kPlayerLostOn, 1);
+        } else if (type == "draw") {
+            // The draw shows the 500 picture although it adds 250.
+            addToInt(store, keys::kPlayerCoins, 250);
+            gameoverCoins.setImage("Extra/coins500");
+            gameoverCoins.show();
+            gameoverDrawText.show();
+            addToInt(store, keys::kPlayerDrawOn, 1);
+        }
+        return;
+    }
+    addToInt(store, keys::kPlayerSeqOf, seqP1);
+    if (type == "won")
+        addToInt(store, keys::kPlayerWonOf, 1);
+    else if (type == "lost" || type == "wonlost")
+        addToInt(store, keys::kPlayerLostOf, 1);
+    else if (type == "draw")
+        addToInt(store, keys::kPlayerDrawOf, 1);
+}
+
+void PlayerScript::gameOverTimer(const Frame& frame) {
+    if (!gameOverTimerIsRunning) return;
+    if (gameOverTimeRemaining > 0) {
+        gameOverTimeRemaining -= frame.deltaTime;
+        return;
+    }
+    gameOverTimerIsRunning = false;
+    gameOverTimeRemaining = 0;
+    for (int i = 0; i < kBoardCells; ++i) {
+        if (cards()[i].status != "R") continue;
+        if (ObjectHandle chip = scene().find("coin_" + std::to_string(i))) chip.destroy();
+    }
+}
+
+}  // namespace jl

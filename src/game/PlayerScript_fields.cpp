@@ -1,0 +1,134 @@
+// The match controller's fields by name, as text, for tests and the headless tool.
+#include <sstream>
+
+#include "game/PlayerScript.h"
+
+namespace jl {
+
+namespace {
+std::string text(int value) {
+    return std::to_string(value);
+}
+std::string text(bool value) {
+    return value ? "1" : "0";
+}
+std::string text(const std::string& value) {
+    return value;
+}
+std::string text(float value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+std::string text(double value) {
+    return text(static_cast<float>(value));
+}
+std::string text(const std::vector<int>& values) {
+    std::string joined;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i) joined += ',';
+        joined += std::to_string(values[i]);
+    }
+    return joined;
+}
+}  // namespace
+
+#define JL_FIELD(f) \
+    if (name == #f) return text(f)
+
+std::optional<std::string> PlayerScript::field(std::string_view name) const {
+    JL_FIELD(totalPlayers);
+    JL_FIELD(difficultyLevel);
+    JL_FIELD(sound);
+    JL_FIELD(randomMode);
+    JL_FIELD(oppoName);
+    JL_FIELD(oppoAvatar);
+    JL_FIELD(pAvatar);
+    JL_FIELD(identifier);
+    JL_FIELD(currentPlayer);
+    JL_FIELD(winner);
+    JL_FIELD(p1Played);
+    JL_FIELD(usedCards);
+    JL_FIELD(checkEmptyCards);
+    JL_FIELD(startLoop);
+    JL_FIELD(endLoop);
+    JL_FIELD(remainingCardsCount);
+    JL_FIELD(handCards);
+    JL_FIELD(tempCardUsed);
+    JL_FIELD(cname);
+    JL_FIELD(testMode);
+    JL_FIELD(trialPickedCards);
+    JL_FIELD(showingAd);
+    JL_FIELD(nextSceneAfterAd);
+    JL_FIELD(p2Jacks);
+    JL_FIELD(p3Jacks);
+    JL_FIELD(difficultCardsCount);
+    JL_FIELD(cardNo);
+    JL_FIELD(seqP1);
+    JL_FIELD(seqP2);
+    JL_FIELD(seqP3);
+    JL_FIELD(seqCheckPlayer);
+    JL_FIELD(seqAnim1);
+    JL_FIELD(seqAnim2);
+    JL_FIELD(seqAnim3);
+    JL_FIELD(seqAnim4);
+    JL_FIELD(seqAnim5);
+    JL_FIELD(seqAnim11);
+    JL_FIELD(seqAnim21);
+    JL_FIELD(seqAnim31);
+    JL_FIELD(seqAnim41);
+    JL_FIELD(seqAnim51);
+    JL_FIELD(seqCount);
+    JL_FIELD(seqCount1);
+    JL_FIELD(seqCount2);
+    JL_FIELD(seqCount3);
+    JL_FIELD(destroyCoinsCount);
+    JL_FIELD(coinAnimationOn);
+    JL_FIELD(jackCardDestroyNumber);
+    JL_FIELD(startCardAnimation);
+    JL_FIELD(timerIsRunning);
+    JL_FIELD(timeRemaining);
+    JL_FIELD(changeTimerRunning);
+    JL_FIELD(changeTimeRemaining);
+    JL_FIELD(timerCmpIsRunning);
+    JL_FIELD(timeCmpRemaining);
+    JL_FIELD(indicatorIsRunning);
+    JL_FIELD(indicatorTimeRemaining);
+    JL_FIELD(seqTimerRunning);
+    JL_FIELD(seqTimeRemaining);
+    JL_FIELD(particleTimerRunning);
+    JL_FIELD(particleTimeRemaining);
+    JL_FIELD(jackTimerRunning);
+    JL_FIELD(jackTimeRemaining);
+    JL_FIELD(swapTimerRunning);
+    JL_FIELD(swapTimeRemaining);
+    JL_FIELD(gameOverTimerIsRunning);
+    JL_FIELD(gameOverTimeRemaining);
+    JL_FIELD(indicatorTime);
+    JL_FIELD(indicatorCount);
+    JL_FIELD(tempIndicatorCount);
+    JL_FIELD(turnMissedIndicator);
+    JL_FIELD(indicatorClock);
+    JL_FIELD(gameOverShown);
+    JL_FIELD(pointsGiven);
+    return std::nullopt;
+}
+
+#undef JL_FIELD
+
+std::vector<std::pair<std::string, float>> PlayerScript::timers() const {
+    return {
+        {"timeRemaining", timeRemaining},
+        {"changeTimeRemaining", changeTimeRemaining},
+        {"timeCmpRemaining", timeCmpRemaining},
+        {"indicatorTimeRemaining", indicatorTimeRemaining},
+        {"seqTimeRemaining", seqTimeRemaining},
+        {"particleTimeRemaining", particleTimeRemaining},
+        {"jackTimeRemaining", jackTimeRemaining},
+        {"swapTimeRemaining", swapTimeRemaining},
+        {"gameOverTimeRemaining", gameOverTimeRemaining},
+        {"indicatorTime", indicatorTime},
+    };
+}
+
+}  // namespace jl

@@ -1,0 +1,221 @@
+// The human's moves: the tap handler, card selection and highlights, the cell tap, the move
+// itself with its slot exchange, and the arrow timer.
+#include <algorithm>
+#include <charconv>
+
+#include "game/Hands.h"
+#include "game/PlayerScript.h"
+
+namespace jl {
+
+namespace {
+constexpr Color kHighlight{1, 0.92156863f, 0.015686275f, 1};
+constexpr Vec3 kArrowAboveCell{0, 6, 0};
+constexpr Vec3 kChipOnCell{-0.8f, -1.8f, 0};
+
+bool isJackName(std::string_view name) {
+    return name == "j1" || name == "j2";
+}
+}  // namespace
+
+void PlayerScript::tap(ObjectHandle control) {
+    using namespace controls;
+    const std::string name = control.name();
+    if (name.starts_with(kHandSlotPrefix)) {
+        cardSelection(control);  // also outside the human's turn
+    } else if (control.tag() == kBoardCardTag) {
+        if (currentPlayer == "player1" && !cname.empty() && winner == "NA" && !p1Played) {
+            cellTap(control);
+        }
+    } else if (name == kQuitYes) {
+        tapSound();
+        quit();
+        winner = "gameOver";
+        gameOver("lost");
+    } else if (name == kExitGame || name == kQuitNo || name == kQuitCancel) {
+        tapSound();
+        quit();
+    } else if (name == kWonCancel || name == kCloseButtonGO) {
+        leaveMatch("MainMenu");
+    } else if (name == kWonReplay || name == kReplayButtonGO) {
+        leaveMatch(randomMode == "Y" ? "RandomPlayer" : "MainGame");
+    }
+}
+
+void PlayerScript::cardSelection(ObjectHandle h) {
+    cname = "";
+    clearSelection();
+    cardSelectedMain = {};
+    cardClicked = h;
+    playerClicked(h);
+    timerIsRunning = true;
+    timeRemaining = kArrowTime;
+    tapSound();
+    const int slot = slotOfObjectName(h.name());
+    if (slot >= 0) borderObject(slot).show();
+}
+
+void PlayerScript::playerClicked(ObjectHandle cardName) {
+    cname = cardName.imageName();
+    if (isJackName(cname)) return;  // a Jack highlights nothing
+    bool anyFree = false;
+    for (int i = 0; i < static_cast<int>(cards().size()); ++i) {
+        const Cards& record = cards()[i];
+        if (record.cardName != cname || record.status == "S" || record.status == "R") continue;
+        ObjectHandle cell = cellObject(i);
+        if (!cell) continue;
+        anyFree = true;
+        cardSelectedMain = cell;
+        cell.setTint(kHighlight);
+        for (int k = 0; k < 4; ++k) {
+            if (arrowObject(k).isShown()) continue;
+            moveWithChildren(arrowObject(k), cell.position() + kArrowAboveCell);
+            arrowObject(k).show();
+            cardSelectedObject(k) = cell;
+            break;
+        }
+    }
+    // A dead card is replaced, but only in the human's own turn.
+    if (!anyFree && currentPlayer == "player1") swapCards(cname, cardName.name());
+}
+
+void PlayerScript::cellTap(ObjectHandle x) {
+    clearSelection();
+    if (!isJackName(cname) && cname != x.imageName()) {
+        if (cardSelectedMain.valid()) {
+            playerClicked(cardSelectedMain);
+            timerIsRunning = true;
+            timeRemaining = kArrowTime;
+        }
+        return;
+    }
+    timerIsRunning = false;
+    p1Played = true;
+    playerSelected(x);
+}
+
+void PlayerScript::playerSelected(ObjectHandle cardName) {
+    const std::string name = cardName.name();
+    cardNo = -1;
+    std::from_chars(name.data(), name.data() + name.size(), cardNo);
+    int c = -1;
+    for (int index : findCard(cards(), cardName.imageName())) {
+        if (cards()[index].idNo == cardNo) c = index;
+    }
+    if (c < 0) {
+        p1Played = false;
+        return;
+    }
+    Cards& record = cards()[c];
+    if (cname == "j1") {
+        // A one-eyed Jack takes an opponent's plain chip; chips of a sequence stay.
+        if (record.status != "R" || record.playerName == currentPlayer) {
+            p1Played = false;
+            return;
+        }
+        record.status = "Y";
+        record.playerName = "";
+        markJackUsed();
+        if (ObjectHandle chip = scene().find("coin_" + std::to_string(c))) chip.destroy();
+        cardAnimation("j1");
+    } else if (cname == "j2") {
+        if (record.status == "R" || record.status == "S") {
+            p1Played = false;
+            return;
+        }
+        placeHumanChip(c, cardName);
+        markJackUsed();
+        cardAnimation("j2");
+    } else {
+        if (record.status == "R" || record.status == "S") {
+            p1Played = false;
+            return;
+        }
+        placeHumanChip(c, cardName);
+        cardAnimation(record.cardName);
+        slotExchange(c);
+    }
+    cardPickup(1);
+    startChangeTimer();
+}
+
+// The human's chip is placed at once; it does not fly.
+void PlayerScript::placeHumanChip(int c, ObjectHandle x) {
+    cards()[c].status = "R";
+    cards()[c].playerName = currentPlayer;
+    coinObject.setImage(coin1.image());
+    cObject =
+        scene().copy(coinObject, allCoins, "coin_" + std::to_string(c), x.position() + kChipOnCell);
+    cObject.setScale(0.9f);
+    cObject.show();
+}
+
+void PlayerScript::markJackUsed() {
+    const int slot = slotOfObjectName(cardClicked.name());
+    if (slot < 0 || slot >= static_cast<int>(handCards.size())) return;
+    const int index = handCards[slot];
+    if (index < 0 || index >= static_cast<int>(cards().size())) return;
+    if (cards()[index].status == "Y") {
+        cards()[index].status = "R";
+        cards()[index].playerName = currentPlayer;
+    }
+}
+
+// No slot that stays in the hand may hold the record of the cell just taken: a second copy
+// of the card in the hand takes the tapped slot's record instead.
+void PlayerScript::slotExchange(int c) {
+    const int tapped = slotOfObjectName(cardClicked.name());
+    if (tapped < 0) return;
+    const std::vector<int> records = findCard(cards(), cname);
+    std::vector<int> holding;
+    for (int slot = 0; slot < 5; ++slot) {
+        if (std::find(records.begin(), records.end(), handCards[slot]) != records.end()) {
+            holding.push_back(slot);
+        }
+    }
+    if (holding.size() < 2) return;
+    for (int slot : holding) {
+        if (handCards[slot] == c && slot != tapped) {
+            handCards[slot] = handCards[tapped];
+            return;
+        }
+    }
+}
+
+void PlayerScript::clearSelection() {
+    bool anyArrow = false;
+    for (int k = 0; k < 4; ++k) anyArrow = anyArrow || arrowObject(k).isShown();
+    if (anyArrow) {
+        for (int k = 0; k < 4; ++k) {
+            arrowObject(k).hide();
+            if (cardSelectedObject(k).valid()) {
+                cardSelectedObject(k).setTint(kWhite);
+                cardSelectedObject(k) = {};
+            }
+        }
+    }
+    bool anyBorder = false;
+    for (int slot = 0; slot < 5; ++slot) anyBorder = anyBorder || borderObject(slot).isShown();
+    if (anyBorder) {
+        for (int slot = 0; slot < 5; ++slot) borderObject(slot).hide();
+    }
+}
+
+// The arrows stop bouncing after a while but stay until the selection is cleared.
+void PlayerScript::timer(const Frame& frame) {
+    if (!timerIsRunning) return;
+    if (timeRemaining > 0) {
+        timeRemaining -= frame.deltaTime;
+        return;
+    }
+    timerIsRunning = false;
+    timeRemaining = 0;
+    for (int k = 0; k < 4; ++k) {
+        if (!cardSelectedObject(k).valid()) continue;
+        if (ObjectHandle bouncing = scene().find("Arrow" + std::to_string(k + 1))) {
+            bouncing.stopAnimation();
+        }
+    }
+}
+
+}  // namespace jl

@@ -1,0 +1,283 @@
+// The match controller's creation, its setup when the screen starts, shared helpers and the
+// test-setup operations.
+#include <algorithm>
+
+#include "app/Platform.h"
+#include "frontend/StoredKeys.h"
+#include "frontend/StoredState.h"
+#include "game/CardsDatabase.h"
+#include "game/Hands.h"
+#include "game/PlayerScript.h"
+#include "platform/Device.h"
+#include "platform/SettingsStore.h"
+#include "screen/TabletScale.h"
+
+namespace jl {
+
+namespace {
+// The interface root of the match screen, whose match factor the tablet rule sets.
+constexpr std::string_view kCanvasRoot = "Canvas";
+}  // namespace
+
+#define JL_BIND(field) field = bind(#field)
+
+void PlayerScript::created() {
+    identifier = platform().device.modelName();
+
+    JL_BIND(p1Turn), JL_BIND(p2Turn), JL_BIND(p3Turn);
+    JL_BIND(p1TurnMain), JL_BIND(p2TurnMain), JL_BIND(p3TurnMain);
+    JL_BIND(p1TurnBacky), JL_BIND(p2TurnBacky), JL_BIND(p3TurnBacky);
+    JL_BIND(p1Pickup), JL_BIND(p2Pickup), JL_BIND(p3Pickup);
+    JL_BIND(p2Main), JL_BIND(p3Main);
+    JL_BIND(p1Image), JL_BIND(p2Image), JL_BIND(p3Image);
+    JL_BIND(p2Text), JL_BIND(p3Text);
+    JL_BIND(centerCards), JL_BIND(cardTarget), JL_BIND(arrowExitGame), JL_BIND(quitGame);
+    JL_BIND(wonCoins), JL_BIND(coinParticle), JL_BIND(gameOverAnim);
+    JL_BIND(seqCanvas), JL_BIND(seqConfetti), JL_BIND(AdsManager);
+    JL_BIND(card1), JL_BIND(card2), JL_BIND(card3), JL_BIND(card4), JL_BIND(card5);
+    JL_BIND(borderCard1), JL_BIND(borderCard2), JL_BIND(borderCard3), JL_BIND(borderCard4);
+    JL_BIND(borderCard5);
+    JL_BIND(arrow1), JL_BIND(arrow2), JL_BIND(arrow3), JL_BIND(arrow4);
+    JL_BIND(coinObject), JL_BIND(coin1), JL_BIND(coin2), JL_BIND(coin3);
+    JL_BIND(particles);
+    JL_BIND(p1AnimCard), JL_BIND(p2AnimCard), JL_BIND(p3AnimCard);
+    JL_BIND(jackAnimObject), JL_BIND(jackAnimCard), JL_BIND(jackSoundRef);
+    JL_BIND(swapAnimObject), JL_BIND(swapAnimCard1), JL_BIND(swapAnimCard2);
+    JL_BIND(winnerAnim), JL_BIND(winnerPic), JL_BIND(winnerText), JL_BIND(wonTextImage);
+    JL_BIND(goPlayerSeqCount), JL_BIND(goOppoSeqCount), JL_BIND(gameoverCoins);
+    JL_BIND(gameoverDrawText), JL_BIND(connectionLost);
+    allCoins = bind("AllCoins");
+    sAllCoins = bind("sAllCoins");
+
+    applyTabletScale(identifier, scene().find(kCanvasRoot));
+    applyTabletScale(identifier, seqCanvas);
+}
+
+#undef JL_BIND
+
+void PlayerScript::start() {
+    init();
+}
+
+void PlayerScript::init() {
+    SettingsStore& store = platform().store;
+
+    // 1 to 4: the stored match settings. Only "2" and "3" are ever written for the player
+    // count; anything else is read as the nearer of the two so the hand slots and the turn
+    // order always agree.
+    totalPlayers = std::clamp(readDecimalText(store, keys::kSingleOpponent, totalPlayers), 2, 3);
+    difficultyLevel = store.getString(keys::kSingleDifficulty, difficultyLevel);
+    pAvatar = store.getString(keys::kAvatar, "2");
+    p1Image.setImage("Extra/seq_icon" + pAvatar);
+    randomMode = store.getString(keys::kRandom, randomMode);
+    sound = store.getString(keys::kSound, "on");
+
+    // 5, 6: chips and sound.
+    changeChips();
+    if (!soundOn()) {
+        p1TurnMain.setSoundMuted(true);
+        wonCoins.setSoundMuted(true);
+        coinParticle.setSoundMuted(true);
+        gameOverAnim.setSoundMuted(true);
+    }
+
+    // 7: the presented opponent of random mode, and the countdown of the human's first turn.
+    if (randomMode == "Y") {
+        oppoName = store.getString(keys::kOppoName, "Guest123");
+        oppoAvatar = store.getString(keys::kOppoAvatar, "7");
+        p2Image.setImage("Extra/seq_icon" + oppoAvatar);
+        p2Text.setText(oppoName);
+        indicatorIsRunning = true;
+    } else {
+        p2Text.hide();
+    }
+
+    // 8 to 10: the pile, the third player's panel and empty hands.
+    centerCards.hide();
+    p3Text.hide();
+    if (totalPlayers > 2)
+        p3Main.show();
+    else
+        p3Main.hide();
+    handCards.assign(totalPlayers > 2 ? 15 : 10, kNone);
+
+    // 11, 12: the deal; the human moves first.
+    cardPickup(5);
+    compPickUp(5, "player2");
+    if (totalPlayers > 2) compPickUp(5, "player3");
+    p1Turn.show();
+    p2Turn.hide();
+    p3Turn.hide();
+}
+
+// ---- Helpers shared by the concerns ----
+
+std::vector<Cards>& PlayerScript::cards() const {
+    return CardsDatabase::cardsList;
+}
+
+ObjectHandle& PlayerScript::slotObject(int slot) {
+    ObjectHandle* slots[] = {&card1, &card2, &card3, &card4, &card5};
+    return *slots[std::clamp(slot, 0, 4)];
+}
+
+ObjectHandle& PlayerScript::borderObject(int slot) {
+    ObjectHandle* borders[] = {&borderCard1, &borderCard2, &borderCard3, &borderCard4,
+                               &borderCard5};
+    return *borders[std::clamp(slot, 0, 4)];
+}
+
+ObjectHandle& PlayerScript::arrowObject(int k) {
+    ObjectHandle* arrows[] = {&arrow1, &arrow2, &arrow3, &arrow4};
+    return *arrows[std::clamp(k, 0, 3)];
+}
+
+ObjectHandle& PlayerScript::cardSelectedObject(int k) {
+    ObjectHandle* cells[] = {&cardSelected1, &cardSelected2, &cardSelected3, &cardSelected4};
+    return *cells[std::clamp(k, 0, 3)];
+}
+
+ObjectHandle& PlayerScript::turnMarker(const std::string& player) {
+    if (player == "player2") return p2Turn;
+    if (player == "player3") return p3Turn;
+    return p1Turn;
+}
+
+ObjectHandle& PlayerScript::turnBar(const std::string& player) {
+    if (player == "player2") return p2TurnMain;
+    if (player == "player3") return p3TurnMain;
+    return p1TurnMain;
+}
+
+ObjectHandle& PlayerScript::turnBackground(const std::string& player) {
+    if (player == "player2") return p2TurnBacky;
+    if (player == "player3") return p3TurnBacky;
+    return p1TurnBacky;
+}
+
+ObjectHandle& PlayerScript::pickupObject(const std::string& player) {
+    if (player == "player2") return p2Pickup;
+    if (player == "player3") return p3Pickup;
+    return p1Pickup;
+}
+
+ObjectHandle& PlayerScript::chipPicture(const std::string& player) {
+    if (player == "player2") return coin2;
+    if (player == "player3") return coin3;
+    return coin1;
+}
+
+ObjectHandle PlayerScript::cellObject(int index) const {
+    if (!isBoardCell(index)) return {};
+    return scene().find(std::to_string(idNoOf(index)));
+}
+
+ObjectHandle PlayerScript::overlayCell(int index) const {
+    if (!isBoardCell(index)) return {};
+    return scene().find("s" + std::to_string(idNoOf(index)));
+}
+
+int PlayerScript::slotOfObjectName(std::string_view name) {
+    constexpr std::string_view prefix = controls::kHandSlotPrefix;
+    if (name.size() != prefix.size() + 1 || !name.starts_with(prefix)) return -1;
+    char digit = name.back();
+    return digit >= '1' && digit <= '5' ? digit - '1' : -1;
+}
+
+std::string PlayerScript::seqVariant(const std::string& image) {
+    if (image.ends_with("_seq")) return image;
+    return image + "_seq";
+}
+
+// Positions are absolute, so a marker that moves takes its children along by the same offset.
+void PlayerScript::moveWithChildren(ObjectHandle object, Vec3 position) {
+    SceneObject* moved = object.get();
+    if (!moved) return;
+    Vec3 offset = position - moved->position;
+    moved->position = position;
+    for (ObjectId child : std::vector<ObjectId>(moved->children)) {
+        ObjectHandle c = scene().handle(child);
+        moveWithChildren(c, c.position() + offset);
+    }
+}
+
+void PlayerScript::tapSound() {
+    if (soundOn()) arrowExitGame.playSound();
+}
+
+// ---- Test setup ----
+
+void PlayerScript::setupChip(int index, const std::string& owner, const std::string& status) {
+    if (index < 0 || index >= static_cast<int>(cards().size())) return;
+    if (status == "Y") {
+        setupFree(index);
+        return;
+    }
+    cards()[index].playerName = owner;
+    cards()[index].status = status;
+    if (!isBoardCell(index)) return;  // a Jack record has no chip
+    std::string name = "coin_" + std::to_string(index);
+    if (ObjectHandle old = scene().find(name)) old.destroy();
+    std::string picture = chipPicture(owner).image();
+    coinObject.setImage(status == "S" ? seqVariant(picture) : picture);
+    ObjectHandle chip = scene().copy(coinObject, allCoins, name,
+                                     cellObject(index).position() + Vec3{-0.8f, -1.8f, 0});
+    chip.setScale(0.9f);
+    chip.show();
+}
+
+void PlayerScript::setupFree(int index) {
+    if (index < 0 || index >= static_cast<int>(cards().size())) return;
+    cards()[index].status = "Y";
+    cards()[index].playerName = "";
+    if (ObjectHandle old = scene().find("coin_" + std::to_string(index))) old.destroy();
+}
+
+void PlayerScript::setupHand(const std::string& player, const std::array<int, 5>& indices) {
+    const int size = static_cast<int>(handCards.size());
+    const SlotRange range = slotsOf(player);
+    for (int k = 0; k < 5; ++k) {
+        const int slot = range.begin + k;
+        if (slot >= size) continue;
+        const int index = indices[k];
+        if (index != kNone) {
+            for (int other = 0; other < size; ++other) {
+                if (other == slot || handCards[other] != index) continue;
+                handCards[other] = kNone;
+                if (other < 5) slotObject(other).hide();
+            }
+        }
+        handCards[slot] = index;
+    }
+    if (range.begin != 0) return;
+    for (int slot = 0; slot < 5; ++slot) {
+        ObjectHandle& object = slotObject(slot);
+        const int index = handCards[slot];
+        if (index == kNone || index < 0 || index >= static_cast<int>(cards().size())) {
+            handCards[slot] = kNone;
+            object.hide();
+            continue;
+        }
+        object.setImage("Cards/" + cards()[index].cardName);
+        object.show();
+    }
+}
+
+void PlayerScript::setupTurn(const std::string& player) {
+    std::string before = "player2";
+    if (player == "player1")
+        before = totalPlayers > 2 ? "player3" : "player2";
+    else if (player == "player2")
+        before = "player1";
+    // A computer that was thinking must not move in someone else's turn.
+    timerCmpIsRunning = false;
+    timeCmpRemaining = kThinkTime;
+    p1Turn.hide();
+    p2Turn.hide();
+    p3Turn.hide();
+    turnMarker(before).show();
+    currentPlayer = before;
+    changePlayer(currentPlayer);
+}
+
+}  // namespace jl

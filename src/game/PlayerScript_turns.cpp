@@ -1,0 +1,254 @@
+// The per-frame order, the change timer, passing the turn, the think timer, the turn countdown
+// of random mode and leaving the match.
+#include <cmath>
+
+#include "ads/InterstitialScript.h"
+#include "app/Platform.h"
+#include "app/ScreenHost.h"
+#include "game/Hands.h"
+#include "game/PlayerScript.h"
+#include "platform/Random.h"
+
+namespace jl {
+
+namespace {
+constexpr Color kBlinkRed{1, 0, 0, 1};
+// The countdown is paced in ticks of 1/60 s: the bar loses this much per tick, and the
+// background blinks every twenty ticks once the bar is empty, nine times.
+constexpr float kTicksPerSecond = 60.0f;
+constexpr float kBarPerTick = 0.0016f;
+constexpr int kTicksPerBlink = 20;
+constexpr int kBlinks = 9;
+constexpr int kLongestThink = 14;
+}  // namespace
+
+void PlayerScript::update(const Frame& frame) {
+    timer(frame);
+    changeTimer(frame);
+    coinAnimation(frame);
+    animationCard(frame);
+    timerSequenceAnimation(frame);
+    timerSeqAnimParticle(frame);
+    timerJackAnimation(frame);
+    timerSwapAnimation(frame);
+    gameOverTimer(frame);
+    turnCountdown(frame);
+    thinkTimer(frame);
+    adHandOff();
+}
+
+void PlayerScript::changeTimer(const Frame& frame) {
+    if (!changeTimerRunning) return;
+    float& r = changeTimeRemaining;
+    const float dt = frame.deltaTime;
+    if (r == kChangeTime) {
+        // The first frame after a move: the countdown closes without a loss, the mover's
+        // draw shows, and the move is checked for sequences.
+        turnMissedIndicator = false;
+        indicatorTime = 1;
+        indicatorTimeRemaining = 0;
+        pickupObject(currentPlayer).playAnimation("pickup");
+        if (soundOn()) p2Main.playSound();
+        sequenceCheck(currentPlayer);
+        r -= dt;
+        // A frame without elapsed time must not run the first-frame work twice.
+        if (r == kChangeTime) r = std::nextafter(kChangeTime, 0.0f);
+    } else if (r > 0.5f && r < 0.55f && tempCardUsed != "NA") {
+        if (currentPlayer == "player1") slotObject(slotOfObjectName(tempCardUsed)).show();
+        tempCardUsed = "NA";
+        r -= dt;
+    } else if (r <= 0) {
+        // No frame fell inside the reveal window: show the new card now.
+        if (currentPlayer == "player1" && tempCardUsed != "NA") {
+            slotObject(slotOfObjectName(tempCardUsed)).show();
+            tempCardUsed = "NA";
+        }
+        if (seqTimerRunning) {
+            r = kChangeHoldTime;  // the turn waits for the sequence animation
+        } else {
+            r = kChangeTime;
+            changeTimerRunning = false;
+            if (winner == "NA") changePlayer(currentPlayer);
+        }
+    } else {
+        r -= dt;
+    }
+}
+
+void PlayerScript::changePlayer(const std::string& playerNow) {
+    // 1. Two sequences end the match.
+    if (seqP1 > 1 || seqP2 > 1 || seqP3 > 1) {
+        findWinner();
+        return;
+    }
+    // 2. From the 99th turn change on, a full board ends it too.
+    checkEmptyCards = 0;
+    usedCards += 1;
+    if (usedCards > 98) {
+        for (int i = 0; i < kBoardCells; ++i) {
+            if (cards()[i].status == "Y") ++checkEmptyCards;
+        }
+        if (checkEmptyCards == 0) {
+            findWinner();
+            return;
+        }
+    }
+    // 3. The burst of the last one-eyed Jack removal lives until here.
+    if (ps.valid()) {
+        scene().find("particle_555").destroy();
+        ps = {};
+    }
+    // 4. The next player and the turn markers.
+    if (playerNow == "player1") {
+        currentPlayer = "player2";
+        p1Turn.hide();
+        p2Turn.show();
+    } else if (playerNow == "player2") {
+        if (totalPlayers > 2) {
+            currentPlayer = "player3";
+            p2Turn.hide();
+            p3Turn.show();
+        } else {
+            currentPlayer = "player1";
+            p1Turn.show();
+            p2Turn.hide();
+        }
+    } else {
+        currentPlayer = "player1";
+        p3Turn.hide();
+        p1Turn.show();
+    }
+    // 5. The new player's hand range.
+    SlotRange range = slotsOf(currentPlayer);
+    startLoop = range.begin;
+    endLoop = range.end;
+    if (currentPlayer == "player1") p1Played = false;
+    remainingCardsCount = 0;
+    for (int slot = startLoop; slot < endLoop && slot < static_cast<int>(handCards.size());
+         ++slot) {
+        if (handCards[slot] != kNone) ++remainingCardsCount;
+    }
+    // 6, 7. A player without cards ends the match; otherwise random mode counts the turn down.
+    if (remainingCardsCount == 0) {
+        indicatorTimeRemaining = 0;
+        turnMissedIndicator = false;
+        indicatorIsRunning = true;
+        findWinner();
+    } else if (randomMode == "Y") {
+        indicatorTimeRemaining = kCountdownTime;
+        indicatorIsRunning = true;
+    }
+    // 8. A computer with cards starts thinking; a presented opponent thinks 1 to 14 seconds.
+    if (currentPlayer != "player1" && remainingCardsCount > 0) {
+        timeCmpRemaining = randomMode == "Y"
+                               ? static_cast<float>(platform().random.range(1, kLongestThink + 1))
+                               : kThinkTime;
+        timerCmpIsRunning = true;
+    }
+}
+
+void PlayerScript::thinkTimer(const Frame& frame) {
+    if (!timerCmpIsRunning) return;
+    if (timeCmpRemaining > 0) {
+        timeCmpRemaining -= frame.deltaTime;
+        return;
+    }
+    timeCmpRemaining = kThinkTime;
+    timerCmpIsRunning = false;
+    // A match that already has a result takes no further move.
+    if (!matchDecided()) compPlayer();
+}
+
+void PlayerScript::turnCountdown(const Frame& frame) {
+    if (!indicatorIsRunning) return;
+    // Once the match has a result the countdown only closes: it never ends the match again.
+    if (matchDecided()) {
+        closeCountdown(false);
+        return;
+    }
+    if (indicatorTimeRemaining <= 0) {
+        closeCountdown(true);
+        return;
+    }
+    indicatorTimeRemaining -= frame.deltaTime;
+    indicatorClock += frame.deltaTime;
+    const auto due = static_cast<int>(std::floor(indicatorClock * kTicksPerSecond + 1e-3));
+    while (indicatorCount < due) {
+        indicatorTime -= kBarPerTick;
+        ++indicatorCount;
+        if (indicatorTime > 0 || indicatorCount % kTicksPerBlink != 0) continue;
+        if (currentPlayer == "player1" && !p1Turn.isSoundPlaying() && soundOn()) p1Turn.playSound();
+        ObjectHandle& background = turnBackground(currentPlayer);
+        background.setTint(background.tint() == kWhite ? kBlinkRed : kWhite);
+        if (++tempIndicatorCount >= kBlinks) {
+            indicatorTimeRemaining = 0;
+            break;
+        }
+    }
+    turnBar(currentPlayer).setFill(indicatorTime);
+}
+
+void PlayerScript::closeCountdown(bool mayLose) {
+    indicatorTimeRemaining = kCountdownTime;
+    indicatorIsRunning = false;
+    indicatorCount = 0;
+    tempIndicatorCount = 0;
+    indicatorClock = 0;
+    if (p1Turn.isSoundPlaying()) p1Turn.stopSound();
+    const bool expired = mayLose && turnMissedIndicator;
+    if (expired && currentPlayer == "player1") {
+        // A missed turn loses the match; the result also closes the board to further taps.
+        winner = "gameOver";
+        gameOver("lost");
+    }
+    if (expired && currentPlayer != "player1") {
+        // A computer's countdown running out costs nobody anything: the bar is reset and the
+        // computer goes on thinking.
+        indicatorTime = 1;
+    } else {
+        turnMarker(currentPlayer).hide();
+    }
+    turnBar(currentPlayer).setFill(indicatorTime);
+    turnBackground(currentPlayer).setTint(kWhite);
+    turnMissedIndicator = true;
+}
+
+void PlayerScript::quit() {
+    if (quitGame.isShown())
+        quitGame.hide();
+    else
+        quitGame.show();
+}
+
+InterstitialScript* PlayerScript::interstitial() const {
+    return host().findComponent<InterstitialScript>();
+}
+
+void PlayerScript::leaveMatch(const std::string& target) {
+    InterstitialScript* ad = interstitial();
+    if (AdsManager.isActiveInHierarchy() && ad && ad->interstitalStatus == "loaded") {
+        ad->ShowAd();
+        nextSceneAfterAd = target;
+        showingAd = true;
+        return;
+    }
+    showingAd = false;
+    DelayedLoad(target);
+}
+
+void PlayerScript::adHandOff() {
+    if (!showingAd || nextSceneAfterAd.empty()) return;
+    InterstitialScript* ad = interstitial();
+    if (!ad || (ad->interstitalStatus != "complete" && ad->interstitalStatus != "failed")) return;
+    DelayedLoad(nextSceneAfterAd);
+    showingAd = false;
+}
+
+void PlayerScript::DelayedLoad(const std::string& sceneName) {
+    std::string clip = "tap";
+    if (const SceneObject* exit = arrowExitGame.get(); exit && exit->sound)
+        clip = exit->sound->clip;
+    host().delayedLoad(sceneName, soundOn(), clip);
+}
+
+}  // namespace jl

@@ -1,0 +1,21 @@
+// The winner panel's own component: picks the panel's animation branch when the panel is made.
+#pragma once
+
+#include <string>
+
+#include "app/Component.h"
+
+namespace jl {
+
+class WinnerAnimation : public Component {
+  public:
+    explicit WinnerAnimation(ScreenContext& context) : Component(context) {}
+
+    void created() override;
+    std::optional<std::string> field(std::string_view name) const override;
+
+    ObjectHandle mAnimation;  // the winner panel's animation player
+    std::string randomMode = "Y";
+};
+
+}  // namespace jl

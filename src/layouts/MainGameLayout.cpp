@@ -1,0 +1,287 @@
+// The match screen's layout: the board in the middle, the opponents above it, the human's hand
+// below it, and the interface panels on the canvas on top.
+#include "layouts/MainGameLayout.h"
+
+#include <string>
+#include <string_view>
+
+#include "game/Board.h"
+#include "game/CardsDatabase.h"
+#include "platform/Scene.h"
+
+namespace jl {
+
+namespace {
+
+constexpr float kCellSize = 9.4f;
+constexpr float kChipSize = 7.5f;
+constexpr Color kTextDark{0.12f, 0.12f, 0.16f, 1};
+constexpr Color kTextLight{1, 1, 1, 1};
+
+Vec3 cellPosition(int index) {
+    return {-45.0f + 10.0f * static_cast<float>(columnOf(index)),
+            45.0f - 10.0f * static_cast<float>(rowOf(index)), 0};
+}
+
+SceneObject object(std::string_view name, Space space, Vec3 position, float width, float height,
+                   std::string_view image = "") {
+    SceneObject made;
+    made.name = std::string(name);
+    made.space = space;
+    made.position = position;
+    made.width = width;
+    made.height = height;
+    made.image = std::string(image);
+    return made;
+}
+
+SceneObject world(std::string_view name, Vec3 position, float width = 0, float height = 0,
+                  std::string_view image = "") {
+    return object(name, Space::World, position, width, height, image);
+}
+
+SceneObject canvas(std::string_view name, float x, float y, float width = 0, float height = 0,
+                   std::string_view image = "") {
+    return object(name, Space::Canvas, {x, y, 0}, width, height, image);
+}
+
+SceneObject hidden(SceneObject made) {
+    made.active = false;
+    return made;
+}
+
+SceneObject control(SceneObject made) {
+    made.isControl = true;
+    return made;
+}
+
+SceneObject withSound(SceneObject made, std::string_view clip, bool playOnShow = false) {
+    made.sound = SoundSpec{std::string(clip), 1.0f, playOnShow, false};
+    return made;
+}
+
+SceneObject withText(SceneObject made, std::string_view text, float fontSize,
+                     Color color = kTextDark) {
+    made.text = std::string(text);
+    made.fontSize = fontSize;
+    made.textColor = color;
+    return made;
+}
+
+SceneObject withAnimation(SceneObject made, std::string_view name, float length, bool loop,
+                          bool autoplay) {
+    made.animations.push_back(AnimationSpec{std::string(name), length, loop, autoplay});
+    return made;
+}
+
+SceneObject withParticles(SceneObject made, ParticleKind kind, float duration, Color color) {
+    made.particles = ParticleSpec{kind, duration, color};
+    return made;
+}
+
+// A canvas button: the rounded button picture with its label.
+SceneObject button(std::string_view name, float x, float y, std::string_view label) {
+    return control(withText(canvas(name, x, y, 330, 130, "Extra/button"), label, 50, kTextLight));
+}
+
+// A full-screen dark sheet behind a panel. It is a control that no controller knows, so a tap
+// on it reaches nothing beneath the panel.
+SceneObject blocker(std::string_view name) {
+    return control(canvas(name, 540, 960, 1080, 1920, "Extra/overlay"));
+}
+
+void buildBoard(Scene& scene) {
+    scene.add(world("background", {0, 0, 0}, 108, 192, "Extra/background"));
+    ObjectHandle board = scene.add(world("Board", {0, 0, 0}, 103, 103, "Extra/board"));
+    for (int i = 0; i < kBoardCells; ++i) {
+        SceneObject cell = control(world(std::to_string(idNoOf(i)), cellPosition(i), kCellSize,
+                                         kCellSize, "Cards/" + std::string(kBoardCardNames[i])));
+        cell.tag = "BoardCard";
+        scene.add(std::move(cell), board);
+    }
+    scene.add(withSound(world("AllCoins", {0, 0, 0}), "removal"));
+    for (int k = 1; k <= 4; ++k) {
+        const std::string n = std::to_string(k);
+        ObjectHandle arrow = scene.add(hidden(world("arrow" + n, {0, 0, 0})));
+        scene.add(withAnimation(world("Arrow" + n, {0, 0, 0}, 6, 6, "Extra/arrow"), "bounce", 0.8f,
+                                true, true),
+                  arrow);
+    }
+}
+
+void buildHand(Scene& scene) {
+    ObjectHandle hand = scene.add(world("handPanel", {0, -73, 0}, 106, 38, "Extra/panel"));
+    for (int k = 1; k <= 5; ++k) {
+        const std::string n = std::to_string(k);
+        const Vec3 at{-40.0f + 20.0f * static_cast<float>(k - 1), -66, 0};
+        scene.add(hidden(control(world("card" + n, at, 16, 22, "Extra/cardBack"))), hand);
+        scene.add(hidden(world("borderCard" + n, at, 18, 24, "Extra/cardBorder")), hand);
+    }
+    // The human's marker carries the countdown warning.
+    scene.add(withSound(withAnimation(
+                            hidden(world("p1Turn", {-44, -85.5f, 0}, 13, 13, "Extra/turnMarker")),
+                            "pulse", 1.2f, true, true),
+                        "countdown"),
+              hand);
+    scene.add(world("p1Image", {-44, -85.5f, 0}, 10, 10, "Extra/seq_icon2"), hand);
+    scene.add(world("p1TurnBacky", {2, -85.5f, 0}, 64, 3, "Extra/barBack"), hand);
+    scene.add(world("p1TurnMain", {2, -85.5f, 0}, 64, 3, "Extra/bar"), hand);
+    scene.add(withAnimation(world("p1Pickup", {44, -85.5f, 0}, 6, 8, "Extra/cardBack"), "pickup",
+                            0.5f, false, false),
+              hand);
+    scene.add(hidden(world("p1AnimCard", {0, -66, 0}, 16, 22, "Extra/cardBack")), hand);
+}
+
+// One opponent's panel; side -1 is the left (player2), +1 the right (player3).
+void buildOpponent(Scene& scene, int player, float side, std::string_view avatar) {
+    const std::string p = "p" + std::to_string(player);
+    const float centre = 32.0f * side;
+    const float avatarX = centre - 11.0f;
+    const float barX = centre + 8.0f;
+    SceneObject panel = world(p + "Main", {centre, 69, 0}, 40, 26, "Extra/panel");
+    if (player == 2) panel = withSound(panel, "chip");
+    ObjectHandle main = scene.add(std::move(panel));
+    scene.add(withAnimation(hidden(world(p + "Turn", {avatarX, 71, 0}, 15, 15, "Extra/turnMarker")),
+                            "pulse", 1.2f, true, true),
+              main);
+    scene.add(world(p + "Image", {avatarX, 71, 0}, 11, 11, avatar), main);
+    scene.add(world(p + "TurnBacky", {barX, 75, 0}, 20, 2.5f, "Extra/barBack"), main);
+    scene.add(world(p + "TurnMain", {barX, 75, 0}, 20, 2.5f, "Extra/bar"), main);
+    scene.add(withText(world(p + "Text", {barX, 68.5f, 0}, 20, 4),
+                       "Player" + std::to_string(player), 3.5f),
+              main);
+    scene.add(withAnimation(world(p + "Pickup", {centre + 15.0f, 61, 0}, 5, 7, "Extra/cardBack"),
+                            "pickup", 0.5f, false, false),
+              main);
+    scene.add(hidden(world(p + "AnimCard", {centre, 69, 0}, 12, 17, "Extra/cardBack")), main);
+}
+
+void buildPileAndTemplates(Scene& scene) {
+    ObjectHandle pile = scene.add(hidden(world("centerCards", {0, 69, 0}, 14, 19, "Extra/pile")));
+    scene.add(world("cardTarget", {0, 69, 0}, 12, 17), pile);
+
+    // Computer chips start at the template, just above the board, and fly to their cells.
+    scene.add(hidden(world("coinObject", {0, 56, 0}, kChipSize, kChipSize, "Coins/greenCoin")));
+    scene.add(hidden(world("coin1", {0, 56, 0}, kChipSize, kChipSize, "Coins/greenCoin")));
+    scene.add(hidden(world("coin2", {0, 56, 0}, kChipSize, kChipSize, "Coins/blueCoin")));
+    scene.add(hidden(world("coin3", {0, 56, 0}, kChipSize, kChipSize, "Coins/redCoin")));
+    scene.add(hidden(withParticles(world("particles", {0, 0, 0}, 10, 10), ParticleKind::Burst, 0.8f,
+                                   Color{1, 0.85f, 0.3f, 1})));
+}
+
+void buildSequenceOverlay(Scene& scene) {
+    SceneObject overlay = withSound(hidden(world("seqCanvas", {0, 0, 0})), "sequence");
+    overlay.canvasMatch = 0.0f;
+    ObjectHandle seqCanvas = scene.add(std::move(overlay));
+    scene.add(world("seqOverlay", {0, 0, 0}, 108, 192, "Extra/overlay"), seqCanvas);
+    scene.add(world("seqBanner", {0, 66, 0}, 72, 14, "Extra/sequenceBanner"), seqCanvas);
+    for (int i = 0; i < kBoardCells; ++i) {
+        scene.add(hidden(world("s" + std::to_string(idNoOf(i)), cellPosition(i), kCellSize,
+                               kCellSize, "Cards/" + std::string(kBoardCardNames[i]))),
+                  seqCanvas);
+    }
+    scene.add(world("sAllCoins", {0, 0, 0}), seqCanvas);
+    scene.add(hidden(withParticles(world("seqConfetti", {0, 20, 0}, 108, 150),
+                                   ParticleKind::Confetti, 5.7f, kWhite)),
+              seqCanvas);
+}
+
+void buildCardAnimations(Scene& scene) {
+    ObjectHandle jack = scene.add(
+        withAnimation(hidden(world("jackAnimObject", {0, 0, 0})), "jackShow", 2.0f, false, true));
+    scene.add(world("jackAnimCard", {0, 0, 0}, 30, 42, "Cards/j2"), jack);
+    ObjectHandle swap = scene.add(
+        withAnimation(hidden(world("swapAnimObject", {0, 0, 0})), "swapShow", 3.12f, false, true));
+    scene.add(world("swapAnimCard1", {-15, 0, 0}, 24, 34, "Extra/cardBack"), swap);
+    scene.add(world("swapAnimCard2", {15, 0, 0}, 24, 34, "Extra/cardBack"), swap);
+    scene.add(withSound(world("jackSoundRef", {0, 0, 0}), "jack"));
+}
+
+void buildQuitDialog(Scene& scene, ObjectHandle root) {
+    ObjectHandle quit = scene.add(
+        withAnimation(hidden(canvas("quitGame", 540, 960)), "slideIn", 0.4f, false, true), root);
+    scene.add(blocker("quitBlocker"), quit);
+    scene.add(canvas("quitPanel", 540, 940, 860, 540, "Extra/panel"), quit);
+    scene.add(withText(canvas("quitTitle", 540, 790, 760, 90), "Leave the match?", 64), quit);
+    scene.add(withText(canvas("quitMessage", 540, 890, 760, 70), "Leaving counts as a loss.", 42),
+              quit);
+    scene.add(button("quitYes", 340, 1070, "YES"), quit);
+    scene.add(button("quitNo", 740, 1070, "NO"), quit);
+    scene.add(control(canvas("quitCancel", 910, 720, 90, 90, "Extra/close")), quit);
+}
+
+void buildWinnerPanel(Scene& scene, ObjectHandle root) {
+    SceneObject panel = withSound(hidden(canvas("winnerAnim", 540, 960)), "win");
+    panel = withAnimation(panel, "winnerTrophy", 0.6f, false, false);
+    panel = withAnimation(panel, "winnerTrophySingle", 0.6f, false, false);
+    ObjectHandle winner = scene.add(std::move(panel), root);
+    scene.add(blocker("winnerBlocker"), winner);
+    scene.add(canvas("winnerPanel", 540, 960, 900, 1320, "Extra/panel"), winner);
+    scene.add(canvas("winnerTrophyImage", 540, 470, 280, 280, "Extra/trophy"), winner);
+    scene.add(canvas("winnerPic", 540, 720, 220, 220, "Extra/seq_icon2"), winner);
+    scene.add(withText(canvas("winnerText", 540, 890, 760, 100), "", 76), winner);
+    scene.add(canvas("wonTextImage", 540, 1010, 560, 120, "Extra/youWon"), winner);
+    scene.add(withSound(canvas("wonCoins", 540, 1150, 420, 120, "Extra/coins1000"), "coins", true),
+              winner);
+    scene.add(withSound(withParticles(canvas("coinParticle", 540, 1150, 420, 220),
+                                      ParticleKind::Coins, 1.5f, Color{1, 0.84f, 0, 1}),
+                        "whoosh", true),
+              winner);
+    scene.add(button("wonCancel", 330, 1420, "MENU"), winner);
+    scene.add(button("wonReplay", 750, 1420, "PLAY AGAIN"), winner);
+}
+
+void buildGameOverPanel(Scene& scene, ObjectHandle root) {
+    SceneObject panel = withSound(hidden(canvas("gameOverAnim", 540, 960)), "loss", true);
+    ObjectHandle over = scene.add(withAnimation(panel, "slideIn", 0.4f, false, true), root);
+    scene.add(blocker("gameOverBlocker"), over);
+    scene.add(canvas("gameOverPanel", 540, 960, 900, 1200, "Extra/panel"), over);
+    scene.add(withText(canvas("gameOverTitle", 540, 500, 760, 110), "GAME OVER", 84), over);
+    scene.add(withText(canvas("goPlayerLabel", 330, 680, 340, 60), "YOU", 44), over);
+    scene.add(withText(canvas("goPlayerSeqCount", 330, 790, 300, 120), "00", 100), over);
+    scene.add(withText(canvas("goOppoLabel", 750, 680, 340, 60), "OPPONENT", 44), over);
+    scene.add(withText(canvas("goOppoSeqCount", 750, 790, 300, 120), "00", 100), over);
+    scene.add(withText(canvas("goSequencesLabel", 540, 900, 600, 60), "SEQUENCES", 40), over);
+    scene.add(hidden(canvas("gameoverCoins", 540, 1030, 420, 120, "Extra/coins500")), over);
+    scene.add(hidden(withText(canvas("gameoverDrawText", 540, 1150, 400, 90), "DRAW", 70)), over);
+    scene.add(button("closeButtonGO", 330, 1380, "MENU"), over);
+    scene.add(button("replayButtonGO", 750, 1380, "PLAY AGAIN"), over);
+}
+
+void buildCanvas(Scene& scene) {
+    SceneObject rootObject = canvas("Canvas", 540, 960, 1080, 1920);
+    rootObject.canvasMatch = 0.0f;  // portrait: scale by the screen's width
+    ObjectHandle root = scene.add(std::move(rootObject));
+
+    ObjectHandle exit =
+        scene.add(control(canvas("exitGame", 76, 76, 104, 104, "Extra/exit")), root);
+    scene.add(withSound(canvas("arrowExitGame", 76, 76), "tap"), exit);
+
+    buildQuitDialog(scene, root);
+    buildWinnerPanel(scene, root);
+    buildGameOverPanel(scene, root);
+
+    ObjectHandle lost = scene.add(hidden(canvas("connectionLost", 540, 960)), root);
+    scene.add(blocker("connectionBlocker"), lost);
+    scene.add(canvas("connectionPanel", 540, 960, 820, 520, "Extra/panel"), lost);
+    scene.add(canvas("connectionIcon", 540, 860, 180, 180, "Extra/wifiOff"), lost);
+    scene.add(withText(canvas("connectionText", 540, 1040, 720, 80), "Connection lost", 56), lost);
+
+    // The ads object carries the interstitial; the connection watch switches it on.
+    scene.add(hidden(canvas("AdsManager", 540, 960)), root);
+}
+
+}  // namespace
+
+void buildMainGame(Scene& scene) {
+    buildBoard(scene);
+    buildHand(scene);
+    buildOpponent(scene, 2, -1.0f, "Extra/seq_icon4");
+    buildOpponent(scene, 3, 1.0f, "Extra/seq_icon6");
+    buildPileAndTemplates(scene);
+    buildSequenceOverlay(scene);
+    buildCardAnimations(scene);
+    buildCanvas(scene);
+}
+
+}  // namespace jl
