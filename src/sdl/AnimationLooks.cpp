@@ -1,0 +1,61 @@
+// The looks of the named animations.
+#include "sdl/AnimationLooks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace jl::sdl {
+
+namespace {
+
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+float easeOutCubic(float p) {
+    return 1 - std::pow(1 - p, 3.0f);
+}
+float easeOutBack(float p) {
+    constexpr float c = 1.70158f;
+    return 1 + (c + 1) * std::pow(p - 1, 3.0f) + c * std::pow(p - 1, 2.0f);
+}
+
+}  // namespace
+
+Look lookOf(std::string_view animation, float time, float length, float size, float screenHeight) {
+    Look look;
+    float pi = std::numbers::pi_v<float>;
+    if (length <= 0) length = 1;
+    if (animation == "bounce") {
+        float amplitude = size > 0 ? size * 0.3f : screenHeight * 0.01f;
+        look.up = amplitude * std::abs(std::sin(pi * time / length));
+    } else if (animation == "winnerTrophy" || animation == "winnerTrophySingle") {
+        float p = clamp01(time / 0.6f);
+        look.scale = 0.2f + 0.8f * easeOutBack(p);
+        look.alpha = clamp01(p * 2.5f);
+    } else if (animation == "slideIn") {
+        float p = clamp01(time / 0.4f);
+        look.up = (1 - easeOutCubic(p)) * screenHeight;
+    } else if (animation == "pulse") {
+        look.scale = 1 + 0.07f * std::sin(2 * pi * time / length);
+    } else if (animation == "pickup") {
+        look.pickup = clamp01(time / length);
+    } else if (animation == "jackShow" || animation == "swapShow") {
+        // Pops in, holds so the card can be read, then grows and fades away.
+        float p = clamp01(time / length);
+        if (p < 0.15f) {
+            float q = p / 0.15f;
+            look.scale = 0.5f + 0.5f * easeOutBack(q);
+            look.alpha = clamp01(q * 2);
+        } else if (p > 0.75f) {
+            float q = (p - 0.75f) / 0.25f;
+            look.scale = 1 + 0.4f * q;
+            look.alpha = 1 - q;
+        }
+    } else {
+        look.known = false;
+    }
+    return look;
+}
+
+}  // namespace jl::sdl

@@ -1,0 +1,71 @@
+// Painting pictures into textures and picking the variant for a draw size.
+#include "sdl/AssetCache.h"
+
+#include <cstdlib>
+
+#include "platform/Log.h"
+#include "sdl/Art.h"
+
+namespace jl::sdl {
+
+SDL_Texture* AssetCache::get(const std::string& path, int width, int height) {
+    PaintSize size = paintSizeFor(path, width, height);
+    auto& variants = byPath_[path];
+    for (const Variant& v : variants) {
+        if (v.width == size.width && v.height == size.height) return v.texture;
+    }
+    if (variants.size() >= kMaxVariants) {
+        const Variant* nearest = &variants.front();
+        for (const Variant& v : variants) {
+            long distance = std::labs(static_cast<long>(v.width) * v.height -
+                                      static_cast<long>(size.width) * size.height);
+            long best = std::labs(static_cast<long>(nearest->width) * nearest->height -
+                                  static_cast<long>(size.width) * size.height);
+            if (distance < best) nearest = &v;
+        }
+        return nearest->texture;
+    }
+    SDL_Texture* texture = paint(path, size.width, size.height);
+    if (texture) variants.push_back({size.width, size.height, texture});
+    return texture;
+}
+
+SDL_Texture* AssetCache::paint(const std::string& path, int width, int height) {
+    Image image(width, height);
+    if (!paintAsset(path, image, fonts_)) {
+        paintPlaceholder(image);
+        if (reportedUnknown_.insert(path).second) {
+            log_.write("no picture is drawn for the asset path \"" + path +
+                       "\"; showing a placeholder");
+        }
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                          image.width(), image.height());
+    if (!texture) {
+        if (reportedUnknown_.insert("texture:" + path).second) {
+            log_.write("cannot make a texture for " + path + ": " + SDL_GetError());
+        }
+        return nullptr;
+    }
+    std::vector<std::uint32_t> pixels = image.packed();
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), image.width() * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+void AssetCache::clear() {
+    for (auto& entry : byPath_) {
+        for (Variant& v : entry.second) SDL_DestroyTexture(v.texture);
+    }
+    byPath_.clear();
+}
+
+std::size_t AssetCache::textureCount() const {
+    std::size_t count = 0;
+    for (const auto& entry : byPath_) count += entry.second.size();
+    return count;
+}
+
+}  // namespace jl::sdl

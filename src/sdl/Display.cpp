@@ -1,0 +1,85 @@
+// Window and renderer set-up.
+#include "sdl/Display.h"
+
+#include <cstring>
+
+namespace jl::sdl {
+
+VideoSystem::VideoSystem() {
+    // Touches stay touches and the mouse stays the mouse: the input layer takes each once.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    ok_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!ok_) error_ = SDL_GetError();
+}
+
+VideoSystem::~VideoSystem() {
+    if (ok_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+std::unique_ptr<Display> Display::open(const Settings& settings, std::string& error) {
+    std::unique_ptr<Display> display(new Display);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                   (settings.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
+    display->window_ =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         settings.width, settings.height, flags);
+    if (!display->window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(display->window_, 180, 320);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool dummy = driver && std::strcmp(driver, "dummy") == 0;
+    if (!dummy) {
+        display->renderer_ = SDL_CreateRenderer(
+            display->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
+    if (!display->renderer_) {
+        display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!display->renderer_) {
+        error = std::string("cannot start a renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(display->renderer_, &info);
+    display->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    display->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    return display;
+}
+
+Display::~Display() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+std::pair<int, int> Display::drawableSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {w, h};
+}
+
+std::pair<float, float> Display::pointScale() const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    auto [dw, dh] = drawableSize();
+    return {ww > 0 ? static_cast<float>(dw) / ww : 1.0f,
+            wh > 0 ? static_cast<float>(dh) / wh : 1.0f};
+}
+
+std::vector<std::uint32_t> Display::readPixels() const {
+    auto [w, h] = drawableSize();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) !=
+        0)
+        pixels.clear();
+    return pixels;
+}
+
+void Display::toggleFullscreen() {
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace jl::sdl

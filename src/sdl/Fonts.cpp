@@ -1,0 +1,164 @@
+// Finding, opening and rendering the DejaVu fonts.
+#include "sdl/Fonts.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "sdl/Raster.h"
+
+namespace jl::sdl {
+
+namespace {
+
+constexpr const char* kRegularFile = "DejaVuSans.ttf";
+constexpr const char* kBoldFile = "DejaVuSans-Bold.ttf";
+constexpr std::size_t kMaxOpenSizes = 48;
+
+}  // namespace
+
+std::vector<std::string> defaultFontFolders() {
+    std::vector<std::string> folders;
+    if (const char* own = std::getenv("JACKLINE_FONT_DIR"); own && *own) folders.emplace_back(own);
+    for (const char* folder :
+         {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu", "/usr/share/fonts/TTF",
+          "/usr/share/fonts/truetype", "/usr/local/share/fonts", "/usr/share/fonts"}) {
+        folders.emplace_back(folder);
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        folders.push_back(std::string(home) + "/.local/share/fonts");
+        folders.push_back(std::string(home) + "/.fonts");
+    }
+    return folders;
+}
+
+std::optional<std::string> findFontFile(std::string_view fileName,
+                                        const std::vector<std::string>& folders) {
+    std::error_code error;
+    for (const std::string& folder : folders) {
+        std::filesystem::path candidate = std::filesystem::path(folder) / fileName;
+        if (std::filesystem::is_regular_file(candidate, error)) return candidate.string();
+    }
+    return std::nullopt;
+}
+
+FontSet::~FontSet() {
+    for (auto& entry : open_) TTF_CloseFont(entry.second);
+    if (ownsTtf_) TTF_Quit();
+}
+
+std::optional<std::string> FontSet::load(const std::vector<std::string>& folders) {
+    auto regular = findFontFile(kRegularFile, folders);
+    auto bold = findFontFile(kBoldFile, folders);
+    if (!regular || !bold) {
+        std::string message = std::string("cannot find the font ") +
+                              (regular ? kBoldFile : kRegularFile) + "; looked in:";
+        for (const std::string& folder : folders) message += " " + folder;
+        message +=
+            ". Install it with: apt-get install fonts-dejavu-core (or set JACKLINE_FONT_DIR)";
+        return message;
+    }
+    if (!TTF_WasInit()) {
+        if (TTF_Init() != 0)
+            return std::string("cannot start the font renderer: ") + TTF_GetError();
+        ownsTtf_ = true;
+    }
+    regularPath_ = *regular;
+    boldPath_ = *bold;
+    if (!font(32, true) || !font(32, false)) {
+        std::string message = "cannot open the font " + boldPath_ + ": " + TTF_GetError();
+        regularPath_.clear();
+        boldPath_.clear();
+        return message;
+    }
+    return std::nullopt;
+}
+
+TTF_Font* FontSet::font(int pixelSize, bool bold) {
+    if (!loaded()) return nullptr;
+    pixelSize = std::clamp(pixelSize, 4, 600);
+    auto key = std::make_pair(bold, pixelSize);
+    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    if (open_.size() >= kMaxOpenSizes) {
+        // Sizes come and go with the window size; drop the lot rather than track use.
+        for (auto& entry : open_) TTF_CloseFont(entry.second);
+        open_.clear();
+    }
+    TTF_Font* opened = TTF_OpenFont((bold ? boldPath_ : regularPath_).c_str(), pixelSize);
+    if (opened) {
+        TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
+        open_[key] = opened;
+    }
+    return opened;
+}
+
+SDL_Surface* FontSet::renderSurface(std::string_view text, int pixelSize, bool bold,
+                                    int wrapWidth) {
+    TTF_Font* f = font(pixelSize, bold);
+    if (!f || text.empty()) return nullptr;
+    std::string line(text);
+    SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* rendered =
+        wrapWidth > 0 || line.find('\n') != std::string::npos
+            ? TTF_RenderUTF8_Blended_Wrapped(f, line.c_str(), white, std::max(wrapWidth, 0))
+            : TTF_RenderUTF8_Blended(f, line.c_str(), white);
+    if (!rendered) return nullptr;
+    if (rendered->format->format == SDL_PIXELFORMAT_ARGB8888) return rendered;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    return converted;
+}
+
+TextMask FontSet::renderMask(std::string_view text, int pixelSize, bool bold) {
+    TextMask mask;
+    SDL_Surface* surface = renderSurface(text, pixelSize, bold);
+    if (!surface) return mask;
+    mask.width = surface->w;
+    mask.height = surface->h;
+    mask.coverage.resize(static_cast<std::size_t>(mask.width) * mask.height);
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(surface->pixels) +
+            static_cast<std::size_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            mask.coverage[static_cast<std::size_t>(y) * mask.width + x] =
+                static_cast<std::uint8_t>(row[x] >> 24);
+        }
+    }
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    return mask;
+}
+
+std::pair<int, int> FontSet::measure(std::string_view text, int pixelSize, bool bold) {
+    TTF_Font* f = font(pixelSize, bold);
+    int w = 0, h = 0;
+    if (f) TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h);
+    return {w, h};
+}
+
+void FontSet::paint(Image& image, std::string_view text, float cx, float cy, float pixelSize,
+                    Rgba colour, bool bold, float maxWidth) {
+    int size = std::max(4, static_cast<int>(std::lround(pixelSize)));
+    if (maxWidth > 0) {
+        auto [w, h] = measure(text, size, bold);
+        if (w > maxWidth && w > 0) size = std::max(4, static_cast<int>(size * maxWidth / w));
+    }
+    TextMask mask = renderMask(text, size, bold);
+    if (mask.width == 0) return;
+    // The line box has room above for accents; centre the capitals, which sit lower in it.
+    TTF_Font* f = font(size, bold);
+    float ascent = f ? static_cast<float>(TTF_FontAscent(f)) : mask.height * 0.8f;
+    float capTop = ascent - size * 0.73f;
+    float capHeight = size * 0.73f;
+    int x = static_cast<int>(std::lround(cx - mask.width / 2.0f));
+    int y = static_cast<int>(std::lround(cy - capTop - capHeight / 2.0f));
+    image.blendMask(mask.coverage, mask.width, mask.height, x, y, colour);
+}
+
+}  // namespace jl::sdl

@@ -1,0 +1,61 @@
+// The game's fonts: DejaVu found at run time, opened per pixel size, rendered to masks or surfaces.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct _TTF_Font;
+struct SDL_Surface;
+
+namespace jl::sdl {
+
+class Image;
+struct Rgba;
+
+// Folders searched for the font files, in order: $JACKLINE_FONT_DIR, then the usual system and
+// user font folders of Linux desktops (no fontconfig needed).
+std::vector<std::string> defaultFontFolders();
+std::optional<std::string> findFontFile(std::string_view fileName,
+                                        const std::vector<std::string>& folders);
+
+struct TextMask {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> coverage;  // width * height
+};
+
+class FontSet {
+  public:
+    FontSet() = default;
+    ~FontSet();
+    FontSet(const FontSet&) = delete;
+    FontSet& operator=(const FontSet&) = delete;
+
+    // Finds and checks the fonts. On failure returns a message for the player (what is missing,
+    // where it was looked for, which package provides it).
+    std::optional<std::string> load(const std::vector<std::string>& folders = defaultFontFolders());
+    bool loaded() const { return !boldPath_.empty(); }
+
+    // White text with alpha, ARGB8888; wrapWidth > 0 breaks lines to that many pixels. Null on
+    // failure (an empty text gives null too).
+    SDL_Surface* renderSurface(std::string_view text, int pixelSize, bool bold, int wrapWidth = 0);
+    TextMask renderMask(std::string_view text, int pixelSize, bool bold);
+    // Width and height of a single line in pixels.
+    std::pair<int, int> measure(std::string_view text, int pixelSize, bool bold);
+
+    // Paints a line centred at (cx, cy), shrunk to fit maxWidth when that is positive.
+    void paint(Image& image, std::string_view text, float cx, float cy, float pixelSize,
+               Rgba colour, bool bold, float maxWidth = 0);
+
+  private:
+    _TTF_Font* font(int pixelSize, bool bold);
+
+    std::string regularPath_, boldPath_;
+    std::map<std::pair<bool, int>, _TTF_Font*> open_;
+    bool ownsTtf_ = false;
+};
+
+}  // namespace jl::sdl

@@ -1,0 +1,101 @@
+// Reading the command line.
+#include "sdl/Options.h"
+
+#include <charconv>
+
+namespace jl::sdl {
+
+namespace {
+
+template <class T>
+bool readNumber(const std::string& text, T& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+bool readSize(const std::string& text, int& width, int& height) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    return readNumber(text.substr(0, x), width) && readNumber(text.substr(x + 1), height) &&
+           width >= 90 && height >= 160 && width <= 8192 && height <= 8192;
+}
+
+}  // namespace
+
+std::string usageText() {
+    return "usage: jackline [options]\n"
+           "  --screen NAME        the screen to open (default: MainMenu, or MainGame before it "
+           "exists)\n"
+           "  --data-dir DIR       keep the settings in DIR/settings.json instead of the user's "
+           "data folder\n"
+           "  --seed N             seed of the random source (default: from the clock; 1 for "
+           "screenshots)\n"
+           "  --mute               play no sound\n"
+           "  --size WxH           window size in pixels (default 540x960)\n"
+           "  --screenshot FILE    render without a visible window and write FILE as PNG, then "
+           "exit\n"
+           "  --frames N           frames of 1/60 s run before the screenshot (default 1)\n"
+           "  --script FILE        a scenario script played before the screenshot\n"
+           "  --bench-frames N     time N frames without a visible window and print the median\n"
+           "  --help               this text\n"
+           "Keys: F11 full screen, Escape back.\n";
+}
+
+ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
+    ParsedOptions parsed;
+    Options& o = parsed.options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= arguments.size()) {
+                parsed.error = a + " needs a value";
+                return false;
+            }
+            into = arguments[++i];
+            return true;
+        };
+        std::string text;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--mute") {
+            o.mute = true;
+        } else if (a == "--screen") {
+            if (!value(o.screen)) break;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) break;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) break;
+        } else if (a == "--script") {
+            if (!value(o.script)) break;
+        } else if (a == "--seed") {
+            std::uint64_t seed = 0;
+            if (!value(text)) break;
+            if (!readNumber(text, seed)) {
+                parsed.error = "--seed takes a whole number, not " + text;
+                break;
+            }
+            o.seed = seed;
+        } else if (a == "--frames" || a == "--bench-frames") {
+            int count = 0;
+            if (!value(text)) break;
+            if (!readNumber(text, count) || count < 0 || count > 1000000) {
+                parsed.error = a + " takes a number of frames, not " + text;
+                break;
+            }
+            (a == "--frames" ? o.frames : o.benchFrames) = count;
+        } else if (a == "--size") {
+            if (!value(text)) break;
+            if (!readSize(text, o.width, o.height)) {
+                parsed.error = "--size takes WIDTHxHEIGHT (at least 90x160), not " + text;
+                break;
+            }
+            o.sizeGiven = true;
+        } else {
+            parsed.error = "unknown option " + a;
+            break;
+        }
+    }
+    return parsed;
+}
+
+}  // namespace jl::sdl

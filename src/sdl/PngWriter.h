@@ -1,0 +1,19 @@
+// Writes RGB pictures as PNG files without a compression library: stored deflate blocks.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace jl::sdl {
+
+std::uint32_t crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0);
+std::uint32_t adler32(const std::uint8_t* data, std::size_t size, std::uint32_t adler = 1);
+
+// The PNG bytes of an image given as ARGB8888 words, row-major (alpha is dropped).
+std::vector<std::uint8_t> encodePng(const std::vector<std::uint32_t>& argb, int width, int height);
+// Writes the file through a temporary and a rename; false (with a reason) on failure.
+bool writePng(const std::string& path, const std::vector<std::uint32_t>& argb, int width,
+              int height, std::string* error = nullptr);
+
+}  // namespace jl::sdl

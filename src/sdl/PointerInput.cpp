@@ -1,0 +1,169 @@
+// Pointer and text input.
+#include "sdl/PointerInput.h"
+
+#include <cctype>
+#include <string>
+
+#include "app/ScreenHost.h"
+#include "sdl/SceneRenderer.h"
+
+namespace jl::sdl {
+
+namespace {
+
+std::size_t codePoints(const std::string& text) {
+    std::size_t count = 0;
+    for (unsigned char c : text) count += (c & 0xc0) != 0x80;
+    return count;
+}
+
+}  // namespace
+
+bool PointerInput::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            // Touches arrive as touches; SDL's mouse copies of them are ignored, so one touch is
+            // one tap.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+                return false;
+            if (finger_) return true;
+            mouseDown_ = true;
+            press(event.button.x * pointScaleX_, event.button.y * pointScaleY_);
+            return true;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+                return false;
+            if (!mouseDown_) return true;
+            mouseDown_ = false;
+            release(event.button.x * pointScaleX_, event.button.y * pointScaleY_);
+            return true;
+        case SDL_FINGERDOWN: {
+            if (finger_ || mouseDown_) return true;  // one pointer at a time
+            finger_ = event.tfinger.fingerId;
+            const auto& view = renderer_.mapping();
+            press(event.tfinger.x * view.drawableWidth(), event.tfinger.y * view.drawableHeight());
+            return true;
+        }
+        case SDL_FINGERUP: {
+            if (!finger_ || *finger_ != event.tfinger.fingerId) return true;
+            finger_.reset();
+            const auto& view = renderer_.mapping();
+            release(event.tfinger.x * view.drawableWidth(),
+                    event.tfinger.y * view.drawableHeight());
+            return true;
+        }
+        case SDL_TEXTINPUT:
+            if (!isEditing()) return false;
+            typeText(event.text.text);
+            return true;
+        case SDL_KEYDOWN:
+            if (!isEditing()) return false;
+            if (event.key.keysym.sym == SDLK_BACKSPACE)
+                backspace();
+            else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER ||
+                     event.key.keysym.sym == SDLK_ESCAPE) {
+                stopEditing();  // Escape closes the keyboard first, as a phone's back key does
+            } else {
+                return false;
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+ObjectId PointerInput::pressed() const {
+    return pressedScene_ && pressedScene_ == host_.scene() ? pressed_ : ObjectId{};
+}
+
+ObjectId PointerInput::editing() const {
+    const Scene* scene = host_.scene();
+    if (!editingScene_ || editingScene_ != scene || !scene->isActiveInHierarchy(editing_))
+        return {};
+    return editing_;
+}
+
+void PointerInput::press(float x, float y) {
+    pressedScene_ = host_.scene();
+    pressed_ = renderer_.hitTest(x, y);
+    if (pressed_.isNone() && isEditing()) stopEditing();
+}
+
+void PointerInput::release(float x, float y) {
+    ObjectId target = pressed();
+    pressedScene_ = nullptr;
+    pressed_ = {};
+    Scene* scene = host_.scene();
+    if (target.isNone() || !scene || renderer_.hitTest(x, y) != target) return;
+    const SceneObject* object = scene->get(target);
+    if (!object) return;
+    if (object->textInput)
+        startEditing(target);
+    else if (isEditing())
+        stopEditing();
+    if (object->isControl) host_.tap(scene->handle(target));
+}
+
+void PointerInput::startEditing(ObjectId id) {
+    editingScene_ = host_.scene();
+    editing_ = id;
+    if (const HitBox* box = renderer_.hitBoxOf(id)) {
+        SDL_Rect area{static_cast<int>(box->rect.x / pointScaleX_),
+                      static_cast<int>(box->rect.y / pointScaleY_),
+                      static_cast<int>(box->rect.w / pointScaleX_),
+                      static_cast<int>(box->rect.h / pointScaleY_)};
+        SDL_SetTextInputRect(&area);
+    }
+    SDL_StartTextInput();
+}
+
+void PointerInput::stopEditing() {
+    editingScene_ = nullptr;
+    editing_ = {};
+    SDL_StopTextInput();
+}
+
+void PointerInput::typeText(const char* utf8) {
+    ObjectId id = editing();
+    Scene* scene = host_.scene();
+    if (id.isNone() || !scene) return;
+    ObjectHandle field = scene->handle(id);
+    const TextInputSpec& spec = *field.get()->textInput;
+    std::string text = field.text();
+    for (const char* c = utf8; *c;) {
+        std::size_t length = 1;
+        unsigned char lead = static_cast<unsigned char>(*c);
+        if (lead >= 0xf0)
+            length = 4;
+        else if (lead >= 0xe0)
+            length = 3;
+        else if (lead >= 0xc0)
+            length = 2;
+        std::string character(c, std::min(length, std::char_traits<char>::length(c)));
+        c += character.size();
+        bool allowed =
+            spec.content == TextContent::Alphanumeric
+                ? character.size() == 1 && std::isalnum(static_cast<unsigned char>(character[0]))
+                : static_cast<unsigned char>(character[0]) >= 0x20 && character[0] != 0x7f;
+        if (!allowed) continue;
+        if (spec.characterLimit > 0 &&
+            codePoints(text) >= static_cast<std::size_t>(spec.characterLimit))
+            break;
+        text += character;
+    }
+    field.setText(text);
+}
+
+void PointerInput::backspace() {
+    ObjectId id = editing();
+    Scene* scene = host_.scene();
+    if (id.isNone() || !scene) return;
+    ObjectHandle field = scene->handle(id);
+    std::string text = field.text();
+    if (text.empty()) return;
+    std::size_t cut = text.size() - 1;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80) --cut;
+    field.setText(text.substr(0, cut));
+}
+
+}  // namespace jl::sdl

@@ -1,0 +1,57 @@
+// Rendering texts to textures once and reusing them.
+#include "sdl/TextCache.h"
+
+#include <algorithm>
+
+#include "sdl/Fonts.h"
+
+namespace jl::sdl {
+
+namespace {
+constexpr std::size_t kKeepUpTo = 256;
+constexpr std::uint64_t kUnusedFrames = 240;
+}  // namespace
+
+const TextTexture* TextCache::get(std::string_view text, int pixelSize, int wrapWidth) {
+    if (text.empty() || pixelSize < 1) return nullptr;
+    std::string key =
+        std::to_string(pixelSize) + ":" + std::to_string(wrapWidth) + ":" + std::string(text);
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    if (wrapWidth > 0 && text.find('\n') == std::string_view::npos &&
+        fonts_.measure(text, pixelSize, true).first <= wrapWidth) {
+        wrapWidth = 0;  // fits on one line
+    }
+    SDL_Surface* surface = fonts_.renderSurface(text, pixelSize, true, wrapWidth);
+    if (!surface) return nullptr;
+    TextTexture made;
+    made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    made.width = surface->w;
+    made.height = surface->h;
+    made.lastUsed = frame_;
+    SDL_FreeSurface(surface);
+    if (!made.texture) return nullptr;
+    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
+    ++renders_;
+    return &entries_.emplace(std::move(key), made).first->second;
+}
+
+void TextCache::endFrame() {
+    ++frame_;
+    if (entries_.size() <= kKeepUpTo) return;
+    std::erase_if(entries_, [&](auto& entry) {
+        bool stale = frame_ - entry.second.lastUsed > kUnusedFrames;
+        if (stale) SDL_DestroyTexture(entry.second.texture);
+        return stale;
+    });
+}
+
+void TextCache::clear() {
+    for (auto& entry : entries_) SDL_DestroyTexture(entry.second.texture);
+    entries_.clear();
+}
+
+}  // namespace jl::sdl

@@ -1,0 +1,45 @@
+// Textures of rendered texts, kept while they are drawn and dropped when unused for a while.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace jl::sdl {
+
+class FontSet;
+
+struct TextTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    std::uint64_t lastUsed = 0;
+};
+
+class TextCache {
+  public:
+    TextCache(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {}
+    ~TextCache() { clear(); }
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // White text at the pixel size; lines longer than wrapWidth (when positive) are broken.
+    // Null for an empty text or a font failure.
+    const TextTexture* get(std::string_view text, int pixelSize, int wrapWidth);
+    // Ends a frame: drops texts not drawn for a few seconds once the cache has grown.
+    void endFrame();
+    void clear();
+    std::size_t size() const { return entries_.size(); }
+    std::uint64_t renders() const { return renders_; }  // textures made so far
+
+  private:
+    SDL_Renderer* renderer_;
+    FontSet& fonts_;
+    std::unordered_map<std::string, TextTexture> entries_;  // looked up only, never walked in order
+    std::uint64_t frame_ = 0;
+    std::uint64_t renders_ = 0;
+};
+
+}  // namespace jl::sdl

@@ -1,0 +1,48 @@
+// From world units and canvas pixels to the pixels of the window: the 9:16 letterboxed viewport,
+// the camera that fits the world rectangle into it, and the canvas scaler.
+#pragma once
+
+namespace jl::sdl {
+
+inline constexpr float kWorldWidth = 108, kWorldHeight = 192;  // x -54..54, y -96..96
+inline constexpr float kCanvasWidth = 1080, kCanvasHeight = 1920;
+inline constexpr float kDefaultCanvasMatch = 0.5f;
+
+struct PixelRect {
+    float x = 0, y = 0, w = 0, h = 0;
+    bool contains(float px, float py) const {
+        return px >= x && py >= y && px < x + w && py < y + h;
+    }
+};
+
+// One space as the window sees it: pixel = origin + coordinate x scale, y flipped for world space.
+struct SpaceMap {
+    float scale = 1;
+    float originX = 0, originY = 0;
+    float ySign = 1;  // -1 for world space (y up)
+    float toPixelX(float x) const { return originX + x * scale; }
+    float toPixelY(float y) const { return originY + ySign * y * scale; }
+    float fromPixelX(float px) const { return (px - originX) / scale; }
+    float fromPixelY(float py) const { return (py - originY) / (ySign * scale); }
+};
+
+class ViewMapping {
+  public:
+    ViewMapping() = default;
+    // The largest 9:16 rectangle centred in the drawable.
+    static ViewMapping fit(int drawableWidth, int drawableHeight);
+
+    const PixelRect& viewport() const { return viewport_; }
+    int drawableWidth() const { return drawableWidth_; }
+    int drawableHeight() const { return drawableHeight_; }
+    SpaceMap world() const;
+    // The reference canvas scaled by the width-or-height match factor (0: by width, 1: by
+    // height, blended in log space between), centred in the viewport.
+    SpaceMap canvas(float match) const;
+
+  private:
+    PixelRect viewport_;
+    int drawableWidth_ = 0, drawableHeight_ = 0;
+};
+
+}  // namespace jl::sdl
