@@ -1,0 +1,293 @@
+// The program: start-up, the frame loop with pause and clamp, screenshots and the frame bench.
+#include "sdl/GameApp.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/Screens.h"
+#include "platform/FileSettingsStore.h"
+#include "sdl/PngWriter.h"
+
+#ifdef JACKLINE_HAS_SCENARIOS
+#include "Scenario.h"
+#endif
+
+namespace jl::sdl {
+
+namespace {
+
+// After a stall (a dragged window, a breakpoint) the game resumes with one short frame.
+constexpr float kLongestFrame = 0.1f;
+constexpr float kFixedFrame = 1.0f / 60.0f;
+constexpr Uint32 kFallbackFrameMs = 16;  // pacing when the driver has no vsync
+
+double secondsNow() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+}  // namespace
+
+int runJackline(const std::vector<std::string>& arguments) {
+    ParsedOptions parsed = parseOptions(arguments);
+    if (!parsed.error.empty()) {
+        std::cerr << "jackline: " << parsed.error << "\n" << usageText();
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::cout << usageText();
+        return 0;
+    }
+    int status = GameApp(parsed.options).run();
+    SDL_Quit();
+    return status;
+}
+
+GameApp::~GameApp() {
+    // Textures and fonts go before the renderer and the window, the scene before its services.
+    input_.reset();
+    renderer_.reset();
+    display_.reset();
+    host_.reset();
+}
+
+void GameApp::fail(const std::string& message) {
+    std::cerr << "jackline: " << message << "\n";
+}
+
+bool GameApp::chooseVideoDriver() {
+    if (options_.offscreen()) {
+        // Screenshots and the bench draw with the software renderer and show no window.
+        if (!isSet("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 1);
+        return true;
+    }
+    if (!isSet("SDL_VIDEODRIVER") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+        fail(
+            "there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is "
+            "set).\n"
+            "Run it under a virtual display: xvfb-run -s \"-screen 0 1080x1920x24\" ./run play\n"
+            "or write a picture without a display: jackline --screenshot shot.png");
+        return false;
+    }
+    return true;
+}
+
+bool GameApp::start() {
+    Services::StoreMaker makeStore;
+    // Screenshots and benches start from a fresh store unless a data folder is named, so they
+    // show the same picture on every machine.
+    if (!options_.offscreen() || !options_.dataDir.empty()) {
+        std::string error;
+        std::string path = settingsPath(options_.dataDir, error);
+        if (path.empty()) {
+            fail(error);
+            return false;
+        }
+        makeStore = [path](Log& log) { return std::make_unique<FileSettingsStore>(path, log); };
+    }
+    std::uint64_t seed = options_.seed.value_or(
+        options_.offscreen() ? 1
+                             : static_cast<std::uint64_t>(
+                                   std::chrono::system_clock::now().time_since_epoch().count()));
+    services_ = std::make_unique<Services>(seed, makeStore);
+    if (!options_.offscreen()) services_->sound.openDevice();
+    if (options_.mute) services_->sound.setVolume(0);
+
+    host_ = std::make_unique<ScreenHost>(services_->platform);
+    registerScreens(*host_);
+    std::string screen = options_.screen;
+    if (screen.empty()) screen = host_->hasScreen("MainMenu") ? "MainMenu" : "MainGame";
+    if (!host_->hasScreen(screen)) {
+        std::string known;
+        for (const std::string& id : host_->screenIds()) known += " " + id;
+        fail("there is no screen called " + screen + "; the screens are:" + known);
+        return false;
+    }
+
+    video_ = std::make_unique<VideoSystem>();
+    if (!video_->ok()) {
+        fail("cannot start the video system: " + video_->error());
+        return false;
+    }
+    std::string error;
+    Display::Settings settings;
+    settings.width = options_.width;
+    settings.height = options_.height;
+    settings.visible = !options_.offscreen();
+    display_ = Display::open(settings, error);
+    if (!display_) {
+        fail(error);
+        return false;
+    }
+    if (auto fontError = fonts_.load()) {
+        fail(*fontError);
+        return false;
+    }
+    renderer_ = std::make_unique<SceneRenderer>(display_->renderer(), fonts_, services_->log);
+    input_ = std::make_unique<PointerInput>(*host_, *renderer_);
+    auto [w, h] = display_->drawableSize();
+    services_->device.setScreenSize(w, h);
+    host_->open(screen);
+    return true;
+}
+
+int GameApp::run() {
+    if (!chooseVideoDriver()) return 1;
+    if (!start()) return 1;
+    if (options_.benchFrames > 0) return bench();
+    if (!options_.screenshot.empty()) return screenshot();
+    return play();
+}
+
+void GameApp::render(double time) {
+    Scene* scene = host_->scene();
+    if (!scene) return;
+    DrawState state{input_->pressed(), input_->editing(), time};
+    renderer_->draw(*scene, state);
+}
+
+void GameApp::handle(const SDL_Event& event, bool& running, bool& paused) {
+    switch (event.type) {
+        case SDL_QUIT:
+            running = false;
+            return;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                paused = true;
+            } else if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                       event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                       event.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
+                       event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                paused = false;
+            }
+            return;
+        case SDL_KEYDOWN:
+            if (input_->handle(event)) return;
+            if (event.key.repeat) return;
+            if (event.key.keysym.sym == SDLK_F11)
+                display_->toggleFullscreen();
+            else if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+                services_->device.setBackKey(true);
+            }
+            return;
+        default:
+            input_->handle(event);
+            return;
+    }
+}
+
+int GameApp::play() {
+    bool running = true, paused = false;
+    double last = secondsNow();
+    double clock = 0;
+    while (running && !services_->device.quitRequested()) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) handle(event, running, paused);
+        if (paused) {
+            // Minimised: nothing runs, nothing is drawn, the sound rests until the window is back.
+            services_->sound.pauseDevice(true);
+            while (paused && running && SDL_WaitEvent(&event)) handle(event, running, paused);
+            services_->sound.pauseDevice(false);
+            last = secondsNow();
+            continue;
+        }
+        double now = secondsNow();
+        float delta = std::clamp(static_cast<float>(now - last), 0.0f, kLongestFrame);
+        last = now;
+        clock += delta;
+        auto [w, h] = display_->drawableSize();
+        services_->device.setScreenSize(w, h);
+        auto [sx, sy] = display_->pointScale();
+        input_->setPointScale(sx, sy);
+        host_->frame(delta);
+        services_->device.setBackKey(false);
+        render(clock);
+        display_->present();
+        if (!display_->hasVsync()) {
+            double spent = (secondsNow() - now) * 1000;
+            if (spent < kFallbackFrameMs) SDL_Delay(kFallbackFrameMs - static_cast<Uint32>(spent));
+        }
+    }
+    return 0;
+}
+
+bool GameApp::playScript() {
+    if (options_.script.empty()) return true;
+#ifdef JACKLINE_HAS_SCENARIOS
+    sim::ScenarioEnvironment environment{
+        *host_, services_->random, *services_->store, std::cout, {}};
+    sim::ScenarioOutcome outcome = sim::runScenarioFile(options_.script, environment);
+    if (outcome.status != 0) {
+        fail("the script " + options_.script + " stopped: " + outcome.message);
+        return false;
+    }
+    return true;
+#else
+    fail(
+        "this build has no scenario scripts (the headless tool's library is missing); use "
+        "--frames");
+    return false;
+#endif
+}
+
+int GameApp::screenshot() {
+    if (!playScript()) return 1;
+    for (int i = 0; i < options_.frames; ++i) host_->frame(kFixedFrame);
+    render(host_->time());
+    std::vector<std::uint32_t> pixels = display_->readPixels();
+    auto [w, h] = display_->drawableSize();
+    display_->present();
+    std::string error;
+    if (pixels.empty() || !writePng(options_.screenshot, pixels, w, h, &error)) {
+        fail(pixels.empty() ? std::string("cannot read the frame back: ") + SDL_GetError() : error);
+        return 1;
+    }
+    std::cout << "wrote " << options_.screenshot << " (" << w << "x" << h << ", screen "
+              << host_->currentScreen() << ")\n";
+    return 0;
+}
+
+int GameApp::bench() {
+    if (!playScript()) return 1;
+    std::vector<double> whole, drawing;
+    for (int i = 0; i < options_.benchFrames; ++i) {
+        double t0 = secondsNow();
+        host_->frame(kFixedFrame);
+        double t1 = secondsNow();
+        render(host_->time());
+        double t2 = secondsNow();
+        display_->present();
+        double t3 = secondsNow();
+        whole.push_back((t3 - t0) * 1000);
+        drawing.push_back((t2 - t1) * 1000);
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    auto [w, h] = display_->drawableSize();
+    std::printf(
+        "frames %d at %dx%d (%s renderer): median frame %.3f ms, median drawing %.3f ms, textures "
+        "%zu\n",
+        options_.benchFrames, w, h, display_->isSoftware() ? "software" : "accelerated",
+        median(whole), median(drawing), renderer_->assets().textureCount());
+    if (!options_.screenshot.empty()) {
+        render(host_->time());
+        std::vector<std::uint32_t> pixels = display_->readPixels();
+        display_->present();
+        std::string error;
+        if (!writePng(options_.screenshot, pixels, w, h, &error)) fail(error);
+    }
+    return 0;
+}
+
+}  // namespace jl::sdl

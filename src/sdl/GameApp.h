@@ -1,0 +1,51 @@
+// The game window's program: options, services, the host loop, screenshots and the frame bench.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ScreenHost.h"
+#include "sdl/Display.h"
+#include "sdl/Fonts.h"
+#include "sdl/Options.h"
+#include "sdl/PointerInput.h"
+#include "sdl/SceneRenderer.h"
+#include "sdl/Services.h"
+
+namespace jl::sdl {
+
+// Runs the program for the command line (without the program name); returns the exit status.
+int runJackline(const std::vector<std::string>& arguments);
+
+class GameApp {
+  public:
+    explicit GameApp(Options options) : options_(std::move(options)) {}
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    int run();
+
+  private:
+    bool chooseVideoDriver();
+    bool start();
+    int play();
+    int screenshot();
+    int bench();
+    bool playScript();
+    void handle(const SDL_Event& event, bool& running, bool& paused);
+    void render(double time);
+    void fail(const std::string& message);
+
+    Options options_;
+    std::unique_ptr<Services> services_;
+    std::unique_ptr<ScreenHost> host_;
+    std::unique_ptr<VideoSystem> video_;
+    std::unique_ptr<Display> display_;
+    FontSet fonts_;
+    std::unique_ptr<SceneRenderer> renderer_;
+    std::unique_ptr<PointerInput> input_;
+};
+
+}  // namespace jl::sdl
