@@ -25,6 +25,9 @@ ObjectHandle Scene::add(SceneObject object, ObjectHandle parent) {
     byName_[object.name].push_back(id.index);
     ObjectId parentId = object.parent;
     objects_.push_back(std::move(object));
+    markedMoving_.push_back(0);
+    const SceneObject& added = objects_.back();
+    if (!added.playingAnimation.empty() || added.particlesPlaying || added.falling) markMoving(id);
     if (!parentId.isNone()) objects_[parentId.index].children.push_back(id);
     ++live_;
     return ObjectHandle(this, id);
@@ -104,9 +107,24 @@ void Scene::destroy(ObjectId id) {
     }
 }
 
+void Scene::markMoving(ObjectId id) {
+    if (id.index >= markedMoving_.size() || markedMoving_[id.index]) return;
+    markedMoving_[id.index] = 1;
+    moving_.push_back(id.index);
+}
+
 void Scene::advance(float deltaTime) {
-    for (SceneObject& object : objects_) {
-        if (object.destroyed) continue;
+    // Each object moves on its own, so the order of the list does not matter; objects that
+    // came to rest leave it.
+    for (std::size_t i = 0; i < moving_.size();) {
+        SceneObject& object = objects_[moving_[i]];
+        if (object.destroyed || (object.playingAnimation.empty() && !object.particlesPlaying && !object.falling)) {
+            markedMoving_[moving_[i]] = 0;
+            moving_[i] = moving_.back();
+            moving_.pop_back();
+            continue;
+        }
+        ++i;
         if (!object.playingAnimation.empty()) {
             object.animationTime += deltaTime;
             auto spec = std::find_if(object.animations.begin(), object.animations.end(),
@@ -183,6 +201,7 @@ void Scene::restartAutoplay(ObjectId id) {
         if (animation.autoplay) {
             object->playingAnimation = animation.name;
             object->animationTime = 0;
+            markMoving(id);
             break;
         }
     }
@@ -346,12 +365,14 @@ void ObjectHandle::playParticles() {
     if (!object->particles) object->particles = ParticleSpec{};
     object->particlesPlaying = true;
     object->particleTime = 0;
+    scene_->markMoving(id_);
 }
 
 void ObjectHandle::playAnimation(std::string_view name) {
     JL_OBJECT_OR("playAnimation", );
     object->playingAnimation = std::string(name);
     object->animationTime = 0;
+    scene_->markMoving(id_);
 }
 
 void ObjectHandle::stopAnimation() {
@@ -384,6 +405,7 @@ void ObjectHandle::addFallingBody() {
     JL_OBJECT_OR("addFallingBody", );
     object->falling = true;
     object->velocity = Vec3{0, 0, 0};
+    scene_->markMoving(id_);
 }
 
 void ObjectHandle::destroy() {

@@ -189,7 +189,9 @@ public:
 
     void destroy(ObjectId id);
 
-    // Runs animations, particles and falling bodies on by the frame time.
+    // Runs animations, particles and falling bodies on by the frame time. Only objects started
+    // through add, copy or the handle's operations are visited (a frame costs what moves, not
+    // what the scene holds), so start them that way rather than by writing the fields.
     void advance(float deltaTime);
 
     // Tree order: a parent before its children, siblings in creation order; live objects only.
@@ -213,11 +215,14 @@ private:
     friend class ObjectHandle;
     void onShown(ObjectId id);
     void restartAutoplay(ObjectId id);
+    void markMoving(ObjectId id);
 
     Sound* sound_;
     Log* log_;
     std::uint32_t serial_;
     std::vector<SceneObject> objects_;
+    std::vector<std::uint32_t> moving_;       // objects that may be animating, emitting or falling
+    std::vector<std::uint8_t> markedMoving_;  // per object: listed in moving_
     std::unordered_map<std::string, std::vector<std::uint32_t>> byName_;
     std::size_t live_ = 0;
     std::set<std::string> logged_;
