@@ -72,7 +72,7 @@ double placementScore(int index, int players) {
 
 }  // namespace
 
-HumanBot::HumanBot(std::uint64_t seed) : random_(seed ^ 0x9e3779b97f4a7c15ULL) {}
+HumanBot::HumanBot(std::uint64_t seed) : random_(seed ^ 0x9e3779b97f4a7c15ULL), match_() {}
 
 void HumanBot::reset() {
     boundOpening_ = UINT64_MAX;
@@ -89,6 +89,7 @@ void HumanBot::bindScreen(Driver& driver) {
     slots_.fill(ObjectHandle{});
     cells_.fill(ObjectHandle{});
     swapAnimation_ = ObjectHandle{};
+    match_ = MatchView();
     Scene* scene = driver.host().scene();
     if (!scene) return;
     for (int k = 0; k < 5; ++k)
@@ -103,6 +104,7 @@ void HumanBot::bindScreen(Driver& driver) {
         if (onBoard(row, column)) cells_[static_cast<std::size_t>(row * 10 + column)] = cell;
     }
     swapAnimation_ = scene->find("swapAnimObject");
+    match_ = MatchView(driver.host());
 }
 
 void HumanBot::tap(Driver& driver, const std::string& name) {
@@ -261,7 +263,7 @@ void HumanBot::act(Driver& driver) {
         --cooldown_;
         return;
     }
-    MatchView match(driver.host());
+    const MatchView& match = match_;
     if (!match.present() || match.winner() != "NA") return;
     if (match.usedCards() != turnMark_) {
         turnMark_ = match.usedCards();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Driver.h"
+#include "MatchAccess.h"
 #include "platform/headless/SeededRandom.h"
 
 namespace jl::sim {
@@ -59,6 +60,7 @@ class HumanBot {
     std::array<ObjectHandle, 5> slots_{};
     std::array<ObjectHandle, 100> cells_{};
     ObjectHandle swapAnimation_;
+    MatchView match_;
     int turnMark_ = -1;
     bool stuck_ = false;
     Phase phase_ = Phase::Idle;

@@ -10,6 +10,13 @@
 
 namespace jl::sim {
 
+namespace {
+const std::string& noText() {
+    static const std::string none;
+    return none;
+}
+}  // namespace
+
 #if JL_SIM_HAS_MATCH
 
 bool matchControllerBuilt() {
@@ -32,11 +39,11 @@ int MatchView::seqCount(int player) const {
     if (!match_) return 0;
     return player == 1 ? match_->seqP1 : player == 2 ? match_->seqP2 : match_->seqP3;
 }
-std::string MatchView::winner() const {
-    return match_ ? match_->winner : std::string();
+const std::string& MatchView::winner() const {
+    return match_ ? match_->winner : noText();
 }
-std::string MatchView::currentPlayer() const {
-    return match_ ? match_->currentPlayer : std::string();
+const std::string& MatchView::currentPlayer() const {
+    return match_ ? match_->currentPlayer : noText();
 }
 bool MatchView::p1Played() const {
     return match_ && match_->p1Played;
@@ -82,11 +89,11 @@ std::vector<int> MatchView::slots() const {
 int MatchView::seqCount(int) const {
     return 0;
 }
-std::string MatchView::winner() const {
-    return {};
+const std::string& MatchView::winner() const {
+    return noText();
 }
-std::string MatchView::currentPlayer() const {
-    return {};
+const std::string& MatchView::currentPlayer() const {
+    return noText();
 }
 bool MatchView::p1Played() const {
     return false;

@@ -21,6 +21,7 @@ namespace jl::sim {
 // have none. Cheap to make: it looks the controller up once.
 class MatchView {
   public:
+    MatchView() = default;  // no match
     explicit MatchView(const ScreenHost& host);
 
     bool present() const { return match_ != nullptr; }
@@ -29,9 +30,9 @@ class MatchView {
     int slotCount() const;
     int slot(int index) const;
     std::vector<int> slots() const;
-    int seqCount(int player) const;  // 1, 2 or 3
-    std::string winner() const;
-    std::string currentPlayer() const;
+    int seqCount(int player) const;     // 1, 2 or 3
+    const std::string& winner() const;  // "" without a match
+    const std::string& currentPlayer() const;
     bool p1Played() const;
     int usedCards() const;
     int totalPlayers() const;

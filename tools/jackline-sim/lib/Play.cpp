@@ -50,13 +50,14 @@ MatchReport playMatch(Driver& driver, HumanBot& bot, const PlaySettings& setting
     std::uint64_t endedAt = 0;
     bool ended = false;
     std::string winnerAtEnd;
+    const std::uint64_t opening = driver.screensOpened();
+    const MatchView match(driver.host());
     for (std::uint64_t f = 0; f < limit; ++f) {
         bot.act(driver);
         driver.frame(settings.deltaTime);
         if (!ended) {
-            MatchView match(driver.host());
-            if (!match.present()) break;  // the screen changed under us
-            std::string winner = match.winner();
+            if (driver.screensOpened() != opening) break;  // the screen changed under us
+            const std::string& winner = match.winner();
             if (winner != "NA" || gameOverPanel.isActiveInHierarchy()) {
                 ended = true;
                 endedAt = f;
@@ -67,11 +68,12 @@ MatchReport playMatch(Driver& driver, HumanBot& bot, const PlaySettings& setting
         }
     }
 
-    MatchView match(driver.host());
     report.frames = driver.host().frameCount() - firstFrame;
-    report.winner = match.present() ? match.winner() : std::string("-");
-    report.seq = {match.seqCount(1), match.seqCount(2), match.seqCount(3)};
-    report.turns = match.usedCards();
+    // A screen that changed under the match took its controller with it.
+    const MatchView last = driver.screensOpened() == opening ? match : MatchView();
+    report.winner = last.present() ? last.winner() : std::string("-");
+    report.seq = {last.seqCount(1), last.seqCount(2), last.seqCount(3)};
+    report.turns = last.usedCards();
     if (!ended) {
         report.stalled = true;
         report.result = "stalled";
