@@ -33,7 +33,7 @@ void Driver::onScreenOpened(const std::string& id) {
     ++screensOpened_;
     if (!opening_) {
         gameOpened_.emplace_back(host_.frameCount(), id);
-        record("screen " + id);
+        record("screen " + word(id));
     }
     if (previousHook_) previousHook_(id);
 }
@@ -75,7 +75,7 @@ void Driver::recordStoreContents() {
 
 bool Driver::open(const std::string& screen) {
     if (!host_.hasScreen(screen)) return false;
-    record("open " + screen);
+    record("open " + word(screen));
     opening_ = true;
     host_.open(screen);
     opening_ = false;
@@ -94,7 +94,7 @@ void Driver::frame(float deltaTime) {
 }
 
 bool Driver::tap(const std::string& name) {
-    record("tap " + name);
+    record("tap " + word(name));
     return host_.tapByName(name);
 }
 

@@ -8,12 +8,6 @@
 namespace jl::sim {
 namespace {
 
-// A name or player written back as the script would write it.
-std::string nameWord(const std::string& name) {
-    if (name.empty() || name.find_first_of(" \t\"#\\") != std::string::npos) return quote(name);
-    return name;
-}
-
 bool isPlayer(const std::string& player) {
     return player == "player1" || player == "player2" || player == "player3";
 }
@@ -88,7 +82,7 @@ std::string queryText(const std::vector<Word>& query) {
     if (kind == "cell") return "cell " + std::to_string(*parseInteger(query[1].value));
     if (kind == "store") return "store " + quote(query[1].value);
     if (query.size() == 1) return kind;
-    return kind + " " + nameWord(query[1].value);
+    return kind + " " + word(query[1].value);
 }
 
 std::string answerLine(const std::vector<Word>& query, ScreenHost& host,

@@ -58,6 +58,11 @@ std::string quote(std::string_view text) {
     return out;
 }
 
+std::string word(std::string_view name) {
+    if (name.empty() || name.find_first_of(" \t\r\"#\\") != std::string_view::npos) return quote(name);
+    return std::string(name);
+}
+
 std::optional<long long> parseInteger(std::string_view text) {
     if (text.empty() || text.size() > 20) return std::nullopt;
     std::string copy(text);

@@ -27,6 +27,10 @@ SplitLine splitWords(std::string_view line);
 // A text written back as one quoted word that splitWords reads as the same text.
 std::string quote(std::string_view text);
 
+// A name as one word: bare when it can be, quoted when it is empty or holds blanks,
+// quotes, backslashes or '#'.
+std::string word(std::string_view name);
+
 std::optional<long long> parseInteger(std::string_view text);
 std::optional<double> parseNumber(std::string_view text);
 
