@@ -24,8 +24,12 @@ struct MatchOptions {
     int selectedChip = 1;
     int coins = -1;  // -1: not stored
     bool testMode = false;
+    bool storeRandom = true;                         // false: "Seq Random" stays absent
+    std::string oppoName{}, oppoAvatar{}, avatar{};  // stored when not empty
     std::uint64_t seed = 7;
 };
+
+inline constexpr Color kHighlightTint{1, 0.92156863f, 0.015686275f, 1};
 
 class Match {
   public:
@@ -34,10 +38,13 @@ class Match {
         SettingsStore& store = *platform.store;
         store.setString(keys::kSingleOpponent, options.players);
         store.setString(keys::kSingleDifficulty, options.difficulty);
-        store.setString(keys::kRandom, options.random);
+        if (options.storeRandom) store.setString(keys::kRandom, options.random);
         store.setString(keys::kSound, options.sound);
         store.setInt(keys::kSelectedChip, options.selectedChip);
         if (options.coins >= 0) store.setInt(keys::kPlayerCoins, options.coins);
+        if (!options.oppoName.empty()) store.setString(keys::kOppoName, options.oppoName);
+        if (!options.oppoAvatar.empty()) store.setString(keys::kOppoAvatar, options.oppoAvatar);
+        if (!options.avatar.empty()) store.setString(keys::kAvatar, options.avatar);
         registerScreens(host);
         if (options.testMode) {
             // The layout's testMode switch: the same screen with scripted draws.
@@ -74,6 +81,54 @@ class Match {
     }
     std::string field(std::string_view name) const {
         return script().field(name).value_or("<none>");
+    }
+
+    // The human may move now: their turn, no move made yet, no result.
+    bool humanToMove() const {
+        const PlayerScript& s = script();
+        return s.currentPlayer == "player1" && !s.p1Played && s.winner == "NA" && !s.gameOverShown;
+    }
+    bool decided() const { return script().winner != "NA" || script().gameOverShown; }
+
+    // One move of the human the way a person makes it: tap a hand card, then a cell it lit up
+    // (for a two-eyed Jack any free cell, for a one-eyed Jack an opponent's plain chip).
+    // False when no card in the hand could be played.
+    bool playHumanTurnByTaps() {
+        for (int k = 1; k <= 5; ++k) {
+            const std::string slot = "card" + std::to_string(k);
+            if (!object(slot).isActiveInHierarchy()) continue;
+            tap(slot);
+            const std::string selected = script().cname;
+            for (int cell : targetsFor(selected)) {
+                tapCell(cell);
+                if (script().p1Played) return true;
+            }
+        }
+        return false;
+    }
+
+    std::vector<int> targetsFor(const std::string& selected) const {
+        std::vector<int> targets;
+        for (int i = 0; i < kBoardCells; ++i) {
+            const Cards& record = cards()[i];
+            if (selected == "j2") {
+                if (record.status == "Y") targets.push_back(i);
+            } else if (selected == "j1") {
+                if (record.status == "R" && record.playerName != "player1") targets.push_back(i);
+            } else if (object(std::to_string(idNoOf(i))).tint() == kHighlightTint) {
+                targets.push_back(i);
+            }
+        }
+        return targets;
+    }
+
+    // Plays until the match has a result: the bot moves whenever the human may.
+    bool playToEnd(int maxFrames = 60 * 60 * 30) {
+        for (int i = 0; i < maxFrames && !decided(); ++i) {
+            if (humanToMove()) playHumanTurnByTaps();
+            host.frame(kFrame);
+        }
+        return decided();
     }
 
     HeadlessPlatform platform;
