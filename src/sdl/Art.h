@@ -27,6 +27,8 @@ bool isCardName(std::string_view name);
 void paintCard(std::string_view name, Image& image, FontSet& fonts);
 bool isChipName(std::string_view name);  // "<design>" or "<design>_seq"
 void paintChip(std::string_view name, Image& image);
+// The main colour of a chip design (with or without "_seq"); black for an unknown name.
+Rgba chipColour(std::string_view name);
 bool isAvatarName(std::string_view name);  // "seq_icon1" .. "seq_icon16"
 void paintAvatar(int number, Image& image, FontSet& fonts);
 bool isExtraName(std::string_view name);

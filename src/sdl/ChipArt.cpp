@@ -85,6 +85,11 @@ bool isChipName(std::string_view name) {
     return designOf(name) != nullptr;
 }
 
+Rgba chipColour(std::string_view name) {
+    const ChipDesign* design = designOf(name);
+    return design ? rgb(design->colour) : Rgba{};
+}
+
 void paintChip(std::string_view name, Image& image) {
     const ChipDesign* design = designOf(name);
     bool sequence = name.size() > kSeqSuffix.size() &&

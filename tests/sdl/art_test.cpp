@@ -1,0 +1,235 @@
+// The drawn pictures: every asset path of the game has its own picture, chip designs differ
+// without colour, card faces carry their suit's ink, unknown paths show the placeholder once.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "SdlTestSupport.h"
+#include "sdl/Art.h"
+#include "sdl/AssetCache.h"
+#include "sdl/PngWriter.h"
+
+namespace jl::sdl::test {
+namespace {
+
+const std::array<std::string, 9> kChipDesigns{"greenCoin",       "blueCoin",    "yellowCoin",
+                                              "redCoin",         "pinkCoin",    "turquoiseCoin",
+                                              "lightPurpleCoin", "diamondGold", "diamondBlueCoin"};
+
+std::vector<std::string> allAssetPaths() {
+    std::vector<std::string> paths;
+    for (char suit : std::string("dhfb")) {
+        for (const char* rank : {"2", "3", "4", "5", "6", "7", "8", "9", "10", "q", "k", "a"}) {
+            paths.push_back(std::string("Cards/") + suit + rank);
+        }
+    }
+    for (const char* special : {"Cards/j", "Cards/j1", "Cards/j2"}) paths.emplace_back(special);
+    for (const std::string& design : kChipDesigns) {
+        paths.push_back("Coins/" + design);
+        paths.push_back("Coins/" + design + "_seq");
+    }
+    for (int i = 1; i <= 16; ++i) paths.push_back("Extra/seq_icon" + std::to_string(i));
+    for (const char* extra :
+         {"coins500", "coins1000", "youWon",     "youLost",        "board",      "panel",
+          "button",   "exit",      "close",      "replay",         "turnMarker", "bar",
+          "barBack",  "arrow",     "cardBorder", "cardBack",       "pile",       "overlay",
+          "glow",     "spark",     "trophy",     "sequenceBanner", "wifiOff",    "background"}) {
+        paths.push_back(std::string("Extra/") + extra);
+    }
+    return paths;
+}
+
+class Art : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        useDummyDrivers();
+        auto error = fonts_.load();
+        ASSERT_FALSE(error) << *error;
+    }
+    Image painted(const std::string& path, int w, int h) {
+        Image image(w, h);
+        EXPECT_TRUE(paintAsset(path, image, fonts_)) << path;
+        return image;
+    }
+    FontSet fonts_;
+};
+
+// Mean absolute difference of two same-sized images in grey, 0..255.
+float greyDifference(const Image& a, const Image& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            Rgba p = a.at(x, y), q = b.at(x, y);
+            sum += std::abs(luminance(p) * p.a - luminance(q) * q.a) * 255;
+        }
+    }
+    return static_cast<float>(sum / (a.width() * a.height()));
+}
+
+TEST_F(Art, EveryAssetPathOfTheGameHasAPictureAndAGalleryIsWritten) {
+    std::vector<std::string> paths = allAssetPaths();
+    EXPECT_EQ(paths.size(), 48u + 3 + 18 + 16 + 24);
+    const int cell = 120;
+    const int columns = 10;
+    int rows = static_cast<int>(paths.size() + columns - 1) / columns;
+    Image gallery(columns * cell, rows * cell * 3 / 2, rgb(0x1d5e3a));
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        EXPECT_TRUE(isKnownAsset(paths[i])) << paths[i];
+        bool tall = paths[i].starts_with("Cards/");
+        Image image = painted(paths[i], cell - 10, tall ? cell * 7 / 5 : cell - 10);
+        // Nothing is left blank.
+        int visible = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) visible += image.at(x, y).a > 0.1f;
+        }
+        EXPECT_GT(visible, image.width() * image.height() / 50) << paths[i];
+        gallery.draw(image, static_cast<int>(i % columns) * cell + 5,
+                     static_cast<int>(i / columns) * cell * 3 / 2 + 5);
+    }
+    writePng(std::string(JACKLINE_SDL_TEST_OUTPUT) + "/gallery.png", gallery.packed(),
+             gallery.width(), gallery.height());
+}
+
+TEST_F(Art, NamesOutsideTheGamesListAreUnknown) {
+    for (const char* path : {"Cards/j3", "Cards/x5", "Cards/d1", "Cards/d11", "Coins/purpleCoin",
+                             "Coins/_seq", "Extra/seq_icon0", "Extra/seq_icon17",
+                             "Extra/seq_icon01", "Extra/nothing", "board", ""}) {
+        EXPECT_FALSE(isKnownAsset(path)) << path;
+    }
+}
+
+// Which pixels of the chip's middle stand out from its face: the mark, whatever its colour.
+std::vector<bool> markMask(const Image& chip) {
+    float c = chip.width() / 2.0f, r = chip.width() * 0.46f;
+    Rgba face = chip.at(static_cast<int>(c - 0.62f * r), static_cast<int>(c));
+    std::vector<bool> mask;
+    for (int y = 0; y < chip.height(); ++y) {
+        for (int x = 0; x < chip.width(); ++x) {
+            if (std::hypot(x + 0.5f - c, y + 0.5f - c) > 0.55f * r) continue;
+            mask.push_back(std::abs(luminance(chip.at(x, y)) - luminance(face)) > 0.2f);
+        }
+    }
+    return mask;
+}
+
+TEST_F(Art, ChipDesignsHaveMarksOfTheirOwnAndSequenceChipsStandOutInGrey) {
+    std::vector<std::vector<bool>> marks;
+    for (const std::string& design : kChipDesigns)
+        marks.push_back(markMask(painted("Coins/" + design, 64, 64)));
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        for (std::size_t j = i + 1; j < marks.size(); ++j) {
+            std::size_t differ = 0;
+            for (std::size_t k = 0; k < marks[i].size(); ++k) differ += marks[i][k] != marks[j][k];
+            EXPECT_GT(differ, marks[i].size() / 8)
+                << kChipDesigns[i] << " and " << kChipDesigns[j] << " share a mark";
+        }
+    }
+    for (const std::string& design : kChipDesigns) {
+        EXPECT_GT(greyDifference(painted("Coins/" + design, 48, 48),
+                                 painted("Coins/" + design + "_seq", 48, 48)),
+                  10.0f)
+            << design;
+    }
+}
+
+TEST_F(Art, CardFacesAreAllDifferentAndCarryTheirSuitsInk) {
+    std::vector<std::pair<std::string, Image>> faces;
+    for (char suit : std::string("dhfb")) {
+        for (const char* rank : {"2", "3", "4", "5", "6", "7", "8", "9", "10", "q", "k", "a"}) {
+            std::string name = std::string(1, suit) + rank;
+            Image face = painted("Cards/" + name, 50, 50);  // a board cell on a phone
+            int red = 0, black = 0;
+            for (int y = 0; y < 50; ++y) {
+                for (int x = 0; x < 50; ++x) {
+                    Rgba p = face.at(x, y);
+                    red += p.r > 0.6f && p.g < 0.35f && p.b < 0.35f;
+                    black += p.r < 0.25f && p.g < 0.25f && p.b < 0.25f;
+                }
+            }
+            bool isRed = suit == 'd' || suit == 'h';
+            EXPECT_GT(isRed ? red : black, 150) << name;
+            EXPECT_LT(isRed ? black : red, 40) << name;
+            faces.emplace_back(name, std::move(face));
+        }
+    }
+    for (const char* special : {"j", "j1", "j2"})
+        faces.emplace_back(special, painted(std::string("Cards/") + special, 50, 50));
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        for (std::size_t j = i + 1; j < faces.size(); ++j) {
+            EXPECT_GT(greyDifference(faces[i].second, faces[j].second), 2.0f)
+                << faces[i].first << " " << faces[j].first;
+        }
+    }
+}
+
+TEST_F(Art, TheTwoJacksAndTheAvatarsAreToldApart) {
+    EXPECT_GT(greyDifference(painted("Cards/j1", 90, 126), painted("Cards/j2", 90, 126)), 8.0f);
+    std::vector<Image> avatars;
+    for (int i = 1; i <= 16; ++i)
+        avatars.push_back(painted("Extra/seq_icon" + std::to_string(i), 64, 64));
+    for (std::size_t i = 0; i < avatars.size(); ++i) {
+        for (std::size_t j = i + 1; j < avatars.size(); ++j) {
+            EXPECT_GT(greyDifference(avatars[i], avatars[j]), 4.0f)
+                << "avatars " << i + 1 << " and " << j + 1;
+        }
+    }
+}
+
+TEST_F(Art, AnUnknownPathDrawsTheMagentaCheckerAndLogsOnce) {
+    TestWindow window(540, 960);
+    ASSERT_TRUE(window.ready()) << window.error();
+    AssetCache cache(window.display().renderer(), window.fonts(), window.log());
+    SDL_Texture* first = cache.get("Extra/missingPicture", 40, 40);
+    ASSERT_NE(first, nullptr);
+    cache.get("Extra/missingPicture", 40, 40);
+    cache.get("Extra/missingPicture", 60, 60);
+    ASSERT_EQ(window.log().lines.size(), 1u);
+    EXPECT_NE(window.log().lines[0].find("Extra/missingPicture"), std::string::npos);
+    // Drawn, it is magenta and black.
+    SDL_Renderer* renderer = window.display().renderer();
+    SDL_SetRenderDrawColor(renderer, 0, 255, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_Rect target{0, 0, 40, 40};
+    SDL_RenderCopy(renderer, first, nullptr, &target);
+    std::vector<std::uint32_t> pixels = window.display().readPixels();
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x)
+            colours.insert(pixels[static_cast<std::size_t>(y) * 540 + x] & 0xffffff);
+    }
+    EXPECT_TRUE(colours.count(0xff00ff));
+    EXPECT_TRUE(colours.count(0x101010));
+    EXPECT_FALSE(colours.count(0x00ff00));
+}
+
+TEST_F(Art, ThePictureOfAPathIsPaintedOncePerSize) {
+    TestWindow window(540, 960);
+    ASSERT_TRUE(window.ready()) << window.error();
+    AssetCache cache(window.display().renderer(), window.fonts(), window.log());
+    SDL_Texture* a = cache.get("Cards/d6", 48, 48);
+    EXPECT_EQ(cache.get("Cards/d6", 48, 48), a);
+    EXPECT_NE(cache.get("Cards/d6", 80, 110), a);
+    EXPECT_EQ(cache.textureCount(), 2u);
+    // A path drawn at ever new sizes stops making pictures and reuses the nearest.
+    for (int size = 20; size < 60; ++size) cache.get("Coins/redCoin", size, size);
+    EXPECT_LE(cache.textureCount(), 2u + 6u);
+    EXPECT_TRUE(window.log().lines.empty());
+}
+
+TEST(Fonts, AMissingFontIsAMessageNamingThePackage) {
+    FontSet fonts;
+    auto error = fonts.load({"/nonexistent/fonts"});
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("DejaVuSans"), std::string::npos);
+    EXPECT_NE(error->find("fonts-dejavu-core"), std::string::npos);
+    EXPECT_NE(error->find("/nonexistent/fonts"), std::string::npos);
+    EXPECT_FALSE(fonts.loaded());
+    EXPECT_EQ(fonts.renderSurface("A", 20, true), nullptr);  // and nothing crashes afterwards
+}
+
+}  // namespace
+}  // namespace jl::sdl::test
