@@ -28,6 +28,11 @@ void writeSettings(Driver& driver, const PlaySettings& settings, std::uint64_t s
     driver.storeText(std::string(keys::kSingleDifficulty), settings.difficulty);
 }
 
+// The store's count of lost matches in the statistics set of the match's mode.
+int lostCount(Driver& driver, bool randomMode) {
+    return driver.store().getInt(randomMode ? keys::kPlayerLostOn : keys::kPlayerLostOf, 0);
+}
+
 }  // namespace
 
 MatchReport playMatch(Driver& driver, HumanBot& bot, const PlaySettings& settings, int number,
@@ -38,6 +43,7 @@ MatchReport playMatch(Driver& driver, HumanBot& bot, const PlaySettings& setting
     driver.seed(seed);
     writeSettings(driver, settings, seed);
     bot.reset();
+    const int lostBefore = lostCount(driver, settings.randomMode);
     const std::uint64_t firstFrame = driver.host().frameCount();
     driver.open("MainGame");
 
@@ -81,10 +87,10 @@ MatchReport playMatch(Driver& driver, HumanBot& bot, const PlaySettings& setting
         report.result = "won";
     } else if (winnerAtEnd == "player2" || winnerAtEnd == "player3") {
         report.result = "wonlost";
-    } else if (winnerAtEnd == "gameOver") {
-        report.result = "draw";  // the bot never quits, so this is a full board or an empty hand
+    } else if (lostCount(driver, settings.randomMode) > lostBefore) {
+        report.result = "lost";  // the bot never quits: a missed turn
     } else {
-        report.result = "lost";  // the game-over panel with no winner: a missed turn
+        report.result = "draw";
     }
     return report;
 }

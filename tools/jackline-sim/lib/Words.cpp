@@ -59,7 +59,8 @@ std::string quote(std::string_view text) {
 }
 
 std::string word(std::string_view name) {
-    if (name.empty() || name.find_first_of(" \t\r\"#\\") != std::string_view::npos) return quote(name);
+    if (name.empty() || name.find_first_of(" \t\r\"#\\") != std::string_view::npos)
+        return quote(name);
     return std::string(name);
 }
 
