@@ -1,12 +1,7 @@
 // The one door to the standard match controller.
 #include "MatchAccess.h"
 
-#if __has_include("game/PlayerScript.h")
 #include "game/PlayerScript.h"
-#define JL_SIM_HAS_MATCH 1
-#else
-#define JL_SIM_HAS_MATCH 0
-#endif
 
 namespace jl::sim {
 
@@ -16,12 +11,6 @@ const std::string& noText() {
     return none;
 }
 }  // namespace
-
-#if JL_SIM_HAS_MATCH
-
-bool matchControllerBuilt() {
-    return true;
-}
 
 MatchView::MatchView(const ScreenHost& host) : match_(host.findComponent<PlayerScript>()) {}
 
@@ -69,49 +58,5 @@ void MatchView::setupHand(const std::string& player, const std::array<int, 5>& i
 void MatchView::setupTurn(const std::string& player) {
     match_->setupTurn(player);
 }
-
-#else
-
-bool matchControllerBuilt() {
-    return false;
-}
-
-MatchView::MatchView(const ScreenHost&) {}
-int MatchView::slotCount() const {
-    return 0;
-}
-int MatchView::slot(int) const {
-    return 555;
-}
-std::vector<int> MatchView::slots() const {
-    return {};
-}
-int MatchView::seqCount(int) const {
-    return 0;
-}
-const std::string& MatchView::winner() const {
-    return noText();
-}
-const std::string& MatchView::currentPlayer() const {
-    return noText();
-}
-bool MatchView::p1Played() const {
-    return false;
-}
-int MatchView::usedCards() const {
-    return 0;
-}
-int MatchView::totalPlayers() const {
-    return 0;
-}
-std::vector<std::pair<std::string, float>> MatchView::timers() const {
-    return {};
-}
-void MatchView::setupChip(int, const std::string&, const std::string&) {}
-void MatchView::setupFree(int) {}
-void MatchView::setupHand(const std::string&, const std::array<int, 5>&) {}
-void MatchView::setupTurn(const std::string&) {}
-
-#endif
 
 }  // namespace jl::sim

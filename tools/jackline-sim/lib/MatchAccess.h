@@ -48,7 +48,4 @@ class MatchView {
     PlayerScript* match_ = nullptr;
 };
 
-// Whether this build knows the match controller at all.
-bool matchControllerBuilt();
-
 }  // namespace jl::sim

@@ -38,7 +38,4 @@ class Session {
     std::unique_ptr<ScreenHost> host_;
 };
 
-// Whether this build registers the game's screens (false while they are not written yet).
-bool screensBuilt();
-
 }  // namespace jl::sim
