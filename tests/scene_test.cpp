@@ -64,6 +64,21 @@ TEST(Scene, HidingAParentHidesChildrenAndShowingPlaysSoundOnShow) {
     EXPECT_FALSE(panel.isSoundPlaying());
 }
 
+TEST(Scene, ShowingAPanelPlaysTheSoundsOfShownChildrenOnly) {
+    HeadlessSound sound;
+    Scene scene(&sound);
+    ObjectHandle panel = scene.add(named("winnerAnim"));
+    ObjectHandle coins = scene.add(named("wonCoins"), panel);
+    ObjectHandle hidden = scene.add(named("coinParticle"), panel);
+    coins.get()->sound = SoundSpec{"coins", 1, true, false};
+    hidden.get()->sound = SoundSpec{"coins", 1, true, false};
+    hidden.hide();
+    panel.hide();
+    panel.show();
+    EXPECT_TRUE(coins.isSoundPlaying());
+    EXPECT_FALSE(hidden.isSoundPlaying());
+}
+
 TEST(Scene, FallingBodyFallsAndAnimationsEnd) {
     Scene scene;
     ObjectHandle chip = scene.add(named("coin_1", {0, 0, 0}));

@@ -186,12 +186,22 @@ void Scene::logOnce(const std::string& key, std::string_view line) {
     log_->write(line);
 }
 
+// An object that becomes shown wakes up with everything shown beneath it: their autoplay
+// animations restart and their play-on-show sounds play, as a panel's coin sound does when the
+// panel appears.
 void Scene::onShown(ObjectId id) {
     restartAutoplay(id);
+    playSoundsOnShow(id);
+}
+
+void Scene::playSoundsOnShow(ObjectId id) {
     SceneObject* object = get(id);
-    if (object && object->sound && object->sound->playOnShow && !object->sound->muted && sound_) {
+    if (!object || !object->active) return;
+    if (object->sound && object->sound->playOnShow && !object->sound->muted && sound_) {
         sound_->play(soundSource(id), object->sound->clip, object->sound->volume);
     }
+    std::vector<ObjectId> children = object->children;
+    for (ObjectId child : children) playSoundsOnShow(child);
 }
 
 void Scene::restartAutoplay(ObjectId id) {

@@ -215,6 +215,7 @@ private:
     friend class ObjectHandle;
     void onShown(ObjectId id);
     void restartAutoplay(ObjectId id);
+    void playSoundsOnShow(ObjectId id);
     void markMoving(ObjectId id);
 
     Sound* sound_;
