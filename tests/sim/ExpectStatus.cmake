@@ -1,5 +1,5 @@
-# Runs a scenario script and fails unless it exits with STATUS and its output holds PATTERN.
-execute_process(COMMAND ${SIM} script ${SCRIPT}
+# Runs a scenario script (with the options in EXTRA) and fails unless it exits with STATUS and its output holds PATTERN.
+execute_process(COMMAND ${SIM} script ${SCRIPT} ${EXTRA}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL STATUS)
   message(FATAL_ERROR "exit status ${status}, wanted ${STATUS}:\n${out}\n${err}")
