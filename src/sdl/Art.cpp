@@ -29,14 +29,23 @@ Shape fullImage(const Image& image) {
 }
 
 PaintSize paintSizeFor(std::string_view path, int width, int height) {
-    width = std::clamp(width, 1, 2048);
-    height = std::clamp(height, 1, 2048);
-    if (path == "Extra/overlay") return {8, 8};
+    width = std::clamp(width, 1, 4096);
+    height = std::clamp(height, 1, 4096);
     if (path == "Extra/background") {
-        // The cloth is smooth: a quarter of the drawn size, stretched, looks the same.
-        return {std::max(1, width / 4), std::max(1, height / 4)};
+        // The cloth is smooth: painted at a quarter of the size, enlarged, it looks the same.
+        return {std::max(1, width / 4), std::max(1, height / 4), width, height};
     }
-    return {width, height};
+    return {width, height, width, height};
+}
+
+std::optional<Gradient> gradientOf(std::string_view path) {
+    if (path == "Extra/background") return Gradient{rgb(0x21744a), rgb(0x0b3620)};
+    return std::nullopt;
+}
+
+std::optional<Rgba> solidColourOf(std::string_view path) {
+    if (path == "Extra/overlay") return kOverlayColour;
+    return std::nullopt;
 }
 
 bool isKnownAsset(std::string_view path) {

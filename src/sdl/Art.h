@@ -1,6 +1,7 @@
 // The drawn pictures of every asset path the game uses, painted on first use at the size drawn.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "sdl/Raster.h"
@@ -9,12 +10,26 @@ namespace jl::sdl {
 
 class FontSet;
 
-// Pixel size to paint an asset at, for a picture drawn at width x height: smooth pictures
-// (the table cloth, the dark sheet) are painted small and stretched.
+// Half black: the software renderer has a fast path for exactly half transparent sheets.
+inline const Rgba kOverlayColour{0, 0, 0, 0.5f};
+
+// How to make the texture of an asset drawn at width x height pixels: the texture has the drawn
+// size (so drawing it is a plain copy), but smooth pictures (the table cloth) are painted at a
+// fraction of it and enlarged once.
 struct PaintSize {
-    int width = 0, height = 0;
+    int width = 0, height = 0;                // painted
+    int textureWidth = 0, textureHeight = 0;  // uploaded
 };
 PaintSize paintSizeFor(std::string_view path, int width, int height);
+// A picture that is one flat colour all over (the dark sheet): drawn as a filled rectangle.
+std::optional<Rgba> solidColourOf(std::string_view path);
+
+// A picture that is a plain top-to-bottom blend of two colours (the table cloth): drawn as
+// bands of flat fills, which the software renderer writes without reading anything back.
+struct Gradient {
+    Rgba top, bottom;
+};
+std::optional<Gradient> gradientOf(std::string_view path);
 
 bool isKnownAsset(std::string_view path);
 // Paints the asset into an image of the wanted size; false (and nothing painted) when unknown.

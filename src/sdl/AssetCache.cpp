@@ -9,7 +9,10 @@
 namespace jl::sdl {
 
 SDL_Texture* AssetCache::get(const std::string& path, int width, int height) {
-    PaintSize size = paintSizeFor(path, width, height);
+    PaintSize plan = paintSizeFor(path, width, height);
+    struct {
+        int width, height;
+    } size{plan.textureWidth, plan.textureHeight};
     auto& variants = byPath_[path];
     for (const Variant& v : variants) {
         if (v.width == size.width && v.height == size.height) return v.texture;
@@ -25,13 +28,13 @@ SDL_Texture* AssetCache::get(const std::string& path, int width, int height) {
         }
         return nearest->texture;
     }
-    SDL_Texture* texture = paint(path, size.width, size.height);
+    SDL_Texture* texture = paint(path, plan);
     if (texture) variants.push_back({size.width, size.height, texture});
     return texture;
 }
 
-SDL_Texture* AssetCache::paint(const std::string& path, int width, int height) {
-    Image image(width, height);
+SDL_Texture* AssetCache::paint(const std::string& path, const PaintSize& plan) {
+    Image image(plan.width, plan.height);
     if (!paintAsset(path, image, fonts_)) {
         paintPlaceholder(image);
         if (reportedUnknown_.insert(path).second) {
@@ -41,16 +44,17 @@ SDL_Texture* AssetCache::paint(const std::string& path, int width, int height) {
     }
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                          image.width(), image.height());
+                          plan.textureWidth, plan.textureHeight);
     if (!texture) {
         if (reportedUnknown_.insert("texture:" + path).second) {
             log_.write("cannot make a texture for " + path + ": " + SDL_GetError());
         }
         return nullptr;
     }
-    std::vector<std::uint32_t> pixels = image.packed();
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), image.width() * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    std::vector<std::uint32_t> pixels = image.packedScaled(plan.textureWidth, plan.textureHeight);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), plan.textureWidth * 4);
+    // Opaque pictures are copied, not blended: the cloth behind everything costs a plain copy.
+    SDL_SetTextureBlendMode(texture, image.isOpaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
 }

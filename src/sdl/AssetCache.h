@@ -16,6 +16,7 @@ class Log;
 namespace jl::sdl {
 
 class FontSet;
+struct PaintSize;
 
 class AssetCache {
   public:
@@ -39,7 +40,7 @@ class AssetCache {
     };
     // A path drawn at many sizes (a scaled object) reuses the nearest picture past this many.
     static constexpr std::size_t kMaxVariants = 6;
-    SDL_Texture* paint(const std::string& path, int width, int height);
+    SDL_Texture* paint(const std::string& path, const PaintSize& plan);
 
     SDL_Renderer* renderer_;
     FontSet& fonts_;

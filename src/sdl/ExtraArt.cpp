@@ -161,7 +161,7 @@ void pile(Image& image, FontSet&) {
 }
 
 void overlay(Image& image, FontSet&) {
-    image.fill(fullImage(image), rgb(0x000000, 0.62f));
+    image.fill(fullImage(image), kOverlayColour);
 }
 
 void glow(Image& image, FontSet&) {
@@ -233,13 +233,10 @@ void wifiOff(Image& image, FontSet&) {
 }
 
 void background(Image& image, FontSet&) {
-    Area a = areaOf(image);
-    Rgba centre = rgb(0x23784a), rim = rgb(0x0c3a22);
-    float diagonal = std::hypot(a.w / 2, a.h / 2);
-    image.fill(fullImage(image), [&](float x, float y) {
-        float d = std::hypot(x - a.cx, (y - a.cy) * 0.8f) / diagonal;
-        return mix(centre, rim, std::clamp(d * 1.1f, 0.0f, 1.0f));
-    });
+    Gradient cloth = *gradientOf("Extra/background");
+    float h = static_cast<float>(image.height());
+    image.fill(fullImage(image),
+               [&](float, float y) { return mix(cloth.top, cloth.bottom, y / h); });
 }
 
 void coinStack(Image& image, FontSet& fonts, std::string_view amount) {

@@ -287,4 +287,38 @@ std::vector<std::uint32_t> Image::packed() const {
     return words;
 }
 
+std::vector<std::uint32_t> Image::packedScaled(int width, int height) const {
+    if (width == width_ && height == height_) return packed();
+    std::vector<std::uint32_t> source = packed();
+    std::vector<std::uint32_t> words(static_cast<std::size_t>(width) * height);
+    float sx = static_cast<float>(width_) / width, sy = static_cast<float>(height_) / height;
+    for (int y = 0; y < height; ++y) {
+        float fy = std::clamp((y + 0.5f) * sy - 0.5f, 0.0f, static_cast<float>(height_ - 1));
+        int y0 = static_cast<int>(fy), y1 = std::min(y0 + 1, height_ - 1);
+        float ty = fy - y0;
+        for (int x = 0; x < width; ++x) {
+            float fx = std::clamp((x + 0.5f) * sx - 0.5f, 0.0f, static_cast<float>(width_ - 1));
+            int x0 = static_cast<int>(fx), x1 = std::min(x0 + 1, width_ - 1);
+            float tx = fx - x0;
+            std::uint32_t a = source[y0 * width_ + x0], b = source[y0 * width_ + x1];
+            std::uint32_t c = source[y1 * width_ + x0], d = source[y1 * width_ + x1];
+            std::uint32_t out = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                float top = ((a >> shift) & 0xff) * (1 - tx) + ((b >> shift) & 0xff) * tx;
+                float bottom = ((c >> shift) & 0xff) * (1 - tx) + ((d >> shift) & 0xff) * tx;
+                out |= static_cast<std::uint32_t>(top * (1 - ty) + bottom * ty + 0.5f) << shift;
+            }
+            words[static_cast<std::size_t>(y) * width + x] = out;
+        }
+    }
+    return words;
+}
+
+bool Image::isOpaque() const {
+    for (std::size_t i = 3; i < data_.size(); i += 4) {
+        if (data_[i] < 0.999f) return false;
+    }
+    return true;
+}
+
 }  // namespace jl::sdl

@@ -59,6 +59,10 @@ class Image {
     Rgba at(int x, int y) const;
     // ARGB8888 words, straight alpha, row-major, packed from the painted colours.
     std::vector<std::uint32_t> packed() const;
+    // The same, enlarged or reduced to width x height by bilinear sampling.
+    std::vector<std::uint32_t> packedScaled(int width, int height) const;
+    // True when no pixel lets anything behind it show.
+    bool isOpaque() const;
 
     void fill(const Shape& shape, Rgba colour);
     // Colour given per pixel (gradients, patterns).

@@ -6,6 +6,7 @@
 
 #include "platform/Log.h"
 #include "sdl/AnimationLooks.h"
+#include "sdl/Art.h"
 #include "sdl/Particles.h"
 
 namespace jl::sdl {
@@ -40,6 +41,53 @@ void setDrawColour(SDL_Renderer* renderer, Color c) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts, Log& log)
     : renderer_(renderer), log_(log), assets_(renderer, fonts, log), texts_(renderer, fonts) {}
 
+SceneRenderer::~SceneRenderer() {
+    for (auto& tile : flatTiles_) SDL_DestroyTexture(tile.second);
+}
+
+void SceneRenderer::fillFlat(const SDL_FRect& area, Color colour) {
+    constexpr int kTile = 256;
+    std::uint32_t rgb = std::uint32_t{channel(colour.r)} << 16 |
+                        std::uint32_t{channel(colour.g)} << 8 | channel(colour.b);
+    SDL_Texture*& tile = flatTiles_[rgb];
+    if (!tile) {
+        tile = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, kTile,
+                                 kTile);
+        if (!tile) return;
+        std::vector<std::uint32_t> pixels(kTile * kTile, 0xff000000u | rgb);
+        SDL_UpdateTexture(tile, nullptr, pixels.data(), kTile * 4);
+        SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetTextureAlphaMod(tile, channel(colour.a));
+    int x0 = static_cast<int>(std::lround(area.x)), y0 = static_cast<int>(std::lround(area.y));
+    int x1 = static_cast<int>(std::lround(area.x + area.w)),
+        y1 = static_cast<int>(std::lround(area.y + area.h));
+    for (int y = y0; y < y1; y += kTile) {
+        for (int x = x0; x < x1; x += kTile) {
+            SDL_Rect source{0, 0, std::min(kTile, x1 - x), std::min(kTile, y1 - y)};
+            SDL_Rect target{x, y, source.w, source.h};
+            SDL_RenderCopy(renderer_, tile, &source, &target);
+        }
+    }
+}
+
+void SceneRenderer::fillBands(const SDL_FRect& area, const Gradient& gradient) {
+    int y0 = static_cast<int>(std::lround(area.y)),
+        y1 = static_cast<int>(std::lround(area.y + area.h));
+    int x0 = static_cast<int>(std::lround(area.x)),
+        x1 = static_cast<int>(std::lround(area.x + area.w));
+    int bands = std::clamp((y1 - y0) / 8, 1, 128);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    for (int i = 0; i < bands; ++i) {
+        int top = y0 + (y1 - y0) * i / bands, bottom = y0 + (y1 - y0) * (i + 1) / bands;
+        Rgba c = mix(gradient.top, gradient.bottom, (i + 0.5f) / bands);
+        setDrawColour(renderer_, {c.r, c.g, c.b, 1});
+        SDL_Rect band{x0, top, x1 - x0, bottom - top};
+        SDL_RenderFillRect(renderer_, &band);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
 void SceneRenderer::draw(const Scene& scene, const DrawState& state) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -55,15 +103,22 @@ void SceneRenderer::draw(const Scene& scene, const DrawState& state) {
     for (ObjectId root : scene.roots())
         collect(scene, root, Transform{}, Space::World, kDefaultCanvasMatch, false, state);
 
+    // Plain fills (no blending: the software renderer blends even opaque fills pixel by pixel):
+    // the bars around the 9:16 viewport, then the table under the scene.
     SDL_RenderSetClipRect(renderer_, nullptr);
-    setDrawColour(renderer_, kLetterbox);
-    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const PixelRect& v = mapping_.viewport();
     SDL_Rect clip{static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.w),
                   static_cast<int>(v.h)};
+    if (clip.w < w || clip.h < h) {
+        setDrawColour(renderer_, kLetterbox);
+        SDL_RenderClear(renderer_);
+    }
     SDL_RenderSetClipRect(renderer_, &clip);
-    setDrawColour(renderer_, kTable);
-    SDL_RenderFillRect(renderer_, &clip);
+    if (!clothCoversViewport()) {
+        setDrawColour(renderer_, kTable);
+        SDL_RenderFillRect(renderer_, &clip);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const Item& item : world_) drawItem(item, state);
     for (const Item& item : canvas_) drawItem(item, state);
@@ -108,6 +163,22 @@ void SceneRenderer::collect(const Scene& scene, ObjectId id, Transform inherited
         collect(scene, child, transform, object->space, match, pressed, state);
 }
 
+bool SceneRenderer::clothCoversViewport() const {
+    if (world_.empty()) return false;
+    const Item& first = world_.front();
+    const SceneObject& o = *first.object;
+    if (!gradientOf(o.image) || o.tint != kWhite || first.transform.alpha < 1 || first.pressed)
+        return false;
+    SpaceMap map = mapOf(first);
+    Vec3 p = first.transform.apply(o.position);
+    float w = o.width * std::abs(o.scale.x) * map.scale * first.transform.scale;
+    float h = o.height * std::abs(o.scale.y) * map.scale * first.transform.scale;
+    float left = map.toPixelX(p.x) - w / 2, top = map.toPixelY(p.y) - h / 2;
+    const PixelRect& v = mapping_.viewport();
+    return left <= v.x + 0.5f && top <= v.y + 0.5f && left + w >= v.x + v.w - 0.5f &&
+           top + h >= v.y + v.h - 0.5f;
+}
+
 SpaceMap SceneRenderer::mapOf(const Item& item) const {
     return item.object->space == Space::World ? mapping_.world() : mapping_.canvas(item.match);
 }
@@ -138,26 +209,44 @@ void SceneRenderer::drawItem(const Item& item, const DrawState& state) {
 void SceneRenderer::drawImage(const Item& item, const SpaceMap&, float cx, float cy, float baseW,
                               float baseH) {
     const SceneObject& o = *item.object;
-    SDL_Texture* texture = assets_.get(o.image, static_cast<int>(std::lround(baseW)),
-                                       static_cast<int>(std::lround(baseH)));
+    float fill = std::clamp(o.fill, 0.0f, 1.0f);
+    if (fill <= 0) return;
+    float shade = item.pressed ? kPressedShade : 1.0f;
+    float w = baseW * item.transform.scale, h = baseH * item.transform.scale;
+    if (auto solid = solidColourOf(o.image)) {
+        fillFlat({cx - w / 2, cy - h / 2, w * fill, h},
+                 {solid->r * o.tint.r * shade, solid->g * o.tint.g * shade,
+                  solid->b * o.tint.b * shade, solid->a * o.tint.a * item.transform.alpha});
+        return;
+    }
+    auto gradient = gradientOf(o.image);
+    if (gradient && o.tint == kWhite && item.transform.alpha >= 1 && shade == 1 && fill >= 1) {
+        fillBands({cx - w / 2, cy - h / 2, w, h}, *gradient);
+        return;
+    }
+    int wantW = static_cast<int>(std::lround(baseW)), wantH = static_cast<int>(std::lround(baseH));
+    SDL_Texture* texture = assets_.get(o.image, wantW, wantH);
     if (!texture) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    float w = baseW * item.transform.scale, h = baseH * item.transform.scale;
-    float fill = std::clamp(o.fill, 0.0f, 1.0f);
-    if (fill <= 0) return;
+    int sourceW = std::max(1, static_cast<int>(std::lround(tw * fill)));
     SDL_FRect target{cx - w / 2, cy - h / 2, w * fill, h};
-    SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(tw * fill))), th};
-    float shade = item.pressed ? kPressedShade : 1.0f;
+    if (std::abs(item.transform.scale - 1) < 1e-4f && tw == wantW && th == wantH) {
+        // At rest a picture lands on whole pixels at its own size: a copy, not a resampling.
+        target = {std::round(cx - tw / 2.0f), std::round(cy - th / 2.0f),
+                  static_cast<float>(sourceW), static_cast<float>(th)};
+    }
+    SDL_Rect source{0, 0, sourceW, th};
     SDL_SetTextureColorMod(texture, channel(o.tint.r * shade), channel(o.tint.g * shade),
                            channel(o.tint.b * shade));
     SDL_SetTextureAlphaMod(texture, channel(o.tint.a * item.transform.alpha));
     int flip = (o.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (o.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    if (flip)
+    if (flip) {
         SDL_RenderCopyExF(renderer_, texture, &source, &target, 0, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
-    else
+    } else {
         SDL_RenderCopyF(renderer_, texture, &source, &target);
+    }
 }
 
 void SceneRenderer::drawText(const Item& item, const SpaceMap& map, float cx, float cy, float baseW,
@@ -177,6 +266,7 @@ void SceneRenderer::drawText(const Item& item, const SpaceMap& map, float cx, fl
     float alpha = o.textColor.a * item.transform.alpha;
     if (text) {
         SDL_FRect target{left, cy - h / 2, w, h};
+        if (std::abs(s - 1) < 1e-4f) target = {std::round(left), std::round(cy - h / 2), w, h};
         SDL_SetTextureColorMod(text->texture, channel(o.textColor.r * shade),
                                channel(o.textColor.g * shade), channel(o.textColor.b * shade));
         SDL_SetTextureAlphaMod(text->texture, channel(alpha));

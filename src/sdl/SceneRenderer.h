@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ class Log;
 namespace jl::sdl {
 
 class FontSet;
+struct Gradient;
 
 struct DrawState {
     ObjectId pressed;  // darkened while the pointer holds it
@@ -35,6 +37,9 @@ struct HitBox {
 class SceneRenderer {
   public:
     SceneRenderer(SDL_Renderer* renderer, FontSet& fonts, Log& log);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     // Draws into the renderer's current target at its full output size.
     void draw(const Scene& scene, const DrawState& state);
@@ -72,6 +77,12 @@ class SceneRenderer {
                        const DrawState& state);
     void drawPickup(const Item& item, const SpaceMap& map, float baseW, float baseH);
     SpaceMap mapOf(const Item& item) const;
+    // A flat colour over a rectangle, copied from opaque tiles with a constant alpha: the
+    // software renderer blends those several times faster than it fills a blended rectangle.
+    void fillFlat(const SDL_FRect& area, Color colour);
+    void fillBands(const SDL_FRect& area, const Gradient& gradient);
+    // The first thing drawn is the cloth over the whole viewport: no need to lay the table first.
+    bool clothCoversViewport() const;
 
     SDL_Renderer* renderer_;
     Log& log_;
@@ -81,6 +92,7 @@ class SceneRenderer {
     std::vector<Item> world_, canvas_;
     std::vector<HitBox> hits_;  // bottom to top, as drawn
     std::set<std::string> reportedAnimations_;
+    std::map<std::uint32_t, SDL_Texture*> flatTiles_;  // by RGB
 };
 
 }  // namespace jl::sdl

@@ -66,7 +66,7 @@ TEST_P(MatchRender, ChipsLieOnTheirCellsInTheirDesignColour) {
         EXPECT_LT(std::abs(at.x - (cellCentre(index).x - 0.8f)), 0.01f);
         // Left of the mark, inside the chip's face: the design's colour, half way down its shading.
         float radius = 7.5f * 0.46f * (chip.image().ends_with("_seq") ? 0.43f / 0.46f : 1.0f);
-        Pixel seen = window_->atWorld({at.x - radius * 0.62f, at.y, 0});
+        Pixel seen = window_->atWorld({at.x - radius * 0.6f, at.y, 0});
         Rgba base = chipColour(chip.imageName());
         Rgba expected = mix(shade(base, 1.25f), base, 0.5f);
         Pixel want{static_cast<int>(expected.r * 255), static_cast<int>(expected.g * 255),
