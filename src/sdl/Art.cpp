@@ -48,6 +48,11 @@ std::optional<Rgba> solidColourOf(std::string_view path) {
     return std::nullopt;
 }
 
+int stretchMarginOf(std::string_view path, int width, int height) {
+    if (!startsWith(path, "Extra/")) return 0;
+    return sameAcrossMargin(after(path, "Extra/"), width, height);
+}
+
 bool isKnownAsset(std::string_view path) {
     if (startsWith(path, "Cards/")) return isCardName(after(path, "Cards/"));
     if (startsWith(path, "Coins/")) return isChipName(after(path, "Coins/"));

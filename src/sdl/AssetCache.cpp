@@ -34,7 +34,8 @@ SDL_Texture* AssetCache::get(const std::string& path, int width, int height) {
 }
 
 SDL_Texture* AssetCache::paint(const std::string& path, const PaintSize& plan) {
-    Image image(plan.width, plan.height);
+    Image image(plan.width, plan.height, {0, 0, 0, 0},
+                stretchMarginOf(path, plan.width, plan.height));
     if (!paintAsset(path, image, fonts_)) {
         paintPlaceholder(image);
         if (reportedUnknown_.insert(path).second) {

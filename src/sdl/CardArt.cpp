@@ -1,7 +1,9 @@
 // Card faces: the 48 suit-and-rank cards, the corner card and the two kinds of Jack.
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "sdl/Art.h"
 #include "sdl/Fonts.h"
@@ -52,14 +54,42 @@ Frame paintBlank(Image& image, Rgba paper, Rgba edge) {
     return {w, h, m};
 }
 
+// The 48 faces of one size share their blank and, suit by suit, their suit picture: those are
+// painted once per size and copied, which makes a board of cards several times cheaper.
+class NumberedLayers {
+  public:
+    const Image& blank(int w, int h) { return layer(w, h, ' '); }
+    const Image& suit(int w, int h, char suit) { return layer(w, h, suit); }
+
+  private:
+    const Image& layer(int w, int h, char suit) {
+        auto key = std::make_tuple(w, h, suit);
+        auto it = layers_.find(key);
+        if (it != layers_.end()) return it->second;
+        if (layers_.size() >= kMaxLayers) layers_.clear();  // sizes change with the window
+        Image image(w, h);
+        if (suit == ' ') {
+            paintBlank(image, kPaper, rgb(0x9a9a9a));
+        } else {
+            float fw = static_cast<float>(w), fh = static_cast<float>(h);
+            Rgba ink = suit == 'd' || suit == 'h' ? kRed : kBlack;
+            float size = std::min(fh * 0.44f, fw * 0.78f);
+            image.fill(suitShape(suit, fw / 2, fh * 0.73f, size), ink);
+        }
+        return layers_.emplace(key, std::move(image)).first->second;
+    }
+    static constexpr std::size_t kMaxLayers = 40;
+    std::map<std::tuple<int, int, char>, Image> layers_;
+};
+
 void paintNumbered(char suit, std::string_view rank, Image& image, FontSet& fonts) {
-    Frame f = paintBlank(image, kPaper, rgb(0x9a9a9a));
+    static NumberedLayers layers;
+    int w = image.width(), h = image.height();
+    image = layers.blank(w, h);
     Rgba ink = suit == 'd' || suit == 'h' ? kRed : kBlack;
     // A big rank over a big suit: both must read on a board cell of a phone.
-    float rankSize = f.h * 0.46f;
-    fonts.paint(image, rankLabel(rank), f.w / 2, f.h * 0.29f, rankSize, ink, true, f.w * 0.9f);
-    float suitSize = std::min(f.h * 0.44f, f.w * 0.78f);
-    image.fill(suitShape(suit, f.w / 2, f.h * 0.73f, suitSize), ink);
+    fonts.paint(image, rankLabel(rank), w / 2.0f, h * 0.29f, h * 0.46f, ink, true, w * 0.9f);
+    image.draw(layers.suit(w, h, suit), 0, 0);
 }
 
 void paintCorner(Image& image, FontSet& fonts) {

@@ -103,7 +103,8 @@ void turnMarker(Image& image, FontSet&) {
     Area a = areaOf(image);
     float r = a.m * 0.4f;
     image.fill(circle(a.cx, a.cy, a.m * 0.5f), [&](float x, float y) {
-        float d = std::abs(std::hypot(x - a.cx, y - a.cy) - r) / (a.m * 0.1f);
+        float d = std::abs(std::sqrt((x - a.cx) * (x - a.cx) + (y - a.cy) * (y - a.cy)) - r) /
+                  (a.m * 0.1f);
         return rgb(0xffe066, std::clamp(1 - d, 0.0f, 1.0f) * 0.8f);
     });
     image.stroke(circle(a.cx, a.cy, r), std::max(2.0f, a.m * 0.05f), rgb(0xffcc00));
@@ -177,7 +178,7 @@ void glow(Image& image, FontSet&) {
 void spark(Image& image, FontSet&) {
     Area a = areaOf(image);
     image.fill(circle(a.cx, a.cy, a.m / 2), [&](float x, float y) {
-        float d = std::hypot(x - a.cx, y - a.cy) / (a.m / 2);
+        float d = std::sqrt((x - a.cx) * (x - a.cx) + (y - a.cy) * (y - a.cy)) / (a.m / 2);
         return rgb(0xffffff, std::pow(std::clamp(1 - d, 0.0f, 1.0f), 1.6f));
     });
 }
@@ -263,29 +264,32 @@ void coins1000(Image& image, FontSet& fonts) {
 struct ExtraPainter {
     std::string_view name;
     void (*paint)(Image&, FontSet&);
+    // Pictures that are the same all across their middle: how far in from each side (a share of
+    // the shorter side) they change; painting only those columns spares most of the work.
+    float sameAcross = 0;
 };
 
 constexpr std::array<ExtraPainter, 24> kExtras{{
-    {"board", board},
-    {"panel", panel},
-    {"button", button},
+    {"board", board, 0.07f},
+    {"panel", panel, 0.11f},
+    {"button", button, 0.5f},
     {"exit", exitIcon},
     {"close", closeIcon},
     {"replay", replayIcon},
     {"turnMarker", turnMarker},
-    {"bar", bar},
-    {"barBack", barBack},
+    {"bar", bar, 0.5f},
+    {"barBack", barBack, 0.5f},
     {"arrow", arrow},
-    {"cardBorder", cardBorder},
+    {"cardBorder", cardBorder, 0.22f},
     {"cardBack", cardBack},
-    {"pile", pile},
-    {"overlay", overlay},
-    {"glow", glow},
+    {"pile", pile, 0.16f},
+    {"overlay", overlay, 0.01f},
+    {"glow", glow, 0.45f},
     {"spark", spark},
     {"trophy", trophy},
     {"sequenceBanner", sequenceBanner},
     {"wifiOff", wifiOff},
-    {"background", background},
+    {"background", background, 0.01f},
     {"coins500", coins500},
     {"coins1000", coins1000},
     {"youWon", youWon},
@@ -297,6 +301,15 @@ constexpr std::array<ExtraPainter, 24> kExtras{{
 bool isExtraName(std::string_view name) {
     return !name.empty() && std::any_of(kExtras.begin(), kExtras.end(),
                                         [&](const ExtraPainter& p) { return p.name == name; });
+}
+
+int sameAcrossMargin(std::string_view name, int width, int height) {
+    for (const ExtraPainter& painter : kExtras) {
+        if (painter.name == name && painter.sameAcross > 0) {
+            return static_cast<int>(std::ceil(painter.sameAcross * std::min(width, height))) + 3;
+        }
+    }
+    return 0;
 }
 
 void paintExtra(std::string_view name, Image& image, FontSet& fonts) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "sdl/Raster.h"
 
@@ -18,6 +19,19 @@ namespace {
 constexpr const char* kRegularFile = "DejaVuSans.ttf";
 constexpr const char* kBoldFile = "DejaVuSans-Bold.ttf";
 constexpr std::size_t kMaxOpenSizes = 48;
+
+bool readFile(const std::string& path, std::vector<char>& bytes) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : 0;
+    bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+    if (size > 0) {
+        file.seekg(0);
+        file.read(bytes.data(), size);
+        if (!file) bytes.clear();
+    }
+    if (bytes.empty()) TTF_SetError("cannot read %s", path.c_str());
+    return !bytes.empty();
+}
 
 }  // namespace
 
@@ -69,7 +83,9 @@ std::optional<std::string> FontSet::load(const std::vector<std::string>& folders
     }
     regularPath_ = *regular;
     boldPath_ = *bold;
-    if (!font(32, true) || !font(32, false)) {
+    // The bold face draws every text of the game; it is read into memory once, so that glyphs
+    // load without a file read each. The regular face is read when first asked for.
+    if (!readFile(boldPath_, boldBytes_) || !font(32, true)) {
         std::string message = "cannot open the font " + boldPath_ + ": " + TTF_GetError();
         regularPath_.clear();
         boldPath_.clear();
@@ -88,7 +104,10 @@ TTF_Font* FontSet::font(int pixelSize, bool bold) {
         for (auto& entry : open_) TTF_CloseFont(entry.second);
         open_.clear();
     }
-    TTF_Font* opened = TTF_OpenFont((bold ? boldPath_ : regularPath_).c_str(), pixelSize);
+    std::vector<char>& bytes = bold ? boldBytes_ : regularBytes_;
+    if (bytes.empty() && !readFile(bold ? boldPath_ : regularPath_, bytes)) return nullptr;
+    TTF_Font* opened = TTF_OpenFontRW(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelSize);
     if (opened) {
         TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
         open_[key] = opened;

@@ -54,6 +54,7 @@ class FontSet {
     _TTF_Font* font(int pixelSize, bool bold);
 
     std::string regularPath_, boldPath_;
+    std::vector<char> regularBytes_, boldBytes_;  // the font files; the open fonts read them
     std::map<std::pair<bool, int>, _TTF_Font*> open_;
     bool ownsTtf_ = false;
 };

@@ -6,44 +6,44 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace jl::sdl {
 
 namespace {
 
-const std::array<std::uint32_t, 256>& crcTable() {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
+// Four tables, so the checksum takes four bytes per step.
+using CrcTables = std::array<std::array<std::uint32_t, 256>, 4>;
+
+const CrcTables& crcTables() {
+    static const CrcTables tables = [] {
+        CrcTables t{};
         for (std::uint32_t n = 0; n < 256; ++n) {
             std::uint32_t c = n;
             for (int k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
+            t[0][n] = c;
+        }
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            for (int k = 1; k < 4; ++k) t[k][n] = t[0][t[k - 1][n] & 0xff] ^ (t[k - 1][n] >> 8);
         }
         return t;
     }();
-    return table;
-}
-
-void putBig32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back(static_cast<std::uint8_t>(v >> shift));
-}
-
-void chunk(std::vector<std::uint8_t>& out, const char type[4],
-           const std::vector<std::uint8_t>& data) {
-    putBig32(out, static_cast<std::uint32_t>(data.size()));
-    std::size_t start = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    putBig32(out, crc32(out.data() + start, out.size() - start));
+    return tables;
 }
 
 }  // namespace
 
 std::uint32_t crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc) {
-    const auto& table = crcTable();
+    const CrcTables& t = crcTables();
     crc = ~crc;
-    for (std::size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xff] ^ (crc >> 8);
+    std::size_t i = 0;
+    for (; i + 4 <= size; i += 4) {
+        crc ^= std::uint32_t{data[i]} | std::uint32_t{data[i + 1]} << 8 |
+               std::uint32_t{data[i + 2]} << 16 | std::uint32_t{data[i + 3]} << 24;
+        crc =
+            t[3][crc & 0xff] ^ t[2][(crc >> 8) & 0xff] ^ t[1][(crc >> 16) & 0xff] ^ t[0][crc >> 24];
+    }
+    for (; i < size; ++i) crc = t[0][(crc ^ data[i]) & 0xff] ^ (crc >> 8);
     return ~crc;
 }
 
@@ -65,42 +65,66 @@ std::uint32_t adler32(const std::uint8_t* data, std::size_t size, std::uint32_t 
 }
 
 std::vector<std::uint8_t> encodePng(const std::vector<std::uint32_t>& argb, int width, int height) {
-    std::vector<std::uint8_t> raw;
-    raw.reserve(static_cast<std::size_t>(height) * (width * 3 + 1));
+    // The filtered rows first (each row starts with filter 0: none), then the file around them.
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 3 + 1;
+    std::vector<std::uint8_t> raw(rowBytes * height);
     for (int y = 0; y < height; ++y) {
-        raw.push_back(0);  // no filter
+        std::uint8_t* out = raw.data() + rowBytes * y;
+        const std::uint32_t* row = argb.data() + static_cast<std::size_t>(y) * width;
+        *out++ = 0;
         for (int x = 0; x < width; ++x) {
-            std::uint32_t p = argb[static_cast<std::size_t>(y) * width + x];
-            raw.push_back(static_cast<std::uint8_t>(p >> 16));
-            raw.push_back(static_cast<std::uint8_t>(p >> 8));
-            raw.push_back(static_cast<std::uint8_t>(p));
+            *out++ = static_cast<std::uint8_t>(row[x] >> 16);
+            *out++ = static_cast<std::uint8_t>(row[x] >> 8);
+            *out++ = static_cast<std::uint8_t>(row[x]);
         }
     }
-    std::vector<std::uint8_t> zlib{0x78, 0x01};
+    const std::size_t blocks = std::max<std::size_t>(1, (raw.size() + 65534) / 65535);
+    const std::size_t idat = 2 + raw.size() + 5 * blocks + 4;
+    std::vector<std::uint8_t> png(8 + 25 + 12 + idat + 12);
+    std::uint8_t* at = png.data();
+    auto put = [&](std::uint8_t byte) { *at++ = byte; };
+    auto put32 = [&](std::uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) put(static_cast<std::uint8_t>(v >> shift));
+    };
+    auto endChunk = [&](std::uint8_t* start) {
+        put32(crc32(start, static_cast<std::size_t>(at - start)));
+    };
+    constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    for (std::uint8_t byte : kSignature) put(byte);
+
+    put32(13);
+    std::uint8_t* start = at;
+    for (char c : std::string_view("IHDR")) put(static_cast<std::uint8_t>(c));
+    put32(static_cast<std::uint32_t>(width));
+    put32(static_cast<std::uint32_t>(height));
+    for (int byte : {8, 2, 0, 0, 0})
+        put(static_cast<std::uint8_t>(byte));  // 8-bit RGB, deflate, no filter method, no interlace
+    endChunk(start);
+
+    put32(static_cast<std::uint32_t>(idat));
+    start = at;
+    for (char c : std::string_view("IDAT")) put(static_cast<std::uint8_t>(c));
+    put(0x78);
+    put(0x01);
     std::size_t offset = 0;
     do {
-        std::size_t block = std::min<std::size_t>(raw.size() - offset, 65535);
-        bool last = offset + block == raw.size();
-        zlib.push_back(last ? 1 : 0);
-        zlib.push_back(static_cast<std::uint8_t>(block));
-        zlib.push_back(static_cast<std::uint8_t>(block >> 8));
-        zlib.push_back(static_cast<std::uint8_t>(~block));
-        zlib.push_back(static_cast<std::uint8_t>(~block >> 8));
-        zlib.insert(zlib.end(), raw.begin() + static_cast<std::ptrdiff_t>(offset),
-                    raw.begin() + static_cast<std::ptrdiff_t>(offset + block));
-        offset += block;
+        std::size_t size = std::min<std::size_t>(raw.size() - offset, 65535);
+        put(offset + size == raw.size() ? 1 : 0);
+        put(static_cast<std::uint8_t>(size));
+        put(static_cast<std::uint8_t>(size >> 8));
+        put(static_cast<std::uint8_t>(~size));
+        put(static_cast<std::uint8_t>(~size >> 8));
+        std::memcpy(at, raw.data() + offset, size);
+        at += size;
+        offset += size;
     } while (offset < raw.size());
-    putBig32(zlib, adler32(raw.data(), raw.size()));
+    put32(adler32(raw.data(), raw.size()));
+    endChunk(start);
 
-    std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    std::vector<std::uint8_t> header;
-    putBig32(header, static_cast<std::uint32_t>(width));
-    putBig32(header, static_cast<std::uint32_t>(height));
-    header.insert(header.end(),
-                  {8, 2, 0, 0, 0});  // 8-bit RGB, deflate, no filter method, no interlace
-    chunk(png, "IHDR", header);
-    chunk(png, "IDAT", zlib);
-    chunk(png, "IEND", {});
+    put32(0);
+    start = at;
+    for (char c : std::string_view("IEND")) put(static_cast<std::uint8_t>(c));
+    endChunk(start);
     return png;
 }
 

@@ -13,6 +13,11 @@ float clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
 
+// std::hypot guards against overflow, which pixel distances never reach, at several times the cost.
+float length(float x, float y) {
+    return std::sqrt(x * x + y * y);
+}
+
 Box boxUnion(Box a, Box b) {
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
@@ -46,13 +51,13 @@ float luminance(Rgba c) {
 // ---- shapes ----
 
 Shape circle(float cx, float cy, float radius) {
-    return {[=](float x, float y) { return std::hypot(x - cx, y - cy) - radius; },
+    return {[=](float x, float y) { return length(x - cx, y - cy) - radius; },
             boxGrow({cx - radius, cy - radius, cx + radius, cy + radius}, 1)};
 }
 
 Shape ellipse(float cx, float cy, float rx, float ry) {
     float k = std::min(rx, ry);
-    return {[=](float x, float y) { return (std::hypot((x - cx) / rx, (y - cy) / ry) - 1) * k; },
+    return {[=](float x, float y) { return (length((x - cx) / rx, (y - cy) / ry) - 1) * k; },
             boxGrow({cx - rx, cy - ry, cx + rx, cy + ry}, 1)};
 }
 
@@ -61,7 +66,7 @@ Shape roundedRect(float cx, float cy, float halfWidth, float halfHeight, float r
     return {[=](float x, float y) {
                 float qx = std::abs(x - cx) - (halfWidth - radius);
                 float qy = std::abs(y - cy) - (halfHeight - radius);
-                float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+                float outside = length(std::max(qx, 0.0f), std::max(qy, 0.0f));
                 return outside + std::min(std::max(qx, qy), 0.0f) - radius;
             },
             boxGrow({cx - halfWidth, cy - halfHeight, cx + halfWidth, cy + halfHeight}, 1)};
@@ -74,7 +79,7 @@ Shape segment(float x0, float y0, float x1, float y1, float thickness) {
             float ex = x1 - x0, ey = y1 - y0, wx = x - x0, wy = y - y0;
             float len2 = ex * ex + ey * ey;
             float t = len2 > 0 ? clamp01((wx * ex + wy * ey) / len2) : 0;
-            return std::hypot(wx - ex * t, wy - ey * t) - r;
+            return length(wx - ex * t, wy - ey * t) - r;
         },
         boxGrow({std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)}, r + 1)};
 }
@@ -201,10 +206,11 @@ Shape clubSuit(float cx, float cy, float s) {
 
 // ---- image ----
 
-Image::Image(int width, int height, Rgba fill)
-    : width_(std::max(width, 1)),
-      height_(std::max(height, 1)),
-      data_(static_cast<std::size_t>(width_) * height_ * 4) {
+Image::Image(int width, int height, Rgba fill, int keepColumns)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)) {
+    keep_ = keepColumns > 0 && 2 * keepColumns + 1 < width_ ? keepColumns : 0;
+    storedWidth_ = keep_ ? 2 * keep_ + 1 : width_;
+    data_.resize(static_cast<std::size_t>(storedWidth_) * height_ * 4);
     for (std::size_t i = 0; i < data_.size(); i += 4) {
         data_[i] = fill.r;
         data_[i + 1] = fill.g;
@@ -213,16 +219,41 @@ Image::Image(int width, int height, Rgba fill)
     }
 }
 
+bool Image::stored(int x) const {
+    return !keep_ || x < keep_ || x >= width_ - keep_ || x == width_ / 2;
+}
+
+int Image::storageOf(int x) const {
+    if (!keep_ || x < keep_) return x;
+    if (x >= width_ - keep_) return x - (width_ - keep_) + keep_ + 1;
+    return keep_;
+}
+
+int Image::columnOf(int sx) const {
+    if (!keep_ || sx < keep_) return sx;
+    if (sx == keep_) return width_ / 2;
+    return sx - keep_ - 1 + (width_ - keep_);
+}
+
 Rgba Image::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
-    const float* p = &data_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    const float* p = &data_[index(storageOf(x), y)];
     return {p[0], p[1], p[2], p[3]};
 }
 
-void Image::blend(int x, int y, Rgba c, float coverage) {
+void Image::blend(int sx, int y, Rgba c, float coverage) {
     float sa = c.a * coverage;
     if (sa <= 0) return;
-    float* p = &data_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    float* p = &data_[index(sx, y)];
+    if (sa >= 1 || p[3] >= 1) {
+        // Covering paint, or paint over an opaque picture: a plain mix, no division.
+        float keep = 1 - std::min(sa, 1.0f);
+        p[0] = c.r * sa + p[0] * keep;
+        p[1] = c.g * sa + p[1] * keep;
+        p[2] = c.b * sa + p[2] * keep;
+        p[3] = std::max(p[3], std::min(sa, 1.0f));
+        return;
+    }
     float da = p[3] * (1 - sa);
     float outA = sa + da;
     if (outA <= 0) return;
@@ -233,19 +264,49 @@ void Image::blend(int x, int y, Rgba c, float coverage) {
 }
 
 void Image::fill(const Shape& shape, Rgba colour) {
-    fill(shape, [colour](float, float) { return colour; });
+    fillShape(shape, &colour, nullptr);
 }
 
 void Image::fill(const Shape& shape, const std::function<Rgba(float, float)>& colour) {
+    fillShape(shape, nullptr, &colour);
+}
+
+// Distances change by at most one pixel per pixel, so one look at the middle of a block tells
+// whether the whole block is inside, outside or on the edge: only edge blocks are looked at
+// pixel by pixel.
+void Image::fillShape(const Shape& shape, const Rgba* flat,
+                      const std::function<Rgba(float, float)>* colour) {
+    constexpr int kBlock = 8;
+    constexpr float kReach = kBlock * 0.7072f + 0.75f;  // half the diagonal and the soft edge
     int x0 = std::max(0, static_cast<int>(std::floor(shape.bounds.x0)));
     int y0 = std::max(0, static_cast<int>(std::floor(shape.bounds.y0)));
     int x1 = std::min(width_, static_cast<int>(std::ceil(shape.bounds.x1)) + 1);
     int y1 = std::min(height_, static_cast<int>(std::ceil(shape.bounds.y1)) + 1);
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            float px = x + 0.5f, py = y + 0.5f;
-            float coverage = clamp01(0.5f - shape.distance(px, py));
-            if (coverage > 0) blend(x, y, colour(px, py), coverage);
+    // The stored columns, as runs of picture columns.
+    std::pair<int, int> runs[3] = {{0, width_}, {0, 0}, {0, 0}};
+    if (keep_) {
+        runs[0] = {0, keep_};
+        runs[1] = {width_ / 2, width_ / 2 + 1};
+        runs[2] = {width_ - keep_, width_};
+    }
+    for (auto [runStart, runEnd] : runs) {
+        int rx0 = std::max(x0, runStart), rx1 = std::min(x1, runEnd);
+        for (int by = y0; by < y1; by += kBlock) {
+            int ey = std::min(by + kBlock, y1);
+            for (int bx = rx0; bx < rx1; bx += kBlock) {
+                int ex = std::min(bx + kBlock, rx1);
+                float middle = shape.distance((bx + ex) * 0.5f, (by + ey) * 0.5f);
+                if (middle > kReach) continue;
+                bool inside = middle < -kReach;
+                for (int y = by; y < ey; ++y) {
+                    for (int x = bx; x < ex; ++x) {
+                        float px = x + 0.5f, py = y + 0.5f;
+                        float coverage = inside ? 1.0f : clamp01(0.5f - shape.distance(px, py));
+                        if (coverage > 0)
+                            blend(storageOf(x), y, flat ? *flat : (*colour)(px, py), coverage);
+                    }
+                }
+            }
         }
     }
 }
@@ -259,7 +320,7 @@ void Image::blendMask(const std::vector<std::uint8_t>& mask, int maskWidth, int 
             int tx = x + mx;
             if (tx < 0 || tx >= width_) continue;
             std::uint8_t m = mask[static_cast<std::size_t>(my) * maskWidth + mx];
-            if (m) blend(tx, ty, colour, m / 255.0f);
+            if (m && stored(tx)) blend(storageOf(tx), ty, colour, m / 255.0f);
         }
     }
 }
@@ -272,17 +333,28 @@ void Image::draw(const Image& other, int x, int y) {
             int tx = x + ox;
             if (tx < 0 || tx >= width_) continue;
             Rgba c = other.at(ox, oy);
-            if (c.a > 0) blend(tx, ty, {c.r, c.g, c.b, 1}, c.a);
+            if (c.a > 0 && stored(tx)) blend(storageOf(tx), ty, {c.r, c.g, c.b, 1}, c.a);
         }
     }
 }
 
 std::vector<std::uint32_t> Image::packed() const {
     std::vector<std::uint32_t> words(static_cast<std::size_t>(width_) * height_);
-    auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(clamp01(v) * 255)); };
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const float* p = &data_[i * 4];
-        words[i] = byte(p[3]) << 24 | byte(p[0]) << 16 | byte(p[1]) << 8 | byte(p[2]);
+    auto byte = [](float v) { return static_cast<std::uint32_t>(clamp01(v) * 255 + 0.5f); };
+    std::vector<std::uint32_t> row(storedWidth_);
+    for (int y = 0; y < height_; ++y) {
+        for (int sx = 0; sx < storedWidth_; ++sx) {
+            const float* p = &data_[index(sx, y)];
+            row[sx] = byte(p[3]) << 24 | byte(p[0]) << 16 | byte(p[1]) << 8 | byte(p[2]);
+        }
+        std::uint32_t* out = &words[static_cast<std::size_t>(y) * width_];
+        if (!keep_) {
+            std::copy(row.begin(), row.end(), out);
+        } else {
+            std::copy(row.begin(), row.begin() + keep_, out);
+            std::fill(out + keep_, out + width_ - keep_, row[keep_]);
+            std::copy(row.begin() + keep_ + 1, row.end(), out + width_ - keep_);
+        }
     }
     return words;
 }

@@ -52,7 +52,9 @@ Shape spadeSuit(float cx, float cy, float size);
 class Image {
   public:
     Image() = default;
-    Image(int width, int height, Rgba fill = {0, 0, 0, 0});
+    // keepColumns > 0: a picture that is the same across its middle (a panel, a bar) keeps only
+    // that many columns at each side and one middle column, which it spreads when packed.
+    Image(int width, int height, Rgba fill = {0, 0, 0, 0}, int keepColumns = 0);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -78,9 +80,17 @@ class Image {
 
   private:
     void blend(int x, int y, Rgba colour, float coverage);
+    void fillShape(const Shape& shape, const Rgba* flat,
+                   const std::function<Rgba(float, float)>* colour);
+
+    bool stored(int x) const;    // the column has its own storage
+    int storageOf(int x) const;  // storage column of a picture column
+    int columnOf(int sx) const;  // picture column of a storage column
+    int index(int sx, int y) const { return (y * storedWidth_ + sx) * 4; }
 
     int width_ = 0, height_ = 0;
-    std::vector<float> data_;  // r, g, b, a per pixel while painting
+    int keep_ = 0, storedWidth_ = 0;
+    std::vector<float> data_;  // r, g, b, a per stored pixel while painting
 };
 
 }  // namespace jl::sdl
