@@ -244,6 +244,8 @@ class PlayerScript : public Component {
     static std::string seqVariant(const std::string& image);
     void moveWithChildren(ObjectHandle object, Vec3 position);
     void startChangeTimer() { changeTimerRunning = true; }
+    bool humanHasPlayableCard() const;
+    void passIfHumanIsStuck();
     void closeCountdown(bool mayLose);
     void placeHumanChip(int c, ObjectHandle x);
     void markJackUsed();

@@ -143,6 +143,7 @@ void PlayerScript::swapCards(const std::string&, const std::string& cardInHand) 
         // Nothing left to draw: the dead card leaves the hand without a replacement.
         handCards[slot] = kNone;
         object.hide();
+        passIfHumanIsStuck();
         return;
     }
     handCards[slot] = replacement;

@@ -138,6 +138,7 @@ void PlayerScript::changePlayer(const std::string& playerNow) {
         indicatorTimeRemaining = kCountdownTime;
         indicatorIsRunning = true;
     }
+    if (currentPlayer == "player1" && remainingCardsCount > 0) passIfHumanIsStuck();
     // 8. A computer with cards starts thinking; a presented opponent thinks 1 to 14 seconds.
     if (currentPlayer != "player1" && remainingCardsCount > 0) {
         timeCmpRemaining = randomMode == "Y"
@@ -249,6 +250,36 @@ void PlayerScript::DelayedLoad(const std::string& sceneName) {
     if (const SceneObject* exit = arrowExitGame.get(); exit && exit->sound)
         clip = exit->sound->clip;
     host().delayedLoad(sceneName, soundOn(), clip);
+}
+
+// Whether one of the human's cards can still go somewhere: a card with a free cell, a two-eyed
+// Jack while any cell is free, a one-eyed Jack while an opponent's chip may be taken.
+bool PlayerScript::humanHasPlayableCard() const {
+    const std::vector<Cards>& board = cards();
+    for (int slot = 0; slot < 5 && slot < static_cast<int>(handCards.size()); ++slot) {
+        const int held = handCards[slot];
+        if (held < 0 || held >= static_cast<int>(board.size())) continue;
+        const std::string& name = board[held].cardName;
+        for (int i = 0; i < kBoardCells; ++i) {
+            const Cards& cell = board[i];
+            const bool fits = name == "j2"   ? cell.status == "Y"
+                              : name == "j1" ? cell.status == "R" && cell.playerName != "player1"
+                                             : cell.cardName == name && cell.status == "Y";
+            if (fits) return true;
+        }
+    }
+    return false;
+}
+
+// A human whose cards can go nowhere while nothing is left to draw could only wait forever:
+// the match ends if it can, and otherwise the turn passes as after a move.
+void PlayerScript::passIfHumanIsStuck() {
+    if (currentPlayer != "player1" || p1Played || matchDecided()) return;
+    if (lowestDrawable(kCatalogueSize) >= 0 || humanHasPlayableCard()) return;
+    findWinner();
+    if (matchDecided()) return;
+    p1Played = true;
+    startChangeTimer();
 }
 
 }  // namespace jl
