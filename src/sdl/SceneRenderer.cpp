@@ -255,7 +255,8 @@ void SceneRenderer::drawText(const Item& item, const SpaceMap& map, float cx, fl
     int pixelSize = static_cast<int>(std::lround(o.fontSize * std::abs(o.scale.y) * map.scale));
     if (pixelSize < 1) return;
     int wrap = baseW >= 1 ? static_cast<int>(std::lround(baseW)) : 0;
-    const TextTexture* text = o.text ? texts_.get(*o.text, pixelSize, wrap) : nullptr;
+    int boxHeight = static_cast<int>(std::lround(o.height * std::abs(o.scale.y) * map.scale));
+    const TextTexture* text = o.text ? texts_.get(*o.text, pixelSize, wrap, boxHeight) : nullptr;
     float s = item.transform.scale;
     float w = text ? text->width * s : 0, h = text ? text->height * s : pixelSize * 1.2f * s;
     float boxW = baseW * s;

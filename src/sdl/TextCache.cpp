@@ -12,18 +12,32 @@ constexpr std::size_t kKeepUpTo = 256;
 constexpr std::uint64_t kUnusedFrames = 240;
 }  // namespace
 
-const TextTexture* TextCache::get(std::string_view text, int pixelSize, int wrapWidth) {
+const TextTexture* TextCache::get(std::string_view text, int pixelSize, int wrapWidth,
+                                  int boxHeight) {
     if (text.empty() || pixelSize < 1) return nullptr;
-    std::string key =
-        std::to_string(pixelSize) + ":" + std::to_string(wrapWidth) + ":" + std::string(text);
+    std::string key = std::to_string(pixelSize) + ":" + std::to_string(wrapWidth) + ":" +
+                      std::to_string(boxHeight) + ":" + std::string(text);
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
     }
-    if (wrapWidth > 0 && text.find('\n') == std::string_view::npos &&
-        fonts_.measure(text, pixelSize, true).first <= wrapWidth) {
-        wrapWidth = 0;  // fits on one line
+    if (wrapWidth > 0 && text.find('\n') == std::string_view::npos) {
+        int width = fonts_.measure(text, pixelSize, true).first;
+        if (width <= wrapWidth) {
+            wrapWidth = 0;  // fits on one line
+        } else if (width > 0) {
+            // A little too long for its box: smaller on one line reads better than a broken
+            // line; so does a label in a box too low for more lines (a button).
+            auto [lineWidth, lineHeight] = fonts_.measure(text, pixelSize, true);
+            int lines = (lineWidth + wrapWidth - 1) / wrapWidth;
+            int fitted = pixelSize * wrapWidth * 92 / (100 * width);
+            if (fitted * 10 >= pixelSize * 7 || (boxHeight > 0 && lines * lineHeight > boxHeight)) {
+                pixelSize = std::max(1, fitted);
+                wrapWidth = 0;
+            }
+        }
     }
+
     SDL_Surface* surface = fonts_.renderSurface(text, pixelSize, true, wrapWidth);
     if (!surface) return nullptr;
     TextTexture made;

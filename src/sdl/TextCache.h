@@ -25,9 +25,10 @@ class TextCache {
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // White text at the pixel size; lines longer than wrapWidth (when positive) are broken.
+    // White text at the pixel size; lines longer than wrapWidth (when positive) are broken,
+    // unless the lines would not fit boxHeight (when positive): then the text shrinks to one line.
     // Null for an empty text or a font failure.
-    const TextTexture* get(std::string_view text, int pixelSize, int wrapWidth);
+    const TextTexture* get(std::string_view text, int pixelSize, int wrapWidth, int boxHeight = 0);
     // Ends a frame: drops texts not drawn for a few seconds once the cache has grown.
     void endFrame();
     void clear();

@@ -1,0 +1,91 @@
+// Drawing rules on small scenes: draw order, the dark sheet, tints, fill amounts, animations.
+#include <gtest/gtest.h>
+
+#include "SdlTestSupport.h"
+#include "platform/Scene.h"
+
+namespace jl::sdl::test {
+namespace {
+
+SceneObject picture(std::string name, Space space, Vec3 at, float w, float h, std::string image) {
+    SceneObject o;
+    o.name = std::move(name);
+    o.space = space;
+    o.position = at;
+    o.width = w;
+    o.height = h;
+    o.image = std::move(image);
+    return o;
+}
+
+class SceneRender : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(window_.ready()) << window_.error(); }
+    TestWindow window_{540, 960};
+    Scene scene_;
+};
+
+TEST_F(SceneRender, TheDarkSheetHalvesWhatIsBehindItInBothSpaces) {
+    // A white card face under a world sheet, then under a canvas sheet.
+    scene_.add(picture("card", Space::World, {0, 0, 0}, 60, 80, "Extra/cardBack"));
+    window_.draw(scene_);
+    Pixel before = window_.atWorld({0, 36});  // the white rim of the card back
+    ObjectHandle sheet =
+        scene_.add(picture("sheet", Space::World, {0, 0, 0}, 108, 192, "Extra/overlay"));
+    window_.draw(scene_);
+    Pixel world = window_.atWorld({0, 36});
+    sheet.hide();
+    SceneObject canvasSheet =
+        picture("canvasSheet", Space::Canvas, {540, 960, 0}, 1080, 1920, "Extra/overlay");
+    scene_.add(canvasSheet);
+    window_.draw(scene_);
+    Pixel canvas = window_.atWorld({0, 36});
+    EXPECT_GT(before.r, 240) << before;
+    EXPECT_NEAR(world.r, before.r / 2, 6) << world;
+    EXPECT_NEAR(canvas.r, before.r / 2, 6) << canvas;
+}
+
+TEST_F(SceneRender, AFillShowsOnlyTheLeftPartAndATintColoursThePicture) {
+    SceneObject bar = picture("bar", Space::World, {0, 0, 0}, 60, 6, "Extra/bar");
+    bar.fill = 0.5f;
+    scene_.add(bar);
+    SceneObject cell = picture("cell", Space::World, {0, -40, 0}, 20, 20, "Cards/d7");
+    cell.tint = {1, 0.92156863f, 0.015686275f, 1};
+    scene_.add(cell);
+    window_.draw(scene_);
+    Pixel left = window_.atWorld({-15, 0}), right = window_.atWorld({15, 0});
+    EXPECT_GT(left.g, left.r + 40) << left;              // the green bar
+    EXPECT_TRUE(near(right, {13, 59, 33}, 3)) << right;  // the bare table
+    Pixel paper = window_.atWorld({-8.5f, -40});
+    EXPECT_GT(paper.r, 220) << paper;
+    EXPECT_LT(paper.b, 30) << paper;  // white paper tinted yellow
+}
+
+TEST_F(SceneRender, ALabelTooLongForItsButtonShrinksOntoOneLineInsideIt) {
+    SceneObject label;
+    label.name = "button";
+    label.space = Space::Canvas;
+    label.position = {540, 960, 0};
+    label.width = 330;
+    label.height = 130;
+    label.text = "PLAY AGAIN AND AGAIN";
+    label.fontSize = 50;
+    label.textColor = kWhite;
+    scene_.add(label);
+    window_.draw(scene_);
+    // 540 x 960 is half the reference: the box spans x 187..352, y 447..512.
+    int inside = 0, outside = 0;
+    for (int y = 380; y < 580; ++y) {
+        for (int x = 150; x < 390; ++x) {
+            Pixel p = window_.at(static_cast<float>(x), static_cast<float>(y));
+            bool white = p.r > 200 && p.g > 200 && p.b > 200;
+            bool inBox = x >= 187 && x < 353 && y >= 447 && y < 513;
+            (inBox ? inside : outside) += white;
+        }
+    }
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(outside, 0);
+}
+
+}  // namespace
+}  // namespace jl::sdl::test
