@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <string_view>
+#include <functional>
 
 namespace jl::sdl {
 
@@ -64,77 +64,119 @@ std::uint32_t adler32(const std::uint8_t* data, std::size_t size, std::uint32_t 
     return b << 16 | a;
 }
 
-std::vector<std::uint8_t> encodePng(const std::vector<std::uint32_t>& argb, int width, int height) {
-    // The filtered rows first (each row starts with filter 0: none), then the file around them.
+namespace {
+
+// Writes the file in pieces as it goes, so no copy of the whole picture is held: the checksums
+// run along with the bytes.
+class PngStream {
+  public:
+    explicit PngStream(const std::function<void(const std::uint8_t*, std::size_t)>& sink)
+        : sink_(sink) {}
+
+    void raw(const std::uint8_t* data, std::size_t size) {
+        if (inChunk_) crc_ = crc32(data, size, crc_);
+        sink_(data, size);
+    }
+    void big32(std::uint32_t v) {
+        std::uint8_t b[4] = {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
+                             static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
+        raw(b, 4);
+    }
+    void beginChunk(const char* type, std::uint32_t length) {
+        big32(length);
+        inChunk_ = true;
+        crc_ = 0;
+        raw(reinterpret_cast<const std::uint8_t*>(type), 4);
+    }
+    void endChunk() {
+        inChunk_ = false;
+        big32(crc_);
+    }
+
+  private:
+    const std::function<void(const std::uint8_t*, std::size_t)>& sink_;
+    bool inChunk_ = false;
+    std::uint32_t crc_ = 0;
+};
+
+}  // namespace
+
+void encodePng(const std::vector<std::uint32_t>& argb, int width, int height,
+               const std::function<void(const std::uint8_t*, std::size_t)>& sink) {
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 3 + 1;
-    std::vector<std::uint8_t> raw(rowBytes * height);
+    const std::size_t rawSize = rowBytes * height;
+    const std::size_t blocks = std::max<std::size_t>(1, (rawSize + 65534) / 65535);
+    PngStream out(sink);
+    constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    out.raw(kSignature, sizeof kSignature);
+
+    out.beginChunk("IHDR", 13);
+    out.big32(static_cast<std::uint32_t>(width));
+    out.big32(static_cast<std::uint32_t>(height));
+    constexpr std::uint8_t kFormat[] = {8, 2, 0, 0,
+                                        0};  // 8-bit RGB, deflate, no filter method, no interlace
+    out.raw(kFormat, sizeof kFormat);
+    out.endChunk();
+
+    out.beginChunk("IDAT", static_cast<std::uint32_t>(2 + rawSize + 5 * blocks + 4));
+    constexpr std::uint8_t kZlib[] = {0x78, 0x01};
+    out.raw(kZlib, sizeof kZlib);
+    // Rows (each starting with filter 0: none) cut into stored deflate blocks of at most 65535.
+    std::vector<std::uint8_t> row(rowBytes);
+    std::size_t written = 0, leftInBlock = 0;
+    std::uint32_t adler = 1;
     for (int y = 0; y < height; ++y) {
-        std::uint8_t* out = raw.data() + rowBytes * y;
-        const std::uint32_t* row = argb.data() + static_cast<std::size_t>(y) * width;
-        *out++ = 0;
+        const std::uint32_t* pixels = argb.data() + static_cast<std::size_t>(y) * width;
+        row[0] = 0;
         for (int x = 0; x < width; ++x) {
-            *out++ = static_cast<std::uint8_t>(row[x] >> 16);
-            *out++ = static_cast<std::uint8_t>(row[x] >> 8);
-            *out++ = static_cast<std::uint8_t>(row[x]);
+            row[1 + 3 * x] = static_cast<std::uint8_t>(pixels[x] >> 16);
+            row[2 + 3 * x] = static_cast<std::uint8_t>(pixels[x] >> 8);
+            row[3 + 3 * x] = static_cast<std::uint8_t>(pixels[x]);
+        }
+        adler = adler32(row.data(), rowBytes, adler);
+        for (std::size_t at = 0; at < rowBytes;) {
+            if (leftInBlock == 0) {
+                std::size_t size = std::min<std::size_t>(rawSize - written, 65535);
+                std::uint8_t header[5] = {
+                    static_cast<std::uint8_t>(written + size == rawSize ? 1 : 0),
+                    static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(size >> 8),
+                    static_cast<std::uint8_t>(~size), static_cast<std::uint8_t>(~size >> 8)};
+                out.raw(header, 5);
+                leftInBlock = size;
+            }
+            std::size_t piece = std::min(leftInBlock, rowBytes - at);
+            out.raw(row.data() + at, piece);
+            at += piece;
+            written += piece;
+            leftInBlock -= piece;
         }
     }
-    const std::size_t blocks = std::max<std::size_t>(1, (raw.size() + 65534) / 65535);
-    const std::size_t idat = 2 + raw.size() + 5 * blocks + 4;
-    std::vector<std::uint8_t> png(8 + 25 + 12 + idat + 12);
-    std::uint8_t* at = png.data();
-    auto put = [&](std::uint8_t byte) { *at++ = byte; };
-    auto put32 = [&](std::uint32_t v) {
-        for (int shift = 24; shift >= 0; shift -= 8) put(static_cast<std::uint8_t>(v >> shift));
-    };
-    auto endChunk = [&](std::uint8_t* start) {
-        put32(crc32(start, static_cast<std::size_t>(at - start)));
-    };
-    constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    for (std::uint8_t byte : kSignature) put(byte);
+    out.big32(adler);
+    out.endChunk();
 
-    put32(13);
-    std::uint8_t* start = at;
-    for (char c : std::string_view("IHDR")) put(static_cast<std::uint8_t>(c));
-    put32(static_cast<std::uint32_t>(width));
-    put32(static_cast<std::uint32_t>(height));
-    for (int byte : {8, 2, 0, 0, 0})
-        put(static_cast<std::uint8_t>(byte));  // 8-bit RGB, deflate, no filter method, no interlace
-    endChunk(start);
+    out.beginChunk("IEND", 0);
+    out.endChunk();
+}
 
-    put32(static_cast<std::uint32_t>(idat));
-    start = at;
-    for (char c : std::string_view("IDAT")) put(static_cast<std::uint8_t>(c));
-    put(0x78);
-    put(0x01);
-    std::size_t offset = 0;
-    do {
-        std::size_t size = std::min<std::size_t>(raw.size() - offset, 65535);
-        put(offset + size == raw.size() ? 1 : 0);
-        put(static_cast<std::uint8_t>(size));
-        put(static_cast<std::uint8_t>(size >> 8));
-        put(static_cast<std::uint8_t>(~size));
-        put(static_cast<std::uint8_t>(~size >> 8));
-        std::memcpy(at, raw.data() + offset, size);
-        at += size;
-        offset += size;
-    } while (offset < raw.size());
-    put32(adler32(raw.data(), raw.size()));
-    endChunk(start);
-
-    put32(0);
-    start = at;
-    for (char c : std::string_view("IEND")) put(static_cast<std::uint8_t>(c));
-    endChunk(start);
+std::vector<std::uint8_t> encodePng(const std::vector<std::uint32_t>& argb, int width, int height) {
+    std::vector<std::uint8_t> png;
+    encodePng(argb, width, height, [&](const std::uint8_t* data, std::size_t size) {
+        png.insert(png.end(), data, data + size);
+    });
     return png;
 }
 
 bool writePng(const std::string& path, const std::vector<std::uint32_t>& argb, int width,
               int height, std::string* error) {
-    std::vector<std::uint8_t> bytes = encodePng(argb, width, height);
     std::string temporary = path + ".tmp";
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    bool ok = file && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    if (file && std::fclose(file) != 0) ok = false;
+    bool ok = file != nullptr;
+    if (file) {
+        encodePng(argb, width, height, [&](const std::uint8_t* data, std::size_t size) {
+            if (ok && std::fwrite(data, 1, size, file) != size) ok = false;
+        });
+        if (std::fclose(file) != 0) ok = false;
+    }
     if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) ok = false;
     if (!ok) {
         if (error) *error = "cannot write " + path + ": " + std::strerror(errno);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,10 @@ namespace jl::sdl {
 std::uint32_t crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0);
 std::uint32_t adler32(const std::uint8_t* data, std::size_t size, std::uint32_t adler = 1);
 
-// The PNG bytes of an image given as ARGB8888 words, row-major (alpha is dropped).
+// The PNG bytes of an image given as ARGB8888 words, row-major (alpha is dropped), handed to the
+// sink piece by piece, or gathered in one buffer.
+void encodePng(const std::vector<std::uint32_t>& argb, int width, int height,
+               const std::function<void(const std::uint8_t*, std::size_t)>& sink);
 std::vector<std::uint8_t> encodePng(const std::vector<std::uint32_t>& argb, int width, int height);
 // Writes the file through a temporary and a rename; false (with a reason) on failure.
 bool writePng(const std::string& path, const std::vector<std::uint32_t>& argb, int width,
