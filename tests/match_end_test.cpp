@@ -86,6 +86,13 @@ TEST(MatchEnd, WinnersAndTheirNames) {
                   c.random == "Y" ? "winnerTrophy" : "winnerTrophySingle");
         EXPECT_FALSE(match.object("p1Turn").isShown());
         EXPECT_FALSE(match.object("gameOverAnim").isShown());  // a win keeps the chips
+        if (c.random == "N") {
+            // No amount outside random mode, but the banner tells who won.
+            EXPECT_FALSE(match.object("wonCoins").isShown());
+            EXPECT_TRUE(match.object("wonTextImage").isActiveInHierarchy());
+            EXPECT_EQ(match.object("wonTextImage").image(),
+                      c.winner == "player1" ? "Extra/youWon" : "Extra/youLost");
+        }
     }
 }
 

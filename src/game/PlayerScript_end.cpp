@@ -63,9 +63,10 @@ void PlayerScript::findWinner() {
     if (soundOn()) winnerAnim.playSound();
     winnerAnim.playAnimation(random ? "winnerTrophy" : "winnerTrophySingle");
     if (!random) {
-        // Nothing is at stake outside random mode: the panel's amount and banner stay away.
+        // Nothing is at stake outside random mode: no amount, only the banner that tells the
+        // human how the match went.
         wonCoins.hide();
-        wonTextImage.hide();
+        wonTextImage.setImage(winner == "player1" ? "Extra/youWon" : "Extra/youLost");
     }
 }
 
