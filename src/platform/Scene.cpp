@@ -127,12 +127,12 @@ void Scene::advance(float deltaTime) {
         ++i;
         if (!object.playingAnimation.empty()) {
             object.animationTime += deltaTime;
-            auto spec = std::find_if(object.animations.begin(), object.animations.end(),
+            auto running = std::find_if(object.animations.begin(), object.animations.end(),
                                      [&](const AnimationSpec& a) { return a.name == object.playingAnimation; });
-            if (spec == object.animations.end()) {
+            if (running == object.animations.end()) {
                 object.playingAnimation.clear();
-            } else if (object.animationTime >= spec->length) {
-                if (spec->loop) object.animationTime -= spec->length;
+            } else if (object.animationTime >= running->length) {
+                if (running->loop) object.animationTime -= running->length;
                 else object.playingAnimation.clear();
             }
         }
