@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ai/ComputerPlayer.h"
+#include "crowded_board.h"
 #include "game/Board.h"
 #include "game/CardsDatabase.h"
 #include "game/Hands.h"
@@ -13,18 +14,7 @@
 
 namespace {
 
-// Four cells in five taken, shared by three players, every tenth chip from an earlier line.
-std::vector<jl::Cards> crowdedBoard(std::uint64_t seed) {
-    jl::CardsDatabase::rebuild();
-    std::vector<jl::Cards> cards = jl::CardsDatabase::cardsList;
-    jl::SeededRandom random(seed);
-    for (int c = 0; c < jl::kBoardCells; ++c) {
-        if (random.range(0, 5) == 0) continue;
-        cards[c].playerName = "player" + std::to_string(random.range(1, 4));
-        cards[c].status = random.range(0, 10) == 0 ? "S" : "R";
-    }
-    return cards;
-}
+using jl::bench::crowdedBoard;
 
 // The last five free cells: cards that are still playable, so the hand stays as it is.
 std::vector<int> playableCards(const std::vector<jl::Cards>& cards) {

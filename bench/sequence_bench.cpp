@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "crowded_board.h"
 #include "game/Board.h"
 #include "game/CardsDatabase.h"
 #include "game/SequenceCheck.h"
@@ -11,18 +12,7 @@
 
 namespace {
 
-// Four cells in five taken, shared by three players, every tenth chip from an earlier line.
-std::vector<jl::Cards> crowdedBoard(std::uint64_t seed) {
-    jl::CardsDatabase::rebuild();
-    std::vector<jl::Cards> cards = jl::CardsDatabase::cardsList;
-    jl::SeededRandom random(seed);
-    for (int c = 0; c < jl::kBoardCells; ++c) {
-        if (random.range(0, 5) == 0) continue;
-        cards[c].playerName = "player" + std::to_string(random.range(1, 4));
-        cards[c].status = random.range(0, 10) == 0 ? "S" : "R";
-    }
-    return cards;
-}
+using jl::bench::crowdedBoard;
 
 void BM_FindSequencesCrowded(benchmark::State& state) {
     const std::vector<jl::Cards> cards = crowdedBoard(2024);
