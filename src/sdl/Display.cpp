@@ -77,6 +77,14 @@ std::vector<std::uint32_t> Display::readPixels() const {
     return pixels;
 }
 
+bool Display::readRows(int first, int count, std::vector<std::uint32_t>& into) const {
+    int w = drawableSize().first;
+    into.resize(static_cast<std::size_t>(w) * count);
+    SDL_Rect rows{0, first, w, count};
+    return SDL_RenderReadPixels(renderer_, &rows, SDL_PIXELFORMAT_ARGB8888, into.data(), w * 4) ==
+           0;
+}
+
 void Display::toggleFullscreen() {
     bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

@@ -34,6 +34,8 @@ class Display {
     bool isSoftware() const { return software_; }
     // The whole frame drawn so far, ARGB8888 row-major; call before present.
     std::vector<std::uint32_t> readPixels() const;
+    // Rows first..first+count-1 of the frame into the buffer (resized to fit); false on failure.
+    bool readRows(int first, int count, std::vector<std::uint32_t>& into) const;
     void present() { SDL_RenderPresent(renderer_); }
     void toggleFullscreen();
 

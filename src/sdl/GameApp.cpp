@@ -243,17 +243,45 @@ int GameApp::screenshot() {
     if (!playScript()) return 1;
     for (int i = 0; i < options_.frames; ++i) host_->frame(kFixedFrame);
     render(host_->time());
-    std::vector<std::uint32_t> pixels = display_->readPixels();
     auto [w, h] = display_->drawableSize();
-    display_->present();
     std::string error;
-    if (pixels.empty() || !writePng(options_.screenshot, pixels, w, h, &error)) {
-        fail(pixels.empty() ? std::string("cannot read the frame back: ") + SDL_GetError() : error);
+    bool written = writeFrame(w, h, error);
+    display_->present();
+    if (!written) {
+        fail(error);
         return 1;
     }
     std::cout << "wrote " << options_.screenshot << " (" << w << "x" << h << ", screen "
               << host_->currentScreen() << ")\n";
     return 0;
+}
+
+bool GameApp::writeFrame(int width, int height, std::string& error) {
+    // The frame is read back a band of rows at a time: no second copy of the whole frame.
+    constexpr int kBand = 32;
+    std::vector<std::uint32_t> band;
+    int bandStart = 0, bandRows = 0;
+    bool readFailed = false;
+    bool written = writePngRows(
+        options_.screenshot, width, height,
+        [&](int y) -> const std::uint32_t* {
+            if (y >= bandStart + bandRows) {
+                bandStart = y;
+                bandRows = std::min(kBand, height - y);
+                if (!display_->readRows(bandStart, bandRows, band)) {
+                    readFailed = true;
+                    std::fill(band.begin(), band.end(), 0u);
+                }
+            }
+            return band.data() + static_cast<std::size_t>(y - bandStart) * width;
+        },
+        &error);
+    if (readFailed) {
+        error = std::string("cannot read the frame back: ") + SDL_GetError();
+        std::remove(options_.screenshot.c_str());
+        return false;
+    }
+    return written;
 }
 
 int GameApp::bench() {
@@ -282,10 +310,9 @@ int GameApp::bench() {
         median(whole), median(drawing), renderer_->assets().textureCount());
     if (!options_.screenshot.empty()) {
         render(host_->time());
-        std::vector<std::uint32_t> pixels = display_->readPixels();
-        display_->present();
         std::string error;
-        if (!writePng(options_.screenshot, pixels, w, h, &error)) fail(error);
+        if (!writeFrame(w, h, error)) fail(error);
+        display_->present();
     }
     return 0;
 }

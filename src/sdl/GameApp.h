@@ -33,6 +33,8 @@ class GameApp {
     int play();
     int screenshot();
     int bench();
+    // Writes the frame drawn so far (before it is presented) to the screenshot file.
+    bool writeFrame(int width, int height, std::string& error);
     bool playScript();
     void handle(const SDL_Event& event, bool& running, bool& paused);
     void render(double time);

@@ -1,4 +1,4 @@
-// The PNG encoder: signature, IHDR, one IDAT of stored deflate blocks, IEND.
+// The PNG encoder: signature, IHDR, IDATs of one fixed-code deflate block, IEND.
 #include "sdl/PngWriter.h"
 
 #include <algorithm>
@@ -101,11 +101,70 @@ class PngStream {
 
 }  // namespace
 
-void encodePng(const std::vector<std::uint32_t>& argb, int width, int height,
-               const std::function<void(const std::uint8_t*, std::size_t)>& sink) {
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * 3 + 1;
-    const std::size_t rawSize = rowBytes * height;
-    const std::size_t blocks = std::max<std::size_t>(1, (rawSize + 65534) / 65535);
+namespace {
+
+// One fixed-code deflate block. Screens are mostly flat colour, so after the "up" filter most
+// bytes repeat the pixel before them: repeats of the last three bytes become matches, the rest
+// literals. That makes the file a few percent of the raw rows at little more than a copy's cost.
+class FixedDeflate {
+  public:
+    explicit FixedDeflate(std::vector<std::uint8_t>& out) : out_(out) { bits(3, 1 + (1 << 1)); }
+
+    void literal(unsigned v) {
+        if (v < 144)
+            code(0x30 + v, 8);
+        else
+            code(0x190 + v - 144, 9);
+    }
+    // A copy of the bytes three back, 3..258 long.
+    void repeatOfThree(unsigned length) {
+        static constexpr unsigned kBase[] = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
+                                             15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
+                                             67, 83, 99, 115, 131, 163, 195, 227, 258};
+        static constexpr unsigned kExtra[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                              2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+        unsigned i = 28;
+        while (kBase[i] > length) --i;
+        unsigned symbol = 257 + i;
+        if (symbol < 280)
+            code(symbol - 256, 7);
+        else
+            code(0xc0 + symbol - 280, 8);
+        bits(kExtra[i], length - kBase[i]);
+        code(2, 5);  // distance code 2: exactly three back
+    }
+    void finish() {
+        code(0, 7);  // end of block
+        if (count_ > 0) out_.push_back(static_cast<std::uint8_t>(buffer_));
+        buffer_ = count_ = 0;
+    }
+
+  private:
+    // Huffman codes go most significant bit first.
+    void code(unsigned value, unsigned length) {
+        unsigned reversed = 0;
+        for (unsigned i = 0; i < length; ++i) reversed |= ((value >> i) & 1) << (length - 1 - i);
+        bits(length, reversed);
+    }
+    void bits(unsigned length, unsigned value) {
+        buffer_ |= static_cast<std::uint64_t>(value) << count_;
+        count_ += length;
+        while (count_ >= 8) {
+            out_.push_back(static_cast<std::uint8_t>(buffer_));
+            buffer_ >>= 8;
+            count_ -= 8;
+        }
+    }
+    std::vector<std::uint8_t>& out_;
+    std::uint64_t buffer_ = 0;
+    unsigned count_ = 0;
+};
+
+}  // namespace
+
+void encodePngRows(int width, int height, const std::function<const std::uint32_t*(int)>& rowOf,
+                   const std::function<void(const std::uint8_t*, std::size_t)>& sink) {
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
     PngStream out(sink);
     constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     out.raw(kSignature, sizeof kSignature);
@@ -118,44 +177,70 @@ void encodePng(const std::vector<std::uint32_t>& argb, int width, int height,
     out.raw(kFormat, sizeof kFormat);
     out.endChunk();
 
-    out.beginChunk("IDAT", static_cast<std::uint32_t>(2 + rawSize + 5 * blocks + 4));
-    constexpr std::uint8_t kZlib[] = {0x78, 0x01};
-    out.raw(kZlib, sizeof kZlib);
-    // Rows (each starting with filter 0: none) cut into stored deflate blocks of at most 65535.
-    std::vector<std::uint8_t> row(rowBytes);
-    std::size_t written = 0, leftInBlock = 0;
-    std::uint32_t adler = 1;
+    // Compressed bytes leave in chunks of about this size, so the whole file is never held.
+    constexpr std::size_t kChunk = 1 << 16;
+    std::vector<std::uint8_t> packed{0x78, 0x01};
+    packed.reserve(kChunk + 1024);
+    auto flush = [&](bool always) {
+        if (packed.size() < kChunk && !(always && !packed.empty())) return;
+        out.beginChunk("IDAT", static_cast<std::uint32_t>(packed.size()));
+        out.raw(packed.data(), packed.size());
+        out.endChunk();
+        packed.clear();
+    };
+    FixedDeflate deflate(packed);
+    // Each filtered row sits behind three bytes of the row before, which matches may reach.
+    std::vector<std::uint8_t> previous(rowBytes, 0), current(rowBytes), filtered(rowBytes + 4, 0);
+    std::uint32_t adlerA = 1, adlerB = 0;
     for (int y = 0; y < height; ++y) {
-        const std::uint32_t* pixels = argb.data() + static_cast<std::size_t>(y) * width;
-        row[0] = 0;
+        const std::uint32_t* pixels = rowOf(y);
         for (int x = 0; x < width; ++x) {
-            row[1 + 3 * x] = static_cast<std::uint8_t>(pixels[x] >> 16);
-            row[2 + 3 * x] = static_cast<std::uint8_t>(pixels[x] >> 8);
-            row[3 + 3 * x] = static_cast<std::uint8_t>(pixels[x]);
+            current[3 * x] = static_cast<std::uint8_t>(pixels[x] >> 16);
+            current[3 * x + 1] = static_cast<std::uint8_t>(pixels[x] >> 8);
+            current[3 * x + 2] = static_cast<std::uint8_t>(pixels[x]);
         }
-        adler = adler32(row.data(), rowBytes, adler);
-        for (std::size_t at = 0; at < rowBytes;) {
-            if (leftInBlock == 0) {
-                std::size_t size = std::min<std::size_t>(rawSize - written, 65535);
-                std::uint8_t header[5] = {
-                    static_cast<std::uint8_t>(written + size == rawSize ? 1 : 0),
-                    static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(size >> 8),
-                    static_cast<std::uint8_t>(~size), static_cast<std::uint8_t>(~size >> 8)};
-                out.raw(header, 5);
-                leftInBlock = size;
+        // Filter "up": each byte less the one above it.
+        std::uint8_t* f = filtered.data() + 3;
+        f[0] = 2;
+        for (std::size_t i = 0; i < rowBytes; ++i)
+            f[1 + i] = static_cast<std::uint8_t>(current[i] - previous[i]);
+        std::size_t size = rowBytes + 1;
+        std::uint32_t sums = adler32(f, size, adlerB << 16 | adlerA);
+        adlerA = sums & 0xffff;
+        adlerB = sums >> 16;
+        for (std::size_t i = 0; i < size;) {
+            std::size_t run = 0;
+            if (y > 0 || i >= 3) {
+                std::size_t most = std::min<std::size_t>(258, size - i);
+                while (run < most && f[i + run] == f[i + run - 3]) ++run;
             }
-            std::size_t piece = std::min(leftInBlock, rowBytes - at);
-            out.raw(row.data() + at, piece);
-            at += piece;
-            written += piece;
-            leftInBlock -= piece;
+            if (run >= 3) {
+                deflate.repeatOfThree(static_cast<unsigned>(run));
+                i += run;
+            } else {
+                deflate.literal(f[i]);
+                ++i;
+            }
         }
+        std::copy(f + size - 3, f + size, filtered.begin());
+        std::swap(previous, current);
+        flush(false);
     }
-    out.big32(adler);
-    out.endChunk();
+    deflate.finish();
+    std::uint32_t adler = adlerB << 16 | adlerA;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        packed.push_back(static_cast<std::uint8_t>(adler >> shift));
+    flush(true);
 
     out.beginChunk("IEND", 0);
     out.endChunk();
+}
+
+void encodePng(const std::vector<std::uint32_t>& argb, int width, int height,
+               const std::function<void(const std::uint8_t*, std::size_t)>& sink) {
+    encodePngRows(
+        width, height, [&](int y) { return argb.data() + static_cast<std::size_t>(y) * width; },
+        sink);
 }
 
 std::vector<std::uint8_t> encodePng(const std::vector<std::uint32_t>& argb, int width, int height) {
@@ -168,11 +253,18 @@ std::vector<std::uint8_t> encodePng(const std::vector<std::uint32_t>& argb, int 
 
 bool writePng(const std::string& path, const std::vector<std::uint32_t>& argb, int width,
               int height, std::string* error) {
+    return writePngRows(
+        path, width, height,
+        [&](int y) { return argb.data() + static_cast<std::size_t>(y) * width; }, error);
+}
+
+bool writePngRows(const std::string& path, int width, int height,
+                  const std::function<const std::uint32_t*(int)>& rowOf, std::string* error) {
     std::string temporary = path + ".tmp";
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     bool ok = file != nullptr;
     if (file) {
-        encodePng(argb, width, height, [&](const std::uint8_t* data, std::size_t size) {
+        encodePngRows(width, height, rowOf, [&](const std::uint8_t* data, std::size_t size) {
             if (ok && std::fwrite(data, 1, size, file) != size) ok = false;
         });
         if (std::fclose(file) != 0) ok = false;
