@@ -43,8 +43,13 @@ SDL_Texture* AssetCache::paint(const std::string& path, const PaintSize& plan) {
                        "\"; showing a placeholder");
         }
     }
+    // The software renderer's textures are plain surfaces: a streaming one is written in place,
+    // with no packed copy on the side. Other renderers would keep a copy for a streaming
+    // texture, so they get a static one filled from a packed buffer that is freed at once.
+    bool inPlace = software();
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                          inPlace ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                           plan.textureWidth, plan.textureHeight);
     if (!texture) {
         if (reportedUnknown_.insert("texture:" + path).second) {
@@ -52,12 +57,32 @@ SDL_Texture* AssetCache::paint(const std::string& path, const PaintSize& plan) {
         }
         return nullptr;
     }
-    std::vector<std::uint32_t> pixels = image.packedScaled(plan.textureWidth, plan.textureHeight);
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), plan.textureWidth * 4);
+    void* locked = nullptr;
+    int pitch = 0;
+    if (inPlace && SDL_LockTexture(texture, nullptr, &locked, &pitch) == 0) {
+        image.packInto(static_cast<std::uint32_t*>(locked), pitch / 4, plan.textureWidth,
+                       plan.textureHeight);
+        SDL_UnlockTexture(texture);
+    } else {
+        std::vector<std::uint32_t> pixels =
+            image.packedScaled(plan.textureWidth, plan.textureHeight);
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), plan.textureWidth * 4);
+    }
     // Opaque pictures are copied, not blended: the cloth behind everything costs a plain copy.
     SDL_SetTextureBlendMode(texture, image.isOpaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
+}
+
+bool AssetCache::software() {
+    if (software_ < 0) {
+        SDL_RendererInfo info{};
+        software_ =
+            SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0
+                ? 1
+                : 0;
+    }
+    return software_ == 1;
 }
 
 void AssetCache::clear() {

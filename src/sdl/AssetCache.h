@@ -41,12 +41,14 @@ class AssetCache {
     // A path drawn at many sizes (a scaled object) reuses the nearest picture past this many.
     static constexpr std::size_t kMaxVariants = 6;
     SDL_Texture* paint(const std::string& path, const PaintSize& plan);
+    bool software();
 
     SDL_Renderer* renderer_;
     FontSet& fonts_;
     Log& log_;
     std::map<std::string, std::vector<Variant>, std::less<>> byPath_;
     std::set<std::string> reportedUnknown_;
+    int software_ = -1;  // not asked yet
 };
 
 }  // namespace jl::sdl

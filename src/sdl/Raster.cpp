@@ -340,29 +340,37 @@ void Image::draw(const Image& other, int x, int y) {
 
 std::vector<std::uint32_t> Image::packed() const {
     std::vector<std::uint32_t> words(static_cast<std::size_t>(width_) * height_);
-    auto byte = [](float v) { return static_cast<std::uint32_t>(clamp01(v) * 255 + 0.5f); };
-    std::vector<std::uint32_t> row(storedWidth_);
-    for (int y = 0; y < height_; ++y) {
-        for (int sx = 0; sx < storedWidth_; ++sx) {
-            const float* p = &data_[index(sx, y)];
-            row[sx] = byte(p[3]) << 24 | byte(p[0]) << 16 | byte(p[1]) << 8 | byte(p[2]);
-        }
-        std::uint32_t* out = &words[static_cast<std::size_t>(y) * width_];
-        if (!keep_) {
-            std::copy(row.begin(), row.end(), out);
-        } else {
-            std::copy(row.begin(), row.begin() + keep_, out);
-            std::fill(out + keep_, out + width_ - keep_, row[keep_]);
-            std::copy(row.begin() + keep_ + 1, row.end(), out + width_ - keep_);
-        }
-    }
+    packInto(words.data(), width_, width_, height_);
     return words;
 }
 
 std::vector<std::uint32_t> Image::packedScaled(int width, int height) const {
-    if (width == width_ && height == height_) return packed();
-    std::vector<std::uint32_t> source = packed();
     std::vector<std::uint32_t> words(static_cast<std::size_t>(width) * height);
+    packInto(words.data(), width, width, height);
+    return words;
+}
+
+void Image::packInto(std::uint32_t* rows, int pitchWords, int width, int height) const {
+    auto byte = [](float v) { return static_cast<std::uint32_t>(clamp01(v) * 255 + 0.5f); };
+    if (width == width_ && height == height_) {
+        std::vector<std::uint32_t> row(storedWidth_);
+        for (int y = 0; y < height_; ++y) {
+            for (int sx = 0; sx < storedWidth_; ++sx) {
+                const float* p = &data_[index(sx, y)];
+                row[sx] = byte(p[3]) << 24 | byte(p[0]) << 16 | byte(p[1]) << 8 | byte(p[2]);
+            }
+            std::uint32_t* out = rows + static_cast<std::size_t>(y) * pitchWords;
+            if (!keep_) {
+                std::copy(row.begin(), row.end(), out);
+            } else {
+                std::copy(row.begin(), row.begin() + keep_, out);
+                std::fill(out + keep_, out + width_ - keep_, row[keep_]);
+                std::copy(row.begin() + keep_ + 1, row.end(), out + width_ - keep_);
+            }
+        }
+        return;
+    }
+    std::vector<std::uint32_t> source = packed();
     float sx = static_cast<float>(width_) / width, sy = static_cast<float>(height_) / height;
     for (int y = 0; y < height; ++y) {
         float fy = std::clamp((y + 0.5f) * sy - 0.5f, 0.0f, static_cast<float>(height_ - 1));
@@ -380,10 +388,9 @@ std::vector<std::uint32_t> Image::packedScaled(int width, int height) const {
                 float bottom = ((c >> shift) & 0xff) * (1 - tx) + ((d >> shift) & 0xff) * tx;
                 out |= static_cast<std::uint32_t>(top * (1 - ty) + bottom * ty + 0.5f) << shift;
             }
-            words[static_cast<std::size_t>(y) * width + x] = out;
+            rows[static_cast<std::size_t>(y) * pitchWords + x] = out;
         }
     }
-    return words;
 }
 
 bool Image::isOpaque() const {

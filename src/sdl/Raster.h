@@ -63,6 +63,9 @@ class Image {
     std::vector<std::uint32_t> packed() const;
     // The same, enlarged or reduced to width x height by bilinear sampling.
     std::vector<std::uint32_t> packedScaled(int width, int height) const;
+    // The packed words written straight into rows pitchWords apart (a locked texture), at
+    // width x height, enlarged or reduced like packedScaled.
+    void packInto(std::uint32_t* rows, int pitchWords, int width, int height) const;
     // True when no pixel lets anything behind it show.
     bool isOpaque() const;
 
