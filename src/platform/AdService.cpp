@@ -71,6 +71,7 @@ void ScriptedAdService::forget(const void* listener) {
 }
 
 void ScriptedAdService::deliverPending() {
+    if (pending_.empty()) return;  // the usual frame: nothing queued, nothing to allocate
     std::deque<Pending> now;
     now.swap(pending_);
     for (Pending& pending : now) {
