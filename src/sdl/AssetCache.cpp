@@ -1,6 +1,7 @@
 // Painting pictures into textures and picking the variant for a draw size.
 #include "sdl/AssetCache.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/Log.h"
@@ -34,8 +35,30 @@ SDL_Texture* AssetCache::get(const std::string& path, int width, int height) {
 }
 
 SDL_Texture* AssetCache::paint(const std::string& path, const PaintSize& plan) {
-    Image image(plan.width, plan.height, {0, 0, 0, 0},
-                stretchMarginOf(path, plan.width, plan.height));
+    return upload(path, plan.width, plan.height, plan.textureWidth, plan.textureHeight, 0);
+}
+
+const StripTexture* AssetCache::getStrip(const std::string& path, int width, int height) {
+    if (width < 1 || height < 1 || width > 4096 || height > 4096) return nullptr;
+    int keep = stretchMarginOf(path, width, height);
+    if (keep <= 0 || 2 * keep + 2 * kStripMiddle > width ||
+        paintSizeFor(path, width, height).width != width)
+        return nullptr;
+    auto key = std::make_tuple(path, width, height);
+    if (auto it = strips_.find(key); it != strips_.end()) return &it->second;
+    if (strips_.size() >= kMaxStrips) {
+        for (auto& entry : strips_) SDL_DestroyTexture(entry.second.texture);
+        strips_.clear();
+    }
+    int middle = std::min(kStripMiddle, width - 2 * keep);
+    SDL_Texture* texture = upload(path, width, height, 2 * keep + middle, height, middle);
+    if (!texture) return nullptr;
+    return &strips_.emplace(key, StripTexture{texture, width, height, keep, middle}).first->second;
+}
+
+SDL_Texture* AssetCache::upload(const std::string& path, int width, int height, int textureWidth,
+                                int textureHeight, int stripMiddle) {
+    Image image(width, height, {0, 0, 0, 0}, stretchMarginOf(path, width, height));
     if (!paintAsset(path, image, fonts_)) {
         paintPlaceholder(image);
         if (reportedUnknown_.insert(path).second) {
@@ -43,6 +66,7 @@ SDL_Texture* AssetCache::paint(const std::string& path, const PaintSize& plan) {
                        "\"; showing a placeholder");
         }
     }
+    if (stripMiddle > 0 && image.keptColumns() * 2 + stripMiddle != textureWidth) return nullptr;
     // The software renderer's textures are plain surfaces: a streaming one is written in place,
     // with no packed copy on the side. Other renderers would keep a copy for a streaming
     // texture, so they get a static one filled from a packed buffer that is freed at once.
@@ -50,23 +74,28 @@ SDL_Texture* AssetCache::paint(const std::string& path, const PaintSize& plan) {
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                           inPlace ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-                          plan.textureWidth, plan.textureHeight);
+                          textureWidth, textureHeight);
     if (!texture) {
         if (reportedUnknown_.insert("texture:" + path).second) {
             log_.write("cannot make a texture for " + path + ": " + SDL_GetError());
         }
         return nullptr;
     }
+    auto pack = [&](std::uint32_t* rows, int pitchWords) {
+        if (stripMiddle > 0)
+            image.packStripInto(rows, pitchWords, stripMiddle);
+        else
+            image.packInto(rows, pitchWords, textureWidth, textureHeight);
+    };
     void* locked = nullptr;
     int pitch = 0;
     if (inPlace && SDL_LockTexture(texture, nullptr, &locked, &pitch) == 0) {
-        image.packInto(static_cast<std::uint32_t*>(locked), pitch / 4, plan.textureWidth,
-                       plan.textureHeight);
+        pack(static_cast<std::uint32_t*>(locked), pitch / 4);
         SDL_UnlockTexture(texture);
     } else {
-        std::vector<std::uint32_t> pixels =
-            image.packedScaled(plan.textureWidth, plan.textureHeight);
-        SDL_UpdateTexture(texture, nullptr, pixels.data(), plan.textureWidth * 4);
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(textureWidth) * textureHeight);
+        pack(pixels.data(), textureWidth);
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), textureWidth * 4);
     }
     // Opaque pictures are copied, not blended: the cloth behind everything costs a plain copy.
     SDL_SetTextureBlendMode(texture, image.isOpaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -90,12 +119,14 @@ void AssetCache::clear() {
         for (Variant& v : entry.second) SDL_DestroyTexture(v.texture);
     }
     byPath_.clear();
+    for (auto& entry : strips_) SDL_DestroyTexture(entry.second.texture);
+    strips_.clear();
 }
 
 std::size_t AssetCache::textureCount() const {
     std::size_t count = 0;
     for (const auto& entry : byPath_) count += entry.second.size();
-    return count;
+    return count + strips_.size();
 }
 
 }  // namespace jl::sdl

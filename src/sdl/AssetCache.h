@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace jl {
@@ -17,6 +18,15 @@ namespace jl::sdl {
 
 class FontSet;
 struct PaintSize;
+
+// A picture that is the same across its middle, kept narrow: `keep` columns of each side with
+// `middle` copies of the middle column between them. Drawn at its size, the middle is laid in
+// copies of that run, so the texture holds a fraction of the picture's pixels.
+struct StripTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;  // of the picture drawn
+    int keep = 0, middle = 0;
+};
 
 class AssetCache {
   public:
@@ -29,6 +39,9 @@ class AssetCache {
     // The picture of the path for a draw of width x height pixels; an unknown path gives the
     // placeholder and one log line. Null only when the renderer cannot make textures.
     SDL_Texture* get(const std::string& path, int width, int height);
+    // The narrow form of a picture that is the same across its middle, for a draw at exactly
+    // width x height pixels; null when the picture has no such middle (draw it with get).
+    const StripTexture* getStrip(const std::string& path, int width, int height);
     // Forgets every texture (the window changed size: every picture is drawn at a new size).
     void clear();
     std::size_t textureCount() const;
@@ -41,12 +54,21 @@ class AssetCache {
     // A path drawn at many sizes (a scaled object) reuses the nearest picture past this many.
     static constexpr std::size_t kMaxVariants = 6;
     SDL_Texture* paint(const std::string& path, const PaintSize& plan);
+    // Paints the picture into a new texture of textureWidth x textureHeight; stripMiddle > 0
+    // packs it narrow with that many middle columns.
+    SDL_Texture* upload(const std::string& path, int width, int height, int textureWidth,
+                        int textureHeight, int stripMiddle);
+    // Each copy of the middle run is one more blit per frame: runs are long and only wide
+    // pictures (where the narrow form saves at least two runs) are kept narrow.
+    static constexpr int kStripMiddle = 192;
+    static constexpr std::size_t kMaxStrips = 48;
     bool software();
 
     SDL_Renderer* renderer_;
     FontSet& fonts_;
     Log& log_;
     std::map<std::string, std::vector<Variant>, std::less<>> byPath_;
+    std::map<std::tuple<std::string, int, int>, StripTexture> strips_;
     std::set<std::string> reportedUnknown_;
     int software_ = -1;  // not asked yet
 };

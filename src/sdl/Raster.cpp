@@ -393,6 +393,19 @@ void Image::packInto(std::uint32_t* rows, int pitchWords, int width, int height)
     }
 }
 
+void Image::packStripInto(std::uint32_t* rows, int pitchWords, int middleColumns) const {
+    auto byte = [](float v) { return static_cast<std::uint32_t>(clamp01(v) * 255 + 0.5f); };
+    for (int y = 0; y < height_; ++y) {
+        std::uint32_t* out = rows + static_cast<std::size_t>(y) * pitchWords;
+        for (int sx = 0, x = 0; sx < storedWidth_; ++sx) {
+            const float* p = &data_[index(sx, y)];
+            std::uint32_t word = byte(p[3]) << 24 | byte(p[0]) << 16 | byte(p[1]) << 8 | byte(p[2]);
+            int copies = keep_ && sx == keep_ ? middleColumns : 1;
+            for (int i = 0; i < copies; ++i) out[x++] = word;
+        }
+    }
+}
+
 bool Image::isOpaque() const {
     for (std::size_t i = 3; i < data_.size(); i += 4) {
         if (data_[i] < 0.999f) return false;

@@ -66,6 +66,11 @@ class Image {
     // The packed words written straight into rows pitchWords apart (a locked texture), at
     // width x height, enlarged or reduced like packedScaled.
     void packInto(std::uint32_t* rows, int pitchWords, int width, int height) const;
+    // Columns kept at each side (0: the picture is stored whole).
+    int keptColumns() const { return keep_; }
+    // A picture that is the same across its middle, packed narrow: the kept columns at each side
+    // with the middle column repeated middleColumns times between them.
+    void packStripInto(std::uint32_t* rows, int pitchWords, int middleColumns) const;
     // True when no pixel lets anything behind it show.
     bool isOpaque() const;
 

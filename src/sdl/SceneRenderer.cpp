@@ -225,13 +225,25 @@ void SceneRenderer::drawImage(const Item& item, const SpaceMap&, float cx, float
         return;
     }
     int wantW = static_cast<int>(std::lround(baseW)), wantH = static_cast<int>(std::lround(baseH));
+    bool atRest = std::abs(item.transform.scale - 1) < 1e-4f;
+    if (atRest && o.scale.x >= 0 && o.scale.y >= 0) {
+        if (const StripTexture* strip = assets_.getStrip(o.image, wantW, wantH)) {
+            SDL_SetTextureColorMod(strip->texture, channel(o.tint.r * shade),
+                                   channel(o.tint.g * shade), channel(o.tint.b * shade));
+            SDL_SetTextureAlphaMod(strip->texture, channel(o.tint.a * item.transform.alpha));
+            drawStrip(*strip, static_cast<int>(std::round(cx - wantW / 2.0f)),
+                      static_cast<int>(std::round(cy - wantH / 2.0f)),
+                      std::max(1, static_cast<int>(std::lround(wantW * fill))));
+            return;
+        }
+    }
     SDL_Texture* texture = assets_.get(o.image, wantW, wantH);
     if (!texture) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     int sourceW = std::max(1, static_cast<int>(std::lround(tw * fill)));
     SDL_FRect target{cx - w / 2, cy - h / 2, w * fill, h};
-    if (std::abs(item.transform.scale - 1) < 1e-4f && tw == wantW && th == wantH) {
+    if (atRest && tw == wantW && th == wantH) {
         // At rest a picture lands on whole pixels at its own size: a copy, not a resampling.
         target = {std::round(cx - tw / 2.0f), std::round(cy - th / 2.0f),
                   static_cast<float>(sourceW), static_cast<float>(th)};
@@ -247,6 +259,20 @@ void SceneRenderer::drawImage(const Item& item, const SpaceMap&, float cx, float
     } else {
         SDL_RenderCopyF(renderer_, texture, &source, &target);
     }
+}
+
+void SceneRenderer::drawStrip(const StripTexture& strip, int left, int top, int visible) {
+    int w = strip.width, k = strip.keep;
+    auto copy = [&](int sourceX, int x, int width) {
+        width = std::min(width, visible - x);
+        if (width <= 0) return;
+        SDL_Rect source{sourceX, 0, width, strip.height};
+        SDL_Rect target{left + x, top, width, strip.height};
+        SDL_RenderCopy(renderer_, strip.texture, &source, &target);
+    };
+    copy(0, 0, k);
+    for (int x = k; x < w - k; x += strip.middle) copy(k, x, std::min(strip.middle, w - k - x));
+    copy(k + strip.middle, w - k, k);
 }
 
 void SceneRenderer::drawText(const Item& item, const SpaceMap& map, float cx, float cy, float baseW,

@@ -71,6 +71,8 @@ class SceneRenderer {
     void drawItem(const Item& item, const DrawState& state);
     void drawImage(const Item& item, const SpaceMap& map, float cx, float cy, float baseW,
                    float baseH);
+    // A strip picture at its own size, its left `visible` pixels (a part-filled bar).
+    void drawStrip(const StripTexture& strip, int left, int top, int visible);
     void drawText(const Item& item, const SpaceMap& map, float cx, float cy, float baseW,
                   const DrawState& state);
     void drawParticles(const Item& item, const SpaceMap& map, float cx, float cy,
