@@ -16,10 +16,10 @@ namespace jl {
 // The state a computer turn reads and the few things it may change.
 struct ComputerContext {
     const std::vector<Cards>& cards;
-    std::vector<int>& handCards;    // dead-card replacements are written here
-    std::string_view player;        // "player2" or "player3": whose turn it is
-    std::string_view difficulty;    // "easy", "medium" or "hard"
-    int& p2Jacks;                   // Jacks allowed to "player2" at "medium" (shared with drawing)
+    std::vector<int>& handCards;  // dead-card replacements are written here
+    std::string_view player;      // "player2" or "player3": whose turn it is
+    std::string_view difficulty;  // "easy", "medium" or "hard"
+    int& p2Jacks;                 // Jacks allowed to "player2" at "medium" (shared with drawing)
     int& p3Jacks;
     Random& random;
 };
@@ -32,10 +32,10 @@ struct ComputerTurn {
         NoMove,           // nothing to play and nothing replaced: the controller calls findWinner
     };
     Action action = Action::NoMove;
-    int slot = -1;        // hand slot of the card played
-    int card = -1;        // catalogue index held by that slot (a Jack record or a board card)
-    int cell = -1;        // board cell acted on
-    int replacements = 0; // dead cards replaced before the decision (each one re-decides the turn)
+    int slot = -1;         // hand slot of the card played
+    int card = -1;         // catalogue index held by that slot (a Jack record or a board card)
+    int cell = -1;         // board cell acted on
+    int replacements = 0;  // dead cards replaced before the decision (each one re-decides the turn)
     friend bool operator==(const ComputerTurn&, const ComputerTurn&) = default;
 };
 
@@ -49,7 +49,8 @@ std::optional<int> chooseTwoEyedJackCell(const std::vector<Cards>& cards, std::s
 
 // The chip a one-eyed Jack of the player removes: an opponent's threat (refined, drawing at
 // most one random number 0..3) or a blocker of the player's own line.
-std::optional<int> chooseOneEyedJackTarget(const std::vector<Cards>& cards, std::string_view player, Random& random);
+std::optional<int> chooseOneEyedJackTarget(const std::vector<Cards>& cards, std::string_view player,
+                                           Random& random);
 
 // The replacement for a dead card of the computer: a catalogue index that is "Y" and in no
 // hand, honouring the difficulty's Jack limits; none when nothing qualifies.

@@ -24,7 +24,7 @@ struct ScreenContext {
 // for all once per frame in layout order; every tap goes to every component, and each
 // ignores names it does not know.
 class Component {
-public:
+  public:
     explicit Component(ScreenContext& context) : context_(context) {}
     virtual ~Component() = default;
     Component(const Component&) = delete;
@@ -37,14 +37,14 @@ public:
     // A field by its name in the code, as text, for the tools' queries; none when unknown.
     virtual std::optional<std::string> field(std::string_view) const { return std::nullopt; }
 
-protected:
+  protected:
     Scene& scene() const { return context_.scene; }
     Platform& platform() const { return context_.platform; }
     ScreenHost& host() const { return context_.host; }
     // The object the layout placed under this name; an unbound handle (and one log line) if none.
     ObjectHandle bind(std::string_view name) const;
 
-private:
+  private:
     ScreenContext& context_;
 };
 

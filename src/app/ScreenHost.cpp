@@ -9,7 +9,9 @@ namespace jl {
 
 ObjectHandle Component::bind(std::string_view name) const {
     ObjectHandle found = context_.scene.find(name);
-    if (!found) context_.scene.logOnce("bind:" + std::string(name), "the screen has no object named " + std::string(name));
+    if (!found)
+        context_.scene.logOnce("bind:" + std::string(name),
+                               "the screen has no object named " + std::string(name));
     return found;
 }
 
@@ -44,7 +46,8 @@ void ScreenHost::open(const std::string& id) {
     requested_.reset();
     delayed_.reset();
     it->second.layout(*scene_);
-    for (const ComponentFactory& make : it->second.components) components_.push_back(make(*context_));
+    for (const ComponentFactory& make : it->second.components)
+        components_.push_back(make(*context_));
     for (const auto& component : components_) component->created();
     for (const auto& component : components_) component->start();
     if (onScreenOpened) onScreenOpened(id);
@@ -92,7 +95,8 @@ bool ScreenHost::tap(ObjectHandle control) {
     const SceneObject* object = control.get();
     if (!object || !object->isControl) return false;
     Scene* tapped = scene_.get();
-    for (std::size_t i = 0; i < components_.size() && scene_.get() == tapped; ++i) components_[i]->tap(control);
+    for (std::size_t i = 0; i < components_.size() && scene_.get() == tapped; ++i)
+        components_[i]->tap(control);
     return true;
 }
 

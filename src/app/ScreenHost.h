@@ -25,7 +25,7 @@ struct ScreenDefinition {
 };
 
 class ScreenHost {
-public:
+  public:
     explicit ScreenHost(Platform& platform);
     ~ScreenHost();
 
@@ -69,7 +69,7 @@ public:
     // Called after every screen opens (tools record and follow screens with it).
     std::function<void(const std::string&)> onScreenOpened;
 
-private:
+  private:
     Platform& platform_;
     std::map<std::string, ScreenDefinition> registry_;
     std::unique_ptr<Scene> scene_;

@@ -5,20 +5,37 @@
 
 namespace jl {
 
-inline constexpr int kNone = 555;  // "none" for hand slots, stored cells and recorded sequence cells
+inline constexpr int kNone =
+    555;  // "none" for hand slots, stored cells and recorded sequence cells
 inline constexpr int kBoardCells = 100;
 inline constexpr int kCatalogueSize = 108;
 inline constexpr int kFirstOneEyedJack = 100;  // 100..103 "j1"
 inline constexpr int kFirstTwoEyedJack = 104;  // 104..107 "j2"
 
-inline constexpr int rowOf(int index) { return index / 10; }
-inline constexpr int columnOf(int index) { return index % 10; }
-inline constexpr int idNoOf(int index) { return 12 * rowOf(index) + columnOf(index); }
-inline constexpr bool isCorner(int index) { return index == 0 || index == 9 || index == 90 || index == 99; }
-inline constexpr bool isBoardCell(int index) { return index >= 0 && index < kBoardCells; }
-inline constexpr bool isJack(int index) { return index >= kFirstOneEyedJack && index < kCatalogueSize; }
-inline constexpr bool isOneEyedJack(int index) { return index >= kFirstOneEyedJack && index < kFirstTwoEyedJack; }
-inline constexpr bool isTwoEyedJack(int index) { return index >= kFirstTwoEyedJack && index < kCatalogueSize; }
+inline constexpr int rowOf(int index) {
+    return index / 10;
+}
+inline constexpr int columnOf(int index) {
+    return index % 10;
+}
+inline constexpr int idNoOf(int index) {
+    return 12 * rowOf(index) + columnOf(index);
+}
+inline constexpr bool isCorner(int index) {
+    return index == 0 || index == 9 || index == 90 || index == 99;
+}
+inline constexpr bool isBoardCell(int index) {
+    return index >= 0 && index < kBoardCells;
+}
+inline constexpr bool isJack(int index) {
+    return index >= kFirstOneEyedJack && index < kCatalogueSize;
+}
+inline constexpr bool isOneEyedJack(int index) {
+    return index >= kFirstOneEyedJack && index < kFirstTwoEyedJack;
+}
+inline constexpr bool isTwoEyedJack(int index) {
+    return index >= kFirstTwoEyedJack && index < kCatalogueSize;
+}
 
 // Direction codes 1..8; odd codes walk forwards (the catalogue index grows).
 struct Direction {
@@ -27,6 +44,7 @@ struct Direction {
     int idNoStride;
 };
 
+// clang-format off
 inline constexpr std::array<Direction, 8> kDirections{{
     {1, +1, +1},    // right
     {2, -1, -1},    // left
@@ -37,11 +55,16 @@ inline constexpr std::array<Direction, 8> kDirections{{
     {7, +9, +11},   // down-left
     {8, -9, -11},   // up-right
 }};
+// clang-format on
 
-inline constexpr const Direction& direction(int code) { return kDirections[code - 1]; }
+inline constexpr const Direction& direction(int code) {
+    return kDirections[code - 1];
+}
 
 // The forward direction of the same axis: 1 for 1 and 2, 3 for 3 and 4, and so on.
-inline constexpr int forwardOf(int code) { return code % 2 == 1 ? code : code - 1; }
+inline constexpr int forwardOf(int code) {
+    return code % 2 == 1 ? code : code - 1;
+}
 
 // A step of k cells from start along d stays on the board when the index stays in 0..99 and
 // the idNo moved by exactly k idNo strides: the twelve-wide idNo numbering shows a wrap into

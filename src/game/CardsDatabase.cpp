@@ -11,6 +11,7 @@ namespace jl {
 std::vector<Cards> CardsDatabase::cardsList;
 
 // Each of the 48 suit-and-rank cards is on two cells; "j" on the four corners.
+// clang-format off
 const std::array<std::string_view, 100> kBoardCardNames{
     "j",  "d6", "d7", "d8", "d9", "d10", "dq", "dk", "da", "j",    // row 0
     "h2", "d5", "ha", "hk", "hq", "h10", "h9", "h8", "h7", "fa",   // row 1
@@ -23,6 +24,7 @@ const std::array<std::string_view, 100> kBoardCardNames{
     "h9", "b10", "b9", "b8", "b7", "b6", "b5", "b4", "b3", "f6",   // row 8
     "j",  "h10", "hq", "hk", "ha", "f2", "f3", "f4", "f5", "j",    // row 9
 };
+// clang-format on
 
 void CardsDatabase::create_dbs() {
     cardsList.reserve(cardsList.size() + kCatalogueSize);
@@ -30,7 +32,8 @@ void CardsDatabase::create_dbs() {
         cardsList.emplace_back(i + 1, idNoOf(i), std::string(kBoardCardNames[i]), "Y", "", "");
     }
     for (int i = kBoardCells; i < kCatalogueSize; ++i) {
-        cardsList.emplace_back(i + 1, 118 + (i - kBoardCells), isOneEyedJack(i) ? "j1" : "j2", "Y", "", "");
+        cardsList.emplace_back(i + 1, 118 + (i - kBoardCells), isOneEyedJack(i) ? "j1" : "j2", "Y",
+                               "", "");
     }
 }
 

@@ -11,7 +11,7 @@
 namespace jl {
 
 class CardsDatabase : public Component {
-public:
+  public:
     explicit CardsDatabase(ScreenContext& context) : Component(context) {}
 
     // Every match screen reads and writes this one list; each match rebuilds it on start.

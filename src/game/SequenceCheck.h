@@ -11,9 +11,9 @@
 namespace jl {
 
 struct SequenceLine {
-    int start = kNone;   // catalogue index of the start cell, 555 for none
-    int count = 0;       // 4 for a corner line, 5 otherwise; 0 for none
-    int direction = 0;   // direction code 1..8; 0 for none
+    int start = kNone;  // catalogue index of the start cell, 555 for none
+    int count = 0;      // 4 for a corner line, 5 otherwise; 0 for none
+    int direction = 0;  // direction code 1..8; 0 for none
     bool exists() const { return start != kNone; }
     friend bool operator==(const SequenceLine&, const SequenceLine&) = default;
 };

@@ -13,8 +13,10 @@ void ScriptedAdService::initialize(const std::string&, bool, AdInitListener* lis
     enqueue(listener, [this, listener, ok] {
         if (ok) initialized_ = true;
         if (!listener) return;
-        if (ok) listener->onInitializationComplete();
-        else listener->onInitializationFailed("INTERNAL_ERROR", "initialisation failed");
+        if (ok)
+            listener->onInitializationComplete();
+        else
+            listener->onInitializationFailed("INTERNAL_ERROR", "initialisation failed");
     });
 }
 
@@ -23,8 +25,10 @@ void ScriptedAdService::load(const std::string& placement, AdLoadListener* liste
     bool ok = loadSucceeds && initialized_;
     enqueue(listener, [listener, placement, ok] {
         if (!listener) return;
-        if (ok) listener->onAdLoaded(placement);
-        else listener->onAdFailedToLoad(placement, "NO_FILL", "no ad to show");
+        if (ok)
+            listener->onAdLoaded(placement);
+        else
+            listener->onAdFailedToLoad(placement, "NO_FILL", "no ad to show");
     });
 }
 

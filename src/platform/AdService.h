@@ -11,17 +11,25 @@
 namespace jl {
 
 enum class ShowCompletion { Skipped, Completed, Unknown };
-enum class BannerPosition { TopLeft, TopCenter, TopRight, BottomLeft, BottomCenter, BottomRight, Center };
+enum class BannerPosition {
+    TopLeft,
+    TopCenter,
+    TopRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight,
+    Center
+};
 
 class AdInitListener {
-public:
+  public:
     virtual ~AdInitListener() = default;
     virtual void onInitializationComplete() = 0;
     virtual void onInitializationFailed(const std::string& error, const std::string& message) = 0;
 };
 
 class AdLoadListener {
-public:
+  public:
     virtual ~AdLoadListener() = default;
     virtual void onAdLoaded(const std::string& placement) = 0;
     virtual void onAdFailedToLoad(const std::string& placement, const std::string& error,
@@ -29,11 +37,12 @@ public:
 };
 
 class AdShowListener {
-public:
+  public:
     virtual ~AdShowListener() = default;
     virtual void onShowStart(const std::string& placement) = 0;
     virtual void onShowClick(const std::string& placement) = 0;
-    virtual void onShowFailure(const std::string& placement, const std::string& error, const std::string& message) = 0;
+    virtual void onShowFailure(const std::string& placement, const std::string& error,
+                               const std::string& message) = 0;
     virtual void onShowComplete(const std::string& placement, ShowCompletion state) = 0;
 };
 
@@ -44,7 +53,7 @@ struct BannerCallbacks {
 };
 
 class AdService {
-public:
+  public:
     virtual ~AdService() = default;
     virtual void initialize(const std::string& gameId, bool testMode, AdInitListener* listener) = 0;
     virtual bool isInitialized() const = 0;
@@ -64,7 +73,7 @@ public:
 // An ad service whose outcomes a test or tool sets. Every request answers at the next
 // delivery with the outcome configured at the time of the request.
 class ScriptedAdService : public AdService {
-public:
+  public:
     bool initSucceeds = true;
     bool loadSucceeds = true;
     bool showSucceeds = true;
@@ -87,7 +96,7 @@ public:
     bool bannerShown = false;
     std::vector<std::string> calls;  // "initialize", "load Interstitial_Android", ... in order
 
-private:
+  private:
     struct Pending {
         const void* listener;
         std::function<void()> run;

@@ -7,7 +7,9 @@ namespace jl {
 
 namespace {
 
-bool isLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool isLeap(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int daysInMonth(int year, int month) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -21,7 +23,8 @@ long long daysFromCivil(int y, int m, int d) {
     long long yoe = y - era * 400;
     long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
     long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 306;  // 0001-01-01 is day 0 in this count, less the Gregorian offset
+    return era * 146097 + doe -
+           306;  // 0001-01-01 is day 0 in this count, less the Gregorian offset
 }
 
 }  // namespace
@@ -33,7 +36,8 @@ bool isValid(const DateTime& t) {
 }
 
 long long secondsSinceEpoch(const DateTime& t) {
-    return daysFromCivil(t.year, t.month, t.day) * 86400LL + t.hour * 3600LL + t.minute * 60LL + t.second;
+    return daysFromCivil(t.year, t.month, t.day) * 86400LL + t.hour * 3600LL + t.minute * 60LL +
+           t.second;
 }
 
 double hoursBetween(const DateTime& from, const DateTime& to) {
@@ -42,16 +46,16 @@ double hoursBetween(const DateTime& from, const DateTime& to) {
 
 std::string HeadlessCalendar::format(const DateTime& t) const {
     char text[40];
-    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", t.month, t.day, t.year, t.hour, t.minute,
-                  t.second);
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", t.month, t.day, t.year,
+                  t.hour, t.minute, t.second);
     return text;
 }
 
 std::optional<DateTime> HeadlessCalendar::parse(const std::string& text) const {
     DateTime t;
     char tail = 0;
-    if (std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d%c", &t.month, &t.day, &t.year, &t.hour, &t.minute,
-                    &t.second, &tail) != 6) {
+    if (std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d%c", &t.month, &t.day, &t.year, &t.hour,
+                    &t.minute, &t.second, &tail) != 6) {
         return std::nullopt;
     }
     if (!isValid(t)) return std::nullopt;

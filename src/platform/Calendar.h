@@ -17,7 +17,7 @@ double hoursBetween(const DateTime& from, const DateTime& to);
 bool isValid(const DateTime& t);
 
 class Calendar {
-public:
+  public:
     virtual ~Calendar() = default;
     virtual DateTime now() const = 0;
     // The general date-and-time text of the culture: short date and long time.
@@ -28,7 +28,7 @@ public:
 
 // A calendar whose clock a test sets; it writes "MM/dd/yyyy HH:mm:ss", the invariant culture.
 class HeadlessCalendar : public Calendar {
-public:
+  public:
     DateTime clock{2026, 1, 1, 12, 0, 0};
     DateTime now() const override { return clock; }
     std::string format(const DateTime& t) const override;

@@ -11,12 +11,18 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-enum class Orientation { AutoRotation, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+enum class Orientation {
+    AutoRotation,
+    Portrait,
+    PortraitUpsideDown,
+    LandscapeLeft,
+    LandscapeRight
+};
 enum class PlatformKind { Android, IPhone, Desktop };
 enum class Reachability { NotReachable, ViaCarrier, ViaLocalArea };
 
 class Device {
-public:
+  public:
     virtual ~Device() = default;
     virtual std::string modelName() const = 0;
     virtual int screenWidth() const = 0;
@@ -35,7 +41,7 @@ public:
 
 // A device whose every answer a test or tool sets.
 class HeadlessDevice : public Device {
-public:
+  public:
     std::string model = "Headless";
     int width = 1080, height = 1920;
     Orientation screenOrientation = Orientation::Portrait;

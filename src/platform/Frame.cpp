@@ -4,8 +4,10 @@
 namespace jl {
 
 Frame FrameClock::next(float deltaTime) {
-    if (frames_ == 0) smooth_ = deltaTime;
-    else smooth_ += (deltaTime - smooth_) * 0.2f;
+    if (frames_ == 0)
+        smooth_ = deltaTime;
+    else
+        smooth_ += (deltaTime - smooth_) * 0.2f;
     Frame frame{deltaTime, smooth_, time_, frames_};
     time_ += deltaTime;
     ++frames_;

@@ -15,12 +15,12 @@ struct Frame {
 // Turns raw frame times into Frames. The smoothing follows the frame time gently, so that
 // flights driven by it do not jerk after one slow frame.
 class FrameClock {
-public:
+  public:
     Frame next(float deltaTime);
     double time() const { return time_; }
     std::uint64_t frames() const { return frames_; }
 
-private:
+  private:
     double time_ = 0;
     std::uint64_t frames_ = 0;
     float smooth_ = 0;

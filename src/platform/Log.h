@@ -8,21 +8,21 @@
 namespace jl {
 
 class Log {
-public:
+  public:
     virtual ~Log() = default;
     virtual void write(std::string_view line) = 0;
 };
 
 // Keeps every line; tests read them back.
 class MemoryLog : public Log {
-public:
+  public:
     void write(std::string_view line) override { lines.emplace_back(line); }
     std::vector<std::string> lines;
 };
 
 // Writes to standard error, for the tools and the window.
 class StderrLog : public Log {
-public:
+  public:
     void write(std::string_view line) override;
 };
 

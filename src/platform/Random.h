@@ -6,7 +6,7 @@
 namespace jl {
 
 class Random {
-public:
+  public:
     virtual ~Random() = default;
     // A uniform integer with low <= result < high; low when the range is empty.
     virtual int range(int low, int high) = 0;

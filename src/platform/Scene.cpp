@@ -9,7 +9,8 @@ namespace jl {
 
 // ---- Scene ----
 
-Scene::Scene(Sound* sound, Log* log, std::uint32_t serial) : sound_(sound), log_(log), serial_(serial) {}
+Scene::Scene(Sound* sound, Log* log, std::uint32_t serial)
+    : sound_(sound), log_(log), serial_(serial) {}
 
 ObjectHandle Scene::add(SceneObject object, ObjectHandle parent) {
     ObjectId id{static_cast<std::uint32_t>(objects_.size())};
@@ -33,10 +34,12 @@ ObjectHandle Scene::add(SceneObject object, ObjectHandle parent) {
     return ObjectHandle(this, id);
 }
 
-ObjectHandle Scene::copy(ObjectHandle original, ObjectHandle parent, std::string_view name, Vec3 position) {
+ObjectHandle Scene::copy(ObjectHandle original, ObjectHandle parent, std::string_view name,
+                         Vec3 position) {
     const SceneObject* source = original.get();
     if (!source) {
-        logOnce("copy:" + std::string(name), "cannot copy a missing template into " + std::string(name));
+        logOnce("copy:" + std::string(name),
+                "cannot copy a missing template into " + std::string(name));
         return {};
     }
     SceneObject clone = *source;
@@ -79,7 +82,8 @@ ObjectHandle Scene::findActive(std::string_view name) {
 ObjectHandle Scene::findActiveControl(std::string_view name) {
     ObjectHandle found;
     forEachInOrder([&](ObjectId id, const SceneObject& object) {
-        if (object.isControl && object.name == name && isActiveInHierarchy(id)) found = ObjectHandle(this, id);
+        if (object.isControl && object.name == name && isActiveInHierarchy(id))
+            found = ObjectHandle(this, id);
     });
     return found;
 }
@@ -118,7 +122,8 @@ void Scene::advance(float deltaTime) {
     // came to rest leave it.
     for (std::size_t i = 0; i < moving_.size();) {
         SceneObject& object = objects_[moving_[i]];
-        if (object.destroyed || (object.playingAnimation.empty() && !object.particlesPlaying && !object.falling)) {
+        if (object.destroyed ||
+            (object.playingAnimation.empty() && !object.particlesPlaying && !object.falling)) {
             markedMoving_[moving_[i]] = 0;
             moving_[i] = moving_.back();
             moving_.pop_back();
@@ -127,18 +132,22 @@ void Scene::advance(float deltaTime) {
         ++i;
         if (!object.playingAnimation.empty()) {
             object.animationTime += deltaTime;
-            auto running = std::find_if(object.animations.begin(), object.animations.end(),
-                                     [&](const AnimationSpec& a) { return a.name == object.playingAnimation; });
+            auto running = std::find_if(
+                object.animations.begin(), object.animations.end(),
+                [&](const AnimationSpec& a) { return a.name == object.playingAnimation; });
             if (running == object.animations.end()) {
                 object.playingAnimation.clear();
             } else if (object.animationTime >= running->length) {
-                if (running->loop) object.animationTime -= running->length;
-                else object.playingAnimation.clear();
+                if (running->loop)
+                    object.animationTime -= running->length;
+                else
+                    object.playingAnimation.clear();
             }
         }
         if (object.particlesPlaying) {
             object.particleTime += deltaTime;
-            if (object.particles && object.particleTime >= object.particles->duration) object.particlesPlaying = false;
+            if (object.particles && object.particleTime >= object.particles->duration)
+                object.particlesPlaying = false;
         }
         if (object.falling) {
             object.velocity.y += kGravity * deltaTime;
@@ -223,24 +232,30 @@ void Scene::restartAutoplay(ObjectId id) {
 
 // ---- ObjectHandle ----
 
-bool ObjectHandle::valid() const { return scene_ && scene_->get(id_) != nullptr; }
+bool ObjectHandle::valid() const {
+    return scene_ && scene_->get(id_) != nullptr;
+}
 
-const SceneObject* ObjectHandle::get() const { return scene_ ? scene_->get(id_) : nullptr; }
+const SceneObject* ObjectHandle::get() const {
+    return scene_ ? scene_->get(id_) : nullptr;
+}
 
-SceneObject* ObjectHandle::get() { return scene_ ? scene_->get(id_) : nullptr; }
+SceneObject* ObjectHandle::get() {
+    return scene_ ? scene_->get(id_) : nullptr;
+}
 
 void ObjectHandle::logMissing(std::string_view operation) const {
     if (!scene_) return;  // an unbound handle: the layout has no such object, said when binding
     scene_->logOnce("missing:" + std::to_string(id_.index) + ":" + std::string(operation),
-                    "screen object " + std::to_string(id_.index) + " is gone; " + std::string(operation) +
-                        " ignored");
+                    "screen object " + std::to_string(id_.index) + " is gone; " +
+                        std::string(operation) + " ignored");
 }
 
-#define JL_OBJECT_OR(operation, fallback)   \
-    auto* object = get();                   \
-    if (!object) {                          \
-        logMissing(operation);              \
-        return fallback;                    \
+#define JL_OBJECT_OR(operation, fallback) \
+    auto* object = get();                 \
+    if (!object) {                        \
+        logMissing(operation);            \
+        return fallback;                  \
     }
 
 std::string ObjectHandle::name() const {
@@ -275,7 +290,9 @@ bool ObjectHandle::isShown() const {
     return object->active;
 }
 
-bool ObjectHandle::isActiveInHierarchy() const { return scene_ && scene_->isActiveInHierarchy(id_); }
+bool ObjectHandle::isActiveInHierarchy() const {
+    return scene_ && scene_->isActiveInHierarchy(id_);
+}
 
 void ObjectHandle::setImage(std::string_view assetPath) {
     JL_OBJECT_OR("setImage", );

@@ -38,7 +38,7 @@ struct SoundSpec {
 
 struct AnimationSpec {
     std::string name;
-    float length = 1;       // seconds
+    float length = 1;  // seconds
     bool loop = false;
     bool autoplay = false;  // starts when the object is created or shown again
 };
@@ -75,7 +75,7 @@ struct SceneObject {
     float width = 0, height = 0;  // unscaled size in the object's space; 0 = nothing to draw
     std::string image;            // asset path, "" when none
     Color tint = kWhite;
-    float fill = 1;               // 0..1, the visible part of the image from the left
+    float fill = 1;  // 0..1, the visible part of the image from the left
     std::optional<std::string> text;
     float fontSize = 32;
     Color textColor{0, 0, 0, 1};
@@ -100,7 +100,7 @@ struct SceneObject {
 // A safe reference to a screen object. Every operation on a handle whose object is gone or
 // was never found does nothing (and the scene logs it once).
 class ObjectHandle {
-public:
+  public:
     ObjectHandle() = default;
     ObjectHandle(Scene* scene, ObjectId id) : scene_(scene), id_(id) {}
 
@@ -122,7 +122,7 @@ public:
     void show();
     void hide();
     void setActive(bool active) { active ? show() : hide(); }
-    bool isShown() const;             // its own flag
+    bool isShown() const;              // its own flag
     bool isActiveInHierarchy() const;  // it and every parent shown
 
     void setImage(std::string_view assetPath);
@@ -159,7 +159,7 @@ public:
 
     void destroy();
 
-private:
+  private:
     void logMissing(std::string_view operation) const;
 
     Scene* scene_ = nullptr;
@@ -167,7 +167,7 @@ private:
 };
 
 class Scene {
-public:
+  public:
     explicit Scene(Sound* sound = nullptr, Log* log = nullptr, std::uint32_t serial = 0);
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -176,7 +176,8 @@ public:
     ObjectHandle add(SceneObject object, ObjectHandle parent = {});
     // Copies a template with its children under the parent, renamed, at a new position
     // (the template's children keep their offsets from it).
-    ObjectHandle copy(ObjectHandle original, ObjectHandle parent, std::string_view name, Vec3 position);
+    ObjectHandle copy(ObjectHandle original, ObjectHandle parent, std::string_view name,
+                      Vec3 position);
 
     // The first object (in creation order) with the name, shown or hidden; none when absent.
     ObjectHandle find(std::string_view name);
@@ -204,14 +205,16 @@ public:
     std::size_t liveCount() const { return live_; }
     std::size_t createdCount() const { return objects_.size(); }
 
-    SoundSourceId soundSource(ObjectId id) const { return (std::uint64_t{serial_} << 32) | id.index; }
+    SoundSourceId soundSource(ObjectId id) const {
+        return (std::uint64_t{serial_} << 32) | id.index;
+    }
     Sound* sound() const { return sound_; }
     void logOnce(const std::string& key, std::string_view line);
 
     // Gravity of falling bodies, world units per second squared.
     static constexpr float kGravity = -90.0f;
 
-private:
+  private:
     friend class ObjectHandle;
     void onShown(ObjectId id);
     void restartAutoplay(ObjectId id);

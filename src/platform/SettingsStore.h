@@ -9,7 +9,7 @@ namespace jl {
 
 // The five operations the game uses, and no others: no deletion, no presence test, no flush.
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
     virtual int getInt(std::string_view key, int defaultValue) const = 0;
     virtual void setInt(std::string_view key, int value) = 0;
@@ -27,7 +27,7 @@ struct StoreContents {
 
 // A store in memory, for tests and the headless host.
 class MemorySettingsStore : public SettingsStore {
-public:
+  public:
     int getInt(std::string_view key, int defaultValue) const override;
     void setInt(std::string_view key, int value) override;
     std::string getString(std::string_view key, std::string_view defaultValue) const override;
@@ -35,7 +35,7 @@ public:
     void setString(std::string_view key, std::string_view value) override;
     const StoreContents& contents() const { return contents_; }
 
-private:
+  private:
     StoreContents contents_;
 };
 

@@ -11,7 +11,7 @@ namespace jl {
 using SoundSourceId = std::uint64_t;
 
 class Sound {
-public:
+  public:
     virtual ~Sound() = default;
     // Starts the clip on the source, replacing what the source was playing.
     virtual void play(SoundSourceId source, std::string_view clip, float volume) = 0;
@@ -35,9 +35,9 @@ struct ClipInfo {
 };
 
 inline constexpr ClipInfo kClips[] = {
-    {"tap", 0.12f},       {"card", 0.18f},     {"chip", 0.15f},  {"sequence", 1.2f},
-    {"countdown", 0.6f},  {"jack", 0.7f},      {"win", 1.6f},    {"loss", 1.4f},
-    {"coins", 0.9f},      {"removal", 0.35f},  {"whoosh", 0.3f},
+    {"tap", 0.12f},      {"card", 0.18f},    {"chip", 0.15f},  {"sequence", 1.2f},
+    {"countdown", 0.6f}, {"jack", 0.7f},     {"win", 1.6f},    {"loss", 1.4f},
+    {"coins", 0.9f},     {"removal", 0.35f}, {"whoosh", 0.3f},
 };
 
 float knownClipLength(std::string_view clip);

@@ -18,7 +18,9 @@ bool HeadlessSound::isPlaying(SoundSourceId source) const {
     return it != endTimes_.end() && it->second > now_;
 }
 
-void HeadlessSound::stop(SoundSourceId source) { endTimes_.erase(source); }
+void HeadlessSound::stop(SoundSourceId source) {
+    endTimes_.erase(source);
+}
 
 void HeadlessSound::advance(float deltaTime) {
     now_ += deltaTime;

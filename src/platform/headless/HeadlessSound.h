@@ -10,7 +10,7 @@
 namespace jl {
 
 class HeadlessSound : public Sound {
-public:
+  public:
     void play(SoundSourceId source, std::string_view clip, float volume) override;
     float playOnce(std::string_view clip, float volume) override;
     bool isPlaying(SoundSourceId source) const override;
@@ -22,7 +22,7 @@ public:
     // Every clip started, in order, for tests.
     std::vector<std::string> played;
 
-private:
+  private:
     double now_ = 0;
     float volume_ = 1;
     std::map<SoundSourceId, double> endTimes_;

@@ -3,7 +3,9 @@
 
 namespace jl {
 
-SeededRandom::SeededRandom(std::uint64_t seed) { reseed(seed); }
+SeededRandom::SeededRandom(std::uint64_t seed) {
+    reseed(seed);
+}
 
 void SeededRandom::reseed(std::uint64_t seed) {
     state_ = 0;
@@ -34,7 +36,8 @@ int SeededRandom::range(int low, int high) {
             leftover = static_cast<std::uint32_t>(product);
         }
     }
-    return static_cast<int>(static_cast<std::int64_t>(low) + static_cast<std::int64_t>(product >> 32));
+    return static_cast<int>(static_cast<std::int64_t>(low) +
+                            static_cast<std::int64_t>(product >> 32));
 }
 
 int ScriptedRandom::range(int low, int high) {
