@@ -5,8 +5,8 @@
 
 namespace jl {
 
-inline constexpr int kNone =
-    555;  // "none" for hand slots, stored cells and recorded sequence cells
+// "None" for hand slots, stored cells and recorded sequence cells.
+inline constexpr int kNone = 555;
 inline constexpr int kBoardCells = 100;
 inline constexpr int kCatalogueSize = 108;
 inline constexpr int kFirstOneEyedJack = 100;  // 100..103 "j1"
