@@ -2,10 +2,17 @@
 #include "sdl/AssetCache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <thread>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include "platform/Log.h"
 #include "sdl/Art.h"
+#include "sdl/Raster.h"
 
 namespace jl::sdl {
 
@@ -34,73 +41,253 @@ SDL_Texture* AssetCache::get(const std::string& path, int width, int height) {
     return texture;
 }
 
+namespace {
+
+// What painting one picture found out.
+struct Painted {
+    bool known = true;
+    bool opaque = false;
+    bool ok = true;
+};
+
+// Paints the picture and packs it into rows pitchWords apart: at textureWidth x textureHeight,
+// or narrow with stripMiddle middle columns when that is positive. Touches nothing shared but
+// the fonts and the card layers, which guard themselves: pictures may be painted in parallel.
+Painted paintPixels(const std::string& path, int width, int height, int textureWidth,
+                    int textureHeight, int stripMiddle, FontSet& fonts, std::uint32_t* rows,
+                    int pitchWords) {
+    Painted result;
+    Image image(width, height, {0, 0, 0, 0}, stretchMarginOf(path, width, height));
+    if (!paintAsset(path, image, fonts)) {
+        paintPlaceholder(image);
+        result.known = false;
+    }
+    if (stripMiddle > 0) {
+        if (image.keptColumns() * 2 + stripMiddle != textureWidth) {
+            result.ok = false;
+            return result;
+        }
+        image.packStripInto(rows, pitchWords, stripMiddle);
+    } else {
+        image.packInto(rows, pitchWords, textureWidth, textureHeight);
+    }
+    result.opaque = image.isOpaque();
+    return result;
+}
+
+// Processors this process may run on (a machine of two cores gets one helper thread).
+unsigned usableProcessors() {
+#ifdef __linux__
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+}  // namespace
+
 SDL_Texture* AssetCache::paint(const std::string& path, const PaintSize& plan) {
     return upload(path, plan.width, plan.height, plan.textureWidth, plan.textureHeight, 0);
 }
 
-const StripTexture* AssetCache::getStrip(const std::string& path, int width, int height) {
-    if (width < 1 || height < 1 || width > 4096 || height > 4096) return nullptr;
+int AssetCache::stripKeep(const std::string& path, int width, int height) const {
+    if (width < 1 || height < 1 || width > 4096 || height > 4096) return 0;
     int keep = stretchMarginOf(path, width, height);
     if (keep <= 0 || 2 * keep + 2 * kStripMiddle > width ||
         paintSizeFor(path, width, height).width != width)
-        return nullptr;
+        return 0;
+    return keep;
+}
+
+const StripTexture* AssetCache::getStrip(const std::string& path, int width, int height) {
+    int keep = stripKeep(path, width, height);
+    if (keep <= 0) return nullptr;
     auto key = std::make_tuple(path, width, height);
     if (auto it = strips_.find(key); it != strips_.end()) return &it->second;
-    if (strips_.size() >= kMaxStrips) {
-        for (auto& entry : strips_) SDL_DestroyTexture(entry.second.texture);
-        strips_.clear();
-    }
+    makeRoomForStrip();
     int middle = std::min(kStripMiddle, width - 2 * keep);
     SDL_Texture* texture = upload(path, width, height, 2 * keep + middle, height, middle);
     if (!texture) return nullptr;
     return &strips_.emplace(key, StripTexture{texture, width, height, keep, middle}).first->second;
 }
 
-SDL_Texture* AssetCache::upload(const std::string& path, int width, int height, int textureWidth,
-                                int textureHeight, int stripMiddle) {
-    Image image(width, height, {0, 0, 0, 0}, stretchMarginOf(path, width, height));
-    if (!paintAsset(path, image, fonts_)) {
-        paintPlaceholder(image);
-        if (reportedUnknown_.insert(path).second) {
-            log_.write("no picture is drawn for the asset path \"" + path +
-                       "\"; showing a placeholder");
-        }
-    }
-    if (stripMiddle > 0 && image.keptColumns() * 2 + stripMiddle != textureWidth) return nullptr;
+void AssetCache::makeRoomForStrip() {
+    if (strips_.size() < kMaxStrips) return;
+    for (auto& entry : strips_) SDL_DestroyTexture(entry.second.texture);
+    strips_.clear();
+}
+
+SDL_Texture* AssetCache::makeTexture(const std::string& path, int width, int height) {
     // The software renderer's textures are plain surfaces: a streaming one is written in place,
     // with no packed copy on the side. Other renderers would keep a copy for a streaming
     // texture, so they get a static one filled from a packed buffer that is freed at once.
-    bool inPlace = software();
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                          inPlace ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-                          textureWidth, textureHeight);
-    if (!texture) {
-        if (reportedUnknown_.insert("texture:" + path).second) {
-            log_.write("cannot make a texture for " + path + ": " + SDL_GetError());
-        }
-        return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(
+        renderer_, SDL_PIXELFORMAT_ARGB8888,
+        software() ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture && reportedUnknown_.insert("texture:" + path).second)
+        log_.write("cannot make a texture for " + path + ": " + SDL_GetError());
+    return texture;
+}
+
+void AssetCache::finish(const std::string& path, SDL_Texture* texture, bool known, bool opaque) {
+    if (!known && reportedUnknown_.insert(path).second) {
+        log_.write("no picture is drawn for the asset path \"" + path +
+                   "\"; showing a placeholder");
     }
-    auto pack = [&](std::uint32_t* rows, int pitchWords) {
-        if (stripMiddle > 0)
-            image.packStripInto(rows, pitchWords, stripMiddle);
-        else
-            image.packInto(rows, pitchWords, textureWidth, textureHeight);
-    };
+    // Opaque pictures are copied, not blended: the cloth behind everything costs a plain copy.
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+}
+
+SDL_Texture* AssetCache::upload(const std::string& path, int width, int height, int textureWidth,
+                                int textureHeight, int stripMiddle) {
+    SDL_Texture* texture = makeTexture(path, textureWidth, textureHeight);
+    if (!texture) return nullptr;
+    Painted painted;
     void* locked = nullptr;
     int pitch = 0;
-    if (inPlace && SDL_LockTexture(texture, nullptr, &locked, &pitch) == 0) {
-        pack(static_cast<std::uint32_t*>(locked), pitch / 4);
+    if (software() && SDL_LockTexture(texture, nullptr, &locked, &pitch) == 0) {
+        painted = paintPixels(path, width, height, textureWidth, textureHeight, stripMiddle, fonts_,
+                              static_cast<std::uint32_t*>(locked), pitch / 4);
         SDL_UnlockTexture(texture);
     } else {
         std::vector<std::uint32_t> pixels(static_cast<std::size_t>(textureWidth) * textureHeight);
-        pack(pixels.data(), textureWidth);
+        painted = paintPixels(path, width, height, textureWidth, textureHeight, stripMiddle, fonts_,
+                              pixels.data(), textureWidth);
         SDL_UpdateTexture(texture, nullptr, pixels.data(), textureWidth * 4);
     }
-    // Opaque pictures are copied, not blended: the cloth behind everything costs a plain copy.
-    SDL_SetTextureBlendMode(texture, image.isOpaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (!painted.ok) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    finish(path, texture, painted.known, painted.opaque);
     return texture;
+}
+
+void AssetCache::prepare(const std::vector<PaintRequest>& requests) {
+    // Only the software renderer's textures can be written from other threads (they are plain
+    // memory); elsewhere pictures are painted one by one as they are first drawn.
+    if (!software()) return;
+    struct Job {
+        const PaintRequest* request;
+        int width, height, textureWidth, textureHeight, stripMiddle, keep;
+        SDL_Texture* texture = nullptr;
+        std::uint32_t* rows = nullptr;
+        int pitchWords = 0;
+        Painted painted;
+    };
+    std::vector<Job> jobs;
+    std::size_t newStrips = 0;
+    for (const PaintRequest& r : requests) {
+        bool queued = std::any_of(jobs.begin(), jobs.end(), [&](const Job& job) {
+            return job.request->path == r.path && job.request->width == r.width &&
+                   job.request->height == r.height && job.request->strip == r.strip;
+        });
+        if (queued) continue;
+        if (r.strip) {
+            int keep = stripKeep(r.path, r.width, r.height);
+            if (keep <= 0 || strips_.count(std::make_tuple(r.path, r.width, r.height))) continue;
+            if (strips_.size() + newStrips >= kMaxStrips) continue;  // left to be drawn alone
+            ++newStrips;
+            int middle = std::min(kStripMiddle, r.width - 2 * keep);
+            jobs.push_back({&r,
+                            r.width,
+                            r.height,
+                            2 * keep + middle,
+                            r.height,
+                            middle,
+                            keep,
+                            nullptr,
+                            nullptr,
+                            0,
+                            {}});
+            continue;
+        }
+        PaintSize plan = paintSizeFor(r.path, r.width, r.height);
+        auto found = byPath_.find(r.path);
+        std::size_t made = 0;
+        if (found != byPath_.end()) {
+            auto same = [&](const Variant& v) {
+                return v.width == plan.textureWidth && v.height == plan.textureHeight;
+            };
+            if (std::any_of(found->second.begin(), found->second.end(), same)) continue;
+            made = found->second.size();
+        }
+        std::size_t pending =
+            static_cast<std::size_t>(std::count_if(jobs.begin(), jobs.end(), [&](const Job& job) {
+                return !job.request->strip && job.request->path == r.path;
+            }));
+        if (made + pending >= kMaxVariants) continue;  // the nearest is reused when drawn
+        jobs.push_back({&r,
+                        plan.width,
+                        plan.height,
+                        plan.textureWidth,
+                        plan.textureHeight,
+                        0,
+                        0,
+                        nullptr,
+                        nullptr,
+                        0,
+                        {}});
+    }
+    if (jobs.size() < kParallelFrom) return;  // not worth a thread: painted as drawn
+
+    for (Job& job : jobs) {
+        job.texture = makeTexture(job.request->path, job.textureWidth, job.textureHeight);
+        void* locked = nullptr;
+        int pitch = 0;
+        if (job.texture && SDL_LockTexture(job.texture, nullptr, &locked, &pitch) == 0) {
+            job.rows = static_cast<std::uint32_t*>(locked);
+            job.pitchWords = pitch / 4;
+        } else if (job.texture) {
+            SDL_DestroyTexture(job.texture);
+            job.texture = nullptr;
+        }
+    }
+    // The biggest first, so that no thread is left with a long picture at the end. Each picture
+    // depends only on its path and size: which thread paints it changes nothing.
+    std::vector<Job*> order;
+    for (Job& job : jobs) {
+        if (job.rows) order.push_back(&job);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Job* a, const Job* b) {
+        return a->textureWidth * a->textureHeight > b->textureWidth * b->textureHeight;
+    });
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < order.size();) {
+            Job& job = *order[i];
+            job.painted =
+                paintPixels(job.request->path, job.width, job.height, job.textureWidth,
+                            job.textureHeight, job.stripMiddle, fonts_, job.rows, job.pitchWords);
+        }
+    };
+    std::size_t helpers = std::min<std::size_t>(
+        {usableProcessors() - 1, kMostHelpers, order.empty() ? 0 : order.size() - 1});
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads) thread.join();
+
+    for (Job& job : jobs) {
+        if (!job.texture) continue;
+        SDL_UnlockTexture(job.texture);
+        const PaintRequest& r = *job.request;
+        if (!job.painted.ok) {
+            SDL_DestroyTexture(job.texture);
+            continue;
+        }
+        finish(r.path, job.texture, job.painted.known, job.painted.opaque);
+        if (job.stripMiddle > 0) {
+            makeRoomForStrip();
+            strips_.emplace(
+                std::make_tuple(r.path, r.width, r.height),
+                StripTexture{job.texture, r.width, r.height, job.keep, job.stripMiddle});
+        } else {
+            byPath_[r.path].push_back({job.textureWidth, job.textureHeight, job.texture});
+        }
+    }
 }
 
 bool AssetCache::software() {

@@ -28,6 +28,13 @@ struct StripTexture {
     int keep = 0, middle = 0;
 };
 
+// A picture the next frame draws: at width x height pixels, narrow (see StripTexture) or whole.
+struct PaintRequest {
+    std::string path;
+    int width = 0, height = 0;
+    bool strip = false;
+};
+
 class AssetCache {
   public:
     AssetCache(SDL_Renderer* renderer, FontSet& fonts, Log& log)
@@ -42,6 +49,11 @@ class AssetCache {
     // The narrow form of a picture that is the same across its middle, for a draw at exactly
     // width x height pixels; null when the picture has no such middle (draw it with get).
     const StripTexture* getStrip(const std::string& path, int width, int height);
+    // Whether the picture drawn at width x height at rest has a narrow form; its kept columns.
+    int stripKeep(const std::string& path, int width, int height) const;
+    // Paints the requested pictures that are not made yet, on several threads where there are
+    // enough of them (the first frame of a screen): the frame then only copies.
+    void prepare(const std::vector<PaintRequest>& requests);
     // Forgets every texture (the window changed size: every picture is drawn at a new size).
     void clear();
     std::size_t textureCount() const;
@@ -61,6 +73,11 @@ class AssetCache {
     // Each copy of the middle run is one more blit per frame: runs are long and only wide
     // pictures (where the narrow form saves at least two runs) are kept narrow.
     static constexpr int kStripMiddle = 192;
+    static constexpr std::size_t kParallelFrom = 8;  // pictures missing in one frame
+    static constexpr std::size_t kMostHelpers = 3;   // threads besides the drawing one
+    SDL_Texture* makeTexture(const std::string& path, int width, int height);
+    void finish(const std::string& path, SDL_Texture* texture, bool known, bool opaque);
+    void makeRoomForStrip();
     static constexpr std::size_t kMaxStrips = 48;
     bool software();
 

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <tuple>
 
@@ -55,41 +57,46 @@ Frame paintBlank(Image& image, Rgba paper, Rgba edge) {
 }
 
 // The 48 faces of one size share their blank and, suit by suit, their suit picture: those are
-// painted once per size and copied, which makes a board of cards several times cheaper.
+// painted once per size and copied, which makes a board of cards several times cheaper. Cards
+// may be painted on several threads: a layer is shared, and lives while a painter holds it.
 class NumberedLayers {
   public:
-    const Image& blank(int w, int h) { return layer(w, h, ' '); }
-    const Image& suit(int w, int h, char suit) { return layer(w, h, suit); }
+    std::shared_ptr<const Image> blank(int w, int h) { return layer(w, h, ' '); }
+    std::shared_ptr<const Image> suit(int w, int h, char suit) { return layer(w, h, suit); }
 
   private:
-    const Image& layer(int w, int h, char suit) {
+    std::shared_ptr<const Image> layer(int w, int h, char suit) {
+        std::lock_guard lock(mutex_);
         auto key = std::make_tuple(w, h, suit);
         auto it = layers_.find(key);
         if (it != layers_.end()) return it->second;
         if (layers_.size() >= kMaxLayers) layers_.clear();  // sizes change with the window
-        Image image(w, h);
+        auto image = std::make_shared<Image>(w, h);
         if (suit == ' ') {
-            paintBlank(image, kPaper, rgb(0x9a9a9a));
+            paintBlank(*image, kPaper, rgb(0x9a9a9a));
         } else {
             float fw = static_cast<float>(w), fh = static_cast<float>(h);
             Rgba ink = suit == 'd' || suit == 'h' ? kRed : kBlack;
             float size = std::min(fh * 0.44f, fw * 0.78f);
-            image.fill(suitShape(suit, fw / 2, fh * 0.73f, size), ink);
+            image->fill(suitShape(suit, fw / 2, fh * 0.73f, size), ink);
         }
-        return layers_.emplace(key, std::move(image)).first->second;
+        layers_.emplace(key, image);
+        return image;
     }
     static constexpr std::size_t kMaxLayers = 40;
-    std::map<std::tuple<int, int, char>, Image> layers_;
+    std::mutex mutex_;
+    std::map<std::tuple<int, int, char>, std::shared_ptr<const Image>> layers_;
 };
 
 void paintNumbered(char suit, std::string_view rank, Image& image, FontSet& fonts) {
     static NumberedLayers layers;
     int w = image.width(), h = image.height();
-    image = layers.blank(w, h);
+    std::shared_ptr<const Image> blank = layers.blank(w, h), suitLayer = layers.suit(w, h, suit);
+    image = *blank;
     Rgba ink = suit == 'd' || suit == 'h' ? kRed : kBlack;
     // A big rank over a big suit: both must read on a board cell of a phone.
     fonts.paint(image, rankLabel(rank), w / 2.0f, h * 0.29f, h * 0.46f, ink, true, w * 0.9f);
-    image.draw(layers.suit(w, h, suit), 0, 0);
+    image.draw(*suitLayer, 0, 0);
 }
 
 void paintCorner(Image& image, FontSet& fonts) {

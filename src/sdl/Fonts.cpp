@@ -95,6 +95,7 @@ std::optional<std::string> FontSet::load(const std::vector<std::string>& folders
 }
 
 TTF_Font* FontSet::font(int pixelSize, bool bold) {
+    std::lock_guard lock(mutex_);
     if (!loaded()) return nullptr;
     pixelSize = std::clamp(pixelSize, 4, 600);
     auto key = std::make_pair(bold, pixelSize);
@@ -117,6 +118,7 @@ TTF_Font* FontSet::font(int pixelSize, bool bold) {
 
 SDL_Surface* FontSet::renderSurface(std::string_view text, int pixelSize, bool bold,
                                     int wrapWidth) {
+    std::lock_guard lock(mutex_);
     TTF_Font* f = font(pixelSize, bold);
     if (!f || text.empty()) return nullptr;
     std::string line(text);
@@ -133,6 +135,7 @@ SDL_Surface* FontSet::renderSurface(std::string_view text, int pixelSize, bool b
 }
 
 TextMask FontSet::renderMask(std::string_view text, int pixelSize, bool bold) {
+    std::lock_guard lock(mutex_);
     TextMask mask;
     SDL_Surface* surface = renderSurface(text, pixelSize, bold);
     if (!surface) return mask;
@@ -155,6 +158,7 @@ TextMask FontSet::renderMask(std::string_view text, int pixelSize, bool bold) {
 }
 
 std::pair<int, int> FontSet::measure(std::string_view text, int pixelSize, bool bold) {
+    std::lock_guard lock(mutex_);
     TTF_Font* f = font(pixelSize, bold);
     int w = 0, h = 0;
     if (f) TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h);
@@ -168,11 +172,16 @@ void FontSet::paint(Image& image, std::string_view text, float cx, float cy, flo
         auto [w, h] = measure(text, size, bold);
         if (w > maxWidth && w > 0) size = std::max(4, static_cast<int>(size * maxWidth / w));
     }
-    TextMask mask = renderMask(text, size, bold);
-    if (mask.width == 0) return;
-    // The line box has room above for accents; centre the capitals, which sit lower in it.
-    TTF_Font* f = font(size, bold);
-    float ascent = f ? static_cast<float>(TTF_FontAscent(f)) : mask.height * 0.8f;
+    TextMask mask;
+    float ascent = 0;
+    {
+        std::lock_guard lock(mutex_);
+        mask = renderMask(text, size, bold);
+        if (mask.width == 0) return;
+        // The line box has room above for accents; centre the capitals, which sit lower in it.
+        TTF_Font* f = font(size, bold);
+        ascent = f ? static_cast<float>(TTF_FontAscent(f)) : mask.height * 0.8f;
+    }
     float capTop = ascent - size * 0.73f;
     float capHeight = size * 0.73f;
     int x = static_cast<int>(std::lround(cx - mask.width / 2.0f));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ struct TextMask {
     std::vector<std::uint8_t> coverage;  // width * height
 };
 
+// Safe to use from several threads at once (pictures are painted in parallel): the font
+// library is used by one at a time.
 class FontSet {
   public:
     FontSet() = default;
@@ -56,6 +59,7 @@ class FontSet {
     std::string regularPath_, boldPath_;
     std::vector<char> regularBytes_, boldBytes_;  // the font files; the open fonts read them
     std::map<std::pair<bool, int>, _TTF_Font*> open_;
+    std::recursive_mutex mutex_;
     bool ownsTtf_ = false;
 };
 

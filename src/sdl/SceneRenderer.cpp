@@ -120,6 +120,7 @@ void SceneRenderer::draw(const Scene& scene, const DrawState& state) {
         SDL_RenderFillRect(renderer_, &clip);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    requestPictures();
     for (const Item& item : world_) drawItem(item, state);
     for (const Item& item : canvas_) drawItem(item, state);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -204,6 +205,29 @@ void SceneRenderer::drawItem(const Item& item, const DrawState& state) {
         float w = baseW * item.transform.scale, h = baseH * item.transform.scale;
         hits_.push_back({item.id, {cx - w / 2, cy - h / 2, w, h}});
     }
+}
+
+void SceneRenderer::requestPictures() {
+    requests_.clear();
+    for (const std::vector<Item>* items : {&world_, &canvas_}) {
+        for (const Item& item : *items) {
+            const SceneObject& o = *item.object;
+            if (o.image.empty() || o.fill <= 0 || solidColourOf(o.image)) continue;
+            SpaceMap map = mapOf(item);
+            float baseW = o.width * std::abs(o.scale.x) * map.scale,
+                  baseH = o.height * std::abs(o.scale.y) * map.scale;
+            if (baseW < 0.5f || baseH < 0.5f) continue;
+            if (gradientOf(o.image) && o.tint == kWhite && item.transform.alpha >= 1 &&
+                !item.pressed && o.fill >= 1)
+                continue;
+            int wantW = static_cast<int>(std::lround(baseW)),
+                wantH = static_cast<int>(std::lround(baseH));
+            bool strip = std::abs(item.transform.scale - 1) < 1e-4f && o.scale.x >= 0 &&
+                         o.scale.y >= 0 && assets_.stripKeep(o.image, wantW, wantH) > 0;
+            requests_.push_back({o.image, wantW, wantH, strip});
+        }
+    }
+    assets_.prepare(requests_);
 }
 
 void SceneRenderer::drawImage(const Item& item, const SpaceMap&, float cx, float cy, float baseW,

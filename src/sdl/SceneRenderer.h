@@ -69,6 +69,8 @@ class SceneRenderer {
     void collect(const Scene& scene, ObjectId id, Transform inherited, Space inheritedSpace,
                  float match, bool pressed, const DrawState& state);
     void drawItem(const Item& item, const DrawState& state);
+    // Asks for the pictures of the frame at once, so the missing ones are painted together.
+    void requestPictures();
     void drawImage(const Item& item, const SpaceMap& map, float cx, float cy, float baseW,
                    float baseH);
     // A strip picture at its own size, its left `visible` pixels (a part-filled bar).
@@ -92,7 +94,8 @@ class SceneRenderer {
     TextCache texts_;
     ViewMapping mapping_;
     std::vector<Item> world_, canvas_;
-    std::vector<HitBox> hits_;  // bottom to top, as drawn
+    std::vector<HitBox> hits_;
+    std::vector<PaintRequest> requests_;  // bottom to top, as drawn
     std::set<std::string> reportedAnimations_;
     std::map<std::uint32_t, SDL_Texture*> flatTiles_;  // by RGB
 };
