@@ -54,7 +54,19 @@ std::uint32_t adler32(const std::uint8_t* data, std::size_t size, std::uint32_t 
         // 5552 bytes is the longest run whose sums cannot overflow before the modulo.
         std::size_t run = std::min<std::size_t>(size, 5552);
         size -= run;
-        for (std::size_t i = 0; i < run; ++i) {
+        std::size_t i = 0;
+        // Sixteen bytes at a time: b gains sixteen times a plus the bytes weighted by how many
+        // steps each is added for; the sums are plain loops the compiler turns into vector code.
+        for (; i + 16 <= run; i += 16, data += 16) {
+            std::uint32_t sum = 0, weighted = 0;
+            for (int k = 0; k < 16; ++k) {
+                sum += data[k];
+                weighted += static_cast<std::uint32_t>(16 - k) * data[k];
+            }
+            b += 16 * a + weighted;
+            a += sum;
+        }
+        for (; i < run; ++i) {
             a += *data++;
             b += a;
         }
@@ -111,10 +123,8 @@ class FixedDeflate {
     explicit FixedDeflate(std::vector<std::uint8_t>& out) : out_(out) { bits(3, 1 + (1 << 1)); }
 
     void literal(unsigned v) {
-        if (v < 144)
-            code(0x30 + v, 8);
-        else
-            code(0x190 + v - 144, 9);
+        const Code& c = codes().symbol[v];
+        bits(c.length, c.bits);
     }
     // A copy of the bytes three back, 3..258 long.
     void repeatOfThree(unsigned length) {
@@ -125,26 +135,49 @@ class FixedDeflate {
                                               2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
         unsigned i = 28;
         while (kBase[i] > length) --i;
-        unsigned symbol = 257 + i;
-        if (symbol < 280)
-            code(symbol - 256, 7);
-        else
-            code(0xc0 + symbol - 280, 8);
+        const Code& c = codes().symbol[257 + i];
+        bits(c.length, c.bits);
         bits(kExtra[i], length - kBase[i]);
-        code(2, 5);  // distance code 2: exactly three back
+        bits(5, codes().distanceThree);
     }
     void finish() {
-        code(0, 7);  // end of block
+        const Code& c = codes().symbol[256];  // end of block
+        bits(c.length, c.bits);
         if (count_ > 0) out_.push_back(static_cast<std::uint8_t>(buffer_));
         buffer_ = count_ = 0;
     }
 
   private:
-    // Huffman codes go most significant bit first.
-    void code(unsigned value, unsigned length) {
-        unsigned reversed = 0;
-        for (unsigned i = 0; i < length; ++i) reversed |= ((value >> i) & 1) << (length - 1 - i);
-        bits(length, reversed);
+    struct Code {
+        unsigned bits = 0, length = 0;
+    };
+    struct Codes {
+        std::array<Code, 288> symbol;
+        unsigned distanceThree;
+    };
+    // The fixed codes, reversed once: Huffman codes go most significant bit first.
+    static const Codes& codes() {
+        static const Codes table = [] {
+            auto reversed = [](unsigned value, unsigned length) {
+                unsigned r = 0;
+                for (unsigned i = 0; i < length; ++i) r |= ((value >> i) & 1) << (length - 1 - i);
+                return Code{r, length};
+            };
+            Codes t{};
+            for (unsigned v = 0; v < 288; ++v) {
+                if (v < 144)
+                    t.symbol[v] = reversed(0x30 + v, 8);
+                else if (v < 256)
+                    t.symbol[v] = reversed(0x190 + v - 144, 9);
+                else if (v < 280)
+                    t.symbol[v] = reversed(v - 256, 7);
+                else
+                    t.symbol[v] = reversed(0xc0 + v - 280, 8);
+            }
+            t.distanceThree = reversed(2, 5).bits;  // distance code 2: exactly three back
+            return t;
+        }();
+        return table;
     }
     void bits(unsigned length, unsigned value) {
         buffer_ |= static_cast<std::uint64_t>(value) << count_;
@@ -191,27 +224,49 @@ void encodePngRows(int width, int height, const std::function<const std::uint32_
     FixedDeflate deflate(packed);
     // Each filtered row sits behind three bytes of the row before, which matches may reach.
     std::vector<std::uint8_t> previous(rowBytes, 0), current(rowBytes), filtered(rowBytes + 4, 0);
+    std::vector<std::uint32_t> above(static_cast<std::size_t>(width));  // the row above, unpacked
     std::uint32_t adlerA = 1, adlerB = 0;
     for (int y = 0; y < height; ++y) {
         const std::uint32_t* pixels = rowOf(y);
-        for (int x = 0; x < width; ++x) {
-            current[3 * x] = static_cast<std::uint8_t>(pixels[x] >> 16);
-            current[3 * x + 1] = static_cast<std::uint8_t>(pixels[x] >> 8);
-            current[3 * x + 2] = static_cast<std::uint8_t>(pixels[x]);
-        }
-        // Filter "up": each byte less the one above it.
         std::uint8_t* f = filtered.data() + 3;
         f[0] = 2;
-        for (std::size_t i = 0; i < rowBytes; ++i)
-            f[1 + i] = static_cast<std::uint8_t>(current[i] - previous[i]);
         std::size_t size = rowBytes + 1;
-        std::uint32_t sums = adler32(f, size, adlerB << 16 | adlerA);
-        adlerA = sums & 0xffff;
-        adlerB = sums >> 16;
+        bool sameAsAbove = y > 0 && std::equal(pixels, pixels + width, above.begin());
+        if (sameAsAbove) {
+            // A row like the one above (most of a screen): all zeros after the filter, and
+            // zeros leave the first sum alone and add it once each to the second.
+            std::fill(f + 1, f + size, std::uint8_t{0});
+            constexpr std::uint64_t kMod = 65521;
+            adlerA = static_cast<std::uint32_t>((adlerA + 2) % kMod);
+            adlerB =
+                static_cast<std::uint32_t>((adlerB + adlerA + rowBytes % kMod * adlerA) % kMod);
+        } else {
+            for (int x = 0; x < width; ++x) {
+                current[3 * x] = static_cast<std::uint8_t>(pixels[x] >> 16);
+                current[3 * x + 1] = static_cast<std::uint8_t>(pixels[x] >> 8);
+                current[3 * x + 2] = static_cast<std::uint8_t>(pixels[x]);
+            }
+            // Filter "up": each byte less the one above it.
+            for (std::size_t i = 0; i < rowBytes; ++i)
+                f[1 + i] = static_cast<std::uint8_t>(current[i] - previous[i]);
+            std::uint32_t sums = adler32(f, size, adlerB << 16 | adlerA);
+            adlerA = sums & 0xffff;
+            adlerB = sums >> 16;
+            std::swap(previous, current);
+            std::copy(pixels, pixels + width, above.begin());
+        }
         for (std::size_t i = 0; i < size;) {
             std::size_t run = 0;
             if (y > 0 || i >= 3) {
                 std::size_t most = std::min<std::size_t>(258, size - i);
+                // Eight bytes compared at a time while they all match.
+                while (run + 8 <= most) {
+                    std::uint64_t here, back;
+                    std::memcpy(&here, f + i + run, 8);
+                    std::memcpy(&back, f + i + run - 3, 8);
+                    if (here != back) break;
+                    run += 8;
+                }
                 while (run < most && f[i + run] == f[i + run - 3]) ++run;
             }
             if (run >= 3) {
@@ -223,7 +278,6 @@ void encodePngRows(int width, int height, const std::function<const std::uint32_
             }
         }
         std::copy(f + size - 3, f + size, filtered.begin());
-        std::swap(previous, current);
         flush(false);
     }
     deflate.finish();
