@@ -181,13 +181,13 @@ void AssetCache::prepare(const std::vector<PaintRequest>& requests) {
     std::size_t newStrips = 0;
     for (const PaintRequest& r : requests) {
         bool queued = std::any_of(jobs.begin(), jobs.end(), [&](const Job& job) {
-            return job.request->path == r.path && job.request->width == r.width &&
+            return *job.request->path == *r.path && job.request->width == r.width &&
                    job.request->height == r.height && job.request->strip == r.strip;
         });
         if (queued) continue;
         if (r.strip) {
-            int keep = stripKeep(r.path, r.width, r.height);
-            if (keep <= 0 || strips_.count(std::make_tuple(r.path, r.width, r.height))) continue;
+            int keep = stripKeep(*r.path, r.width, r.height);
+            if (keep <= 0 || strips_.count(std::make_tuple(*r.path, r.width, r.height))) continue;
             if (strips_.size() + newStrips >= kMaxStrips) continue;  // left to be drawn alone
             ++newStrips;
             int middle = std::min(kStripMiddle, r.width - 2 * keep);
@@ -204,8 +204,8 @@ void AssetCache::prepare(const std::vector<PaintRequest>& requests) {
                             {}});
             continue;
         }
-        PaintSize plan = paintSizeFor(r.path, r.width, r.height);
-        auto found = byPath_.find(r.path);
+        PaintSize plan = paintSizeFor(*r.path, r.width, r.height);
+        auto found = byPath_.find(*r.path);
         std::size_t made = 0;
         if (found != byPath_.end()) {
             auto same = [&](const Variant& v) {
@@ -216,7 +216,7 @@ void AssetCache::prepare(const std::vector<PaintRequest>& requests) {
         }
         std::size_t pending =
             static_cast<std::size_t>(std::count_if(jobs.begin(), jobs.end(), [&](const Job& job) {
-                return !job.request->strip && job.request->path == r.path;
+                return !job.request->strip && *job.request->path == *r.path;
             }));
         if (made + pending >= kMaxVariants) continue;  // the nearest is reused when drawn
         jobs.push_back({&r,
@@ -234,7 +234,7 @@ void AssetCache::prepare(const std::vector<PaintRequest>& requests) {
     if (jobs.size() < kParallelFrom) return;  // not worth a thread: painted as drawn
 
     for (Job& job : jobs) {
-        job.texture = makeTexture(job.request->path, job.textureWidth, job.textureHeight);
+        job.texture = makeTexture(*job.request->path, job.textureWidth, job.textureHeight);
         void* locked = nullptr;
         int pitch = 0;
         if (job.texture && SDL_LockTexture(job.texture, nullptr, &locked, &pitch) == 0) {
@@ -259,7 +259,7 @@ void AssetCache::prepare(const std::vector<PaintRequest>& requests) {
         for (std::size_t i; (i = next.fetch_add(1)) < order.size();) {
             Job& job = *order[i];
             job.painted =
-                paintPixels(job.request->path, job.width, job.height, job.textureWidth,
+                paintPixels(*job.request->path, job.width, job.height, job.textureWidth,
                             job.textureHeight, job.stripMiddle, fonts_, job.rows, job.pitchWords);
         }
     };
@@ -278,14 +278,14 @@ void AssetCache::prepare(const std::vector<PaintRequest>& requests) {
             SDL_DestroyTexture(job.texture);
             continue;
         }
-        finish(r.path, job.texture, job.painted.known, job.painted.opaque);
+        finish(*r.path, job.texture, job.painted.known, job.painted.opaque);
         if (job.stripMiddle > 0) {
             makeRoomForStrip();
             strips_.emplace(
-                std::make_tuple(r.path, r.width, r.height),
+                std::make_tuple(*r.path, r.width, r.height),
                 StripTexture{job.texture, r.width, r.height, job.keep, job.stripMiddle});
         } else {
-            byPath_[r.path].push_back({job.textureWidth, job.textureHeight, job.texture});
+            byPath_[*r.path].push_back({job.textureWidth, job.textureHeight, job.texture});
         }
     }
 }

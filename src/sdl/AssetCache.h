@@ -30,7 +30,7 @@ struct StripTexture {
 
 // A picture the next frame draws: at width x height pixels, narrow (see StripTexture) or whole.
 struct PaintRequest {
-    std::string path;
+    const std::string* path = nullptr;  // the scene's own string, alive through the frame
     int width = 0, height = 0;
     bool strip = false;
 };

@@ -224,7 +224,7 @@ void SceneRenderer::requestPictures() {
                 wantH = static_cast<int>(std::lround(baseH));
             bool strip = std::abs(item.transform.scale - 1) < 1e-4f && o.scale.x >= 0 &&
                          o.scale.y >= 0 && assets_.stripKeep(o.image, wantW, wantH) > 0;
-            requests_.push_back({o.image, wantW, wantH, strip});
+            requests_.push_back({&o.image, wantW, wantH, strip});
         }
     }
     assets_.prepare(requests_);
