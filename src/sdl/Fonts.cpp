@@ -12,6 +12,14 @@
 
 #include "sdl/Raster.h"
 
+#if defined(__unix__) || defined(__APPLE__)
+#define JACKLINE_MAP_FONTS 1
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace jl::sdl {
 
 namespace {
@@ -29,7 +37,6 @@ bool readFile(const std::string& path, std::vector<char>& bytes) {
         file.read(bytes.data(), size);
         if (!file) bytes.clear();
     }
-    if (bytes.empty()) TTF_SetError("cannot read %s", path.c_str());
     return !bytes.empty();
 }
 
@@ -60,6 +67,39 @@ std::optional<std::string> findFontFile(std::string_view fileName,
     return std::nullopt;
 }
 
+FontSet::FileBytes::~FileBytes() {
+#ifdef JACKLINE_MAP_FONTS
+    if (mapped) munmap(mapped, size);
+#endif
+}
+
+bool FontSet::FileBytes::read(const std::string& path) {
+#ifdef JACKLINE_MAP_FONTS
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        struct stat info {};
+        if (fstat(fd, &info) == 0 && info.st_size > 0) {
+            void* at = mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE,
+                            fd, 0);
+            if (at != MAP_FAILED) {
+                mapped = at;
+                data = static_cast<const char*>(at);
+                size = static_cast<std::size_t>(info.st_size);
+            }
+        }
+        close(fd);
+        if (mapped) return true;
+    }
+#endif
+    if (!readFile(path, copy)) {
+        TTF_SetError("cannot read %s", path.c_str());
+        return false;
+    }
+    data = copy.data();
+    size = copy.size();
+    return true;
+}
+
 FontSet::~FontSet() {
     for (auto& entry : open_) TTF_CloseFont(entry.second);
     if (ownsTtf_) TTF_Quit();
@@ -85,7 +125,7 @@ std::optional<std::string> FontSet::load(const std::vector<std::string>& folders
     boldPath_ = *bold;
     // The bold face draws every text of the game; it is read into memory once, so that glyphs
     // load without a file read each. The regular face is read when first asked for.
-    if (!readFile(boldPath_, boldBytes_) || !font(32, true)) {
+    if (!boldBytes_.read(boldPath_) || !font(32, true)) {
         std::string message = "cannot open the font " + boldPath_ + ": " + TTF_GetError();
         regularPath_.clear();
         boldPath_.clear();
@@ -105,10 +145,10 @@ TTF_Font* FontSet::font(int pixelSize, bool bold) {
         for (auto& entry : open_) TTF_CloseFont(entry.second);
         open_.clear();
     }
-    std::vector<char>& bytes = bold ? boldBytes_ : regularBytes_;
-    if (bytes.empty() && !readFile(bold ? boldPath_ : regularPath_, bytes)) return nullptr;
-    TTF_Font* opened = TTF_OpenFontRW(
-        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelSize);
+    FileBytes& bytes = bold ? boldBytes_ : regularBytes_;
+    if (bytes.empty() && !bytes.read(bold ? boldPath_ : regularPath_)) return nullptr;
+    TTF_Font* opened =
+        TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data, static_cast<int>(bytes.size)), 1, pixelSize);
     if (opened) {
         TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
         open_[key] = opened;

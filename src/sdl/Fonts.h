@@ -57,7 +57,21 @@ class FontSet {
     _TTF_Font* font(int pixelSize, bool bold);
 
     std::string regularPath_, boldPath_;
-    std::vector<char> regularBytes_, boldBytes_;  // the font files; the open fonts read them
+    // A font file the open fonts read from: mapped where the system can (pages come straight
+    // from the file cache, only those read), otherwise a copy in memory.
+    struct FileBytes {
+        FileBytes() = default;
+        FileBytes(const FileBytes&) = delete;
+        FileBytes& operator=(const FileBytes&) = delete;
+        ~FileBytes();
+        bool read(const std::string& path);
+        bool empty() const { return size == 0; }
+        const char* data = nullptr;
+        std::size_t size = 0;
+        std::vector<char> copy;
+        void* mapped = nullptr;
+    };
+    FileBytes regularBytes_, boldBytes_;
     std::map<std::pair<bool, int>, _TTF_Font*> open_;
     std::recursive_mutex mutex_;
     bool ownsTtf_ = false;
