@@ -128,7 +128,7 @@ void PointerInput::typeText(const char* utf8) {
     Scene* scene = host_.scene();
     if (id.isNone() || !scene) return;
     ObjectHandle field = scene->handle(id);
-    const TextInputSpec& spec = *field.get()->textInput;
+    const TextInputSpec& input = *field.get()->textInput;
     std::string text = field.text();
     for (const char* c = utf8; *c;) {
         std::size_t length = 1;
@@ -142,12 +142,12 @@ void PointerInput::typeText(const char* utf8) {
         std::string character(c, std::min(length, std::char_traits<char>::length(c)));
         c += character.size();
         bool allowed =
-            spec.content == TextContent::Alphanumeric
+            input.content == TextContent::Alphanumeric
                 ? character.size() == 1 && std::isalnum(static_cast<unsigned char>(character[0]))
                 : static_cast<unsigned char>(character[0]) >= 0x20 && character[0] != 0x7f;
         if (!allowed) continue;
-        if (spec.characterLimit > 0 &&
-            codePoints(text) >= static_cast<std::size_t>(spec.characterLimit))
+        if (input.characterLimit > 0 &&
+            codePoints(text) >= static_cast<std::size_t>(input.characterLimit))
             break;
         text += character;
     }

@@ -140,8 +140,8 @@ void SceneRenderer::collect(const Scene& scene, ObjectId id, Transform inherited
     float pickup = -1;
     if (!object->playingAnimation.empty()) {
         float length = 1;
-        for (const AnimationSpec& spec : object->animations) {
-            if (spec.name == object->playingAnimation) length = spec.length;
+        for (const AnimationSpec& animation : object->animations) {
+            if (animation.name == object->playingAnimation) length = animation.length;
         }
         Look look =
             lookOf(object->playingAnimation, object->animationTime, length,
@@ -334,13 +334,13 @@ void SceneRenderer::drawText(const Item& item, const SpaceMap& map, float cx, fl
 void SceneRenderer::drawParticles(const Item& item, const SpaceMap& map, float cx, float cy,
                                   const DrawState& state) {
     const SceneObject& o = *item.object;
-    const ParticleSpec& spec = *o.particles;
+    const ParticleSpec& effect = *o.particles;
     float time = o.particlesPlaying ? o.particleTime : static_cast<float>(state.time);
     float unit = unitOf(o.space);
     std::vector<Particle> particles =
-        particlesAt(spec.kind, item.id.index, time, spec.duration, spec.color, unit);
+        particlesAt(effect.kind, item.id.index, time, effect.duration, effect.color, unit);
     float pixels = map.scale * item.transform.scale;  // pixels per space unit
-    if (spec.kind == ParticleKind::Confetti) {
+    if (effect.kind == ParticleKind::Confetti) {
         const PixelRect& v = mapping_.viewport();
         for (const Particle& piece : particles) {
             float size = piece.size * v.w;
@@ -352,7 +352,7 @@ void SceneRenderer::drawParticles(const Item& item, const SpaceMap& map, float c
         }
         return;
     }
-    bool coins = spec.kind == ParticleKind::Coins;
+    bool coins = effect.kind == ParticleKind::Coins;
     int textureSize =
         std::max(8, static_cast<int>(std::lround(2 * unit * map.scale * (coins ? 1.6f : 1.0f))));
     SDL_Texture* texture =
