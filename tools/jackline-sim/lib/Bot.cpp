@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "MatchAccess.h"
+#include "game/Board.h"
 #include "game/CardsDatabase.h"
 
 namespace jl::sim {
@@ -28,7 +29,7 @@ bool ownedBy(int index, const std::string& player) {
 // Chips of the player in a row from the cell outward (the cell itself not counted); with
 // `usable`, free cells count too, up to four.
 int walk(int index, int dr, int dc, const std::string& player, bool usable) {
-    int row = index / 10 + dr, column = index % 10 + dc, count = 0;
+    int row = rowOf(index) + dr, column = columnOf(index) + dc, count = 0;
     while (onBoard(row, column) && count < 4) {
         int next = row * 10 + column;
         bool counts = ownedBy(next, player) ||
@@ -246,13 +247,13 @@ void HumanBot::afterCardTap(Driver& driver) {
         int refused = refusedCellFor(card);
         if (refused >= 0) {
             ++counts_.refusedOnPurpose;
-            tap(driver, std::to_string(12 * (refused / 10) + refused % 10));
+            tap(driver, std::to_string(idNoOf(refused)));
             phase_ = Phase::Refused;
             wait(3, 10);
             return;
         }
     }
-    tap(driver, std::to_string(12 * (plan_.cell / 10) + plan_.cell % 10));
+    tap(driver, std::to_string(idNoOf(plan_.cell)));
     phase_ = Phase::Moved;
     waited_ = 0;
 }
@@ -282,7 +283,7 @@ void HumanBot::act(Driver& driver) {
                 phase_ = Phase::Idle;
             break;
         case Phase::Refused:
-            tap(driver, std::to_string(12 * (plan_.cell / 10) + plan_.cell % 10));
+            tap(driver, std::to_string(idNoOf(plan_.cell)));
             phase_ = Phase::Moved;
             waited_ = 0;
             break;

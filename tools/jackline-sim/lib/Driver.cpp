@@ -5,6 +5,7 @@
 #include "Recorder.h"
 #include "StoreView.h"
 #include "Words.h"
+#include "game/Hands.h"
 
 namespace jl::sim {
 
@@ -98,14 +99,6 @@ bool Driver::tap(const std::string& name) {
     return host_.tapByName(name);
 }
 
-namespace {
-
-bool isPlayer(const std::string& player) {
-    return player == "player1" || player == "player2" || player == "player3";
-}
-
-}  // namespace
-
 std::string Driver::chip(int index, const std::string& owner, const std::string& status) {
     MatchView match(host_);
     if (!match.present()) return "no match controller on the current screen";
@@ -132,7 +125,7 @@ std::string Driver::hand(const std::string& player, const std::array<int, 5>& in
     MatchView match(host_);
     if (!match.present()) return "no match controller on the current screen";
     if (!isPlayer(player)) return "player " + player + " is not player1, player2 or player3";
-    int needed = player == "player1" ? 5 : player == "player2" ? 10 : 15;
+    int needed = slotsOf(player).end;
     if (match.slotCount() < needed) return "this match has no hand slots for " + player;
     std::string line = "hand " + player;
     for (int index : indices) {

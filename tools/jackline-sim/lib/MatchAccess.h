@@ -48,4 +48,9 @@ class MatchView {
     PlayerScript* match_ = nullptr;
 };
 
+// "player1", "player2" or "player3": the names a script may give a player.
+inline bool isPlayer(std::string_view player) {
+    return player == "player1" || player == "player2" || player == "player3";
+}
+
 }  // namespace jl::sim

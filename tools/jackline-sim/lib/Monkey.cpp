@@ -6,6 +6,7 @@
 
 #include "MatchAccess.h"
 #include "frontend/StoredKeys.h"
+#include "game/Board.h"
 #include "platform/headless/SeededRandom.h"
 
 namespace jl::sim {
@@ -48,7 +49,7 @@ std::string pickName(Driver& driver, SeededRandom& random) {
     if (kind < 30) return randomSceneName(driver, random);
     if (kind < 60) {
         int cell = random.range(0, 100);
-        return std::to_string(12 * (cell / 10) + cell % 10);
+        return std::to_string(idNoOf(cell));
     }
     if (kind < 80) return "card" + std::to_string(random.range(1, 6));
     if (kind < 92)

@@ -4,13 +4,10 @@
 #include "MatchAccess.h"
 #include "StoreView.h"
 #include "game/CardsDatabase.h"
+#include "game/Hands.h"
 
 namespace jl::sim {
 namespace {
-
-bool isPlayer(const std::string& player) {
-    return player == "player1" || player == "player2" || player == "player3";
-}
 
 std::string cellAnswer(int index) {
     const auto& cards = CardsDatabase::cardsList;
@@ -21,7 +18,7 @@ std::string cellAnswer(int index) {
 
 std::string handAnswer(const MatchView& match, const std::string& player) {
     if (!match.present()) return "absent";
-    int first = player == "player1" ? 0 : player == "player2" ? 5 : 10;
+    int first = slotsOf(player).begin;
     if (match.slotCount() < first + 5) return "absent";
     std::string answer;
     for (int s = first; s < first + 5; ++s) {
