@@ -137,34 +137,32 @@ ObjectHandle& PlayerScript::cardSelectedObject(int k) {
     return *cells[std::clamp(k, 0, 3)];
 }
 
+// The object of "player2" or "player3", and of "player1" for anything else.
+static ObjectHandle& ofPlayer(const std::string& player, ObjectHandle& p1, ObjectHandle& p2,
+                              ObjectHandle& p3) {
+    if (player == "player2") return p2;
+    if (player == "player3") return p3;
+    return p1;
+}
+
 ObjectHandle& PlayerScript::turnMarker(const std::string& player) {
-    if (player == "player2") return p2Turn;
-    if (player == "player3") return p3Turn;
-    return p1Turn;
+    return ofPlayer(player, p1Turn, p2Turn, p3Turn);
 }
 
 ObjectHandle& PlayerScript::turnBar(const std::string& player) {
-    if (player == "player2") return p2TurnMain;
-    if (player == "player3") return p3TurnMain;
-    return p1TurnMain;
+    return ofPlayer(player, p1TurnMain, p2TurnMain, p3TurnMain);
 }
 
 ObjectHandle& PlayerScript::turnBackground(const std::string& player) {
-    if (player == "player2") return p2TurnBacky;
-    if (player == "player3") return p3TurnBacky;
-    return p1TurnBacky;
+    return ofPlayer(player, p1TurnBacky, p2TurnBacky, p3TurnBacky);
 }
 
 ObjectHandle& PlayerScript::pickupObject(const std::string& player) {
-    if (player == "player2") return p2Pickup;
-    if (player == "player3") return p3Pickup;
-    return p1Pickup;
+    return ofPlayer(player, p1Pickup, p2Pickup, p3Pickup);
 }
 
 ObjectHandle& PlayerScript::chipPicture(const std::string& player) {
-    if (player == "player2") return coin2;
-    if (player == "player3") return coin3;
-    return coin1;
+    return ofPlayer(player, coin1, coin2, coin3);
 }
 
 ObjectHandle PlayerScript::cellObject(int index) const {
