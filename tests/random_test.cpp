@@ -16,6 +16,22 @@ std::vector<int> draws(Random& random, int count, int low, int high) {
     return values;
 }
 
+// Known answers: the generator's published first outputs for state 42 on stream 54, and what
+// the game's seeds give, so that a change of the engine cannot pass by agreeing with itself.
+TEST(Random, KnownAnswers) {
+    SeededRandom published;
+    published.reseed(42u, 54u);
+    const std::uint32_t expected[] = {0xa15c02b7u, 0x7b47f409u, 0xba1d3330u,
+                                      0x83d2f293u, 0xbfa4784bu, 0xcbed606eu};
+    for (std::uint32_t value : expected) EXPECT_EQ(published.next32(), value);
+
+    SeededRandom seeded(1);
+    EXPECT_EQ(draws(seeded, 8, 0, 108), (std::vector<int>{60, 52, 73, 22, 56, 1, 76, 46}));
+    SeededRandom wide(2026);
+    EXPECT_EQ(draws(wide, 4, INT_MIN, INT_MAX),
+              (std::vector<int>{-1906976806, -269437656, -2010879988, 1251058914}));
+}
+
 // Two objects with one seed agree; a reseed starts the same sequence again; another seed differs.
 TEST(Random, TheSameSeedGivesTheSameNumbersAcrossObjects) {
     SeededRandom first(42), second(42), other(43);

@@ -8,10 +8,14 @@ SeededRandom::SeededRandom(std::uint64_t seed) {
 }
 
 void SeededRandom::reseed(std::uint64_t seed) {
+    reseed(0x853c49e6748fea9bULL ^ seed, seed);
+}
+
+void SeededRandom::reseed(std::uint64_t initialState, std::uint64_t stream) {
     state_ = 0;
-    increment_ = (seed << 1u) | 1u;
+    increment_ = (stream << 1u) | 1u;
     next32();
-    state_ += 0x853c49e6748fea9bULL ^ seed;
+    state_ += initialState;
     next32();
 }
 

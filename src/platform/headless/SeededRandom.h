@@ -15,6 +15,9 @@ class SeededRandom : public Random {
   public:
     explicit SeededRandom(std::uint64_t seed = 1);
     void reseed(std::uint64_t seed);
+    // The generator's own two inputs: the starting state and the stream. A game seed maps to
+    // reseed(0x853c49e6748fea9b ^ seed, seed).
+    void reseed(std::uint64_t initialState, std::uint64_t stream);
     int range(int low, int high) override;
     std::uint32_t next32();
 
