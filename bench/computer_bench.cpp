@@ -10,7 +10,7 @@
 #include "game/Board.h"
 #include "game/CardsDatabase.h"
 #include "game/Hands.h"
-#include "platform/headless/SeededRandom.h"
+#include "platform/SeededRandom.h"
 
 namespace {
 

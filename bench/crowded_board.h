@@ -6,7 +6,7 @@
 
 #include "game/Board.h"
 #include "game/CardsDatabase.h"
-#include "platform/headless/SeededRandom.h"
+#include "platform/SeededRandom.h"
 
 namespace jl::bench {
 

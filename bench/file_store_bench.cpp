@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "frontend/StoredKeys.h"
+#include "state/StoredKeys.h"
 #include "platform/FileSettingsStore.h"
 #include "platform/Log.h"
 

@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/ScreenHost.h"
-#include "app/Screens.h"
-#include "frontend/StoredKeys.h"
+#include "screens/Screens.h"
+#include "state/StoredKeys.h"
 #include "game/PlayerScript.h"
 #include "platform/headless/HeadlessPlatform.h"
 

@@ -8,7 +8,7 @@
 #include "game/Board.h"
 #include "game/CardsDatabase.h"
 #include "game/SequenceCheck.h"
-#include "platform/headless/SeededRandom.h"
+#include "platform/SeededRandom.h"
 
 namespace {
 

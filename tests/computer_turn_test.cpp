@@ -5,7 +5,7 @@
 
 #include "ai/ComputerPlayer.h"
 #include "board_fixture.h"
-#include "platform/headless/SeededRandom.h"
+#include "platform/SeededRandom.h"
 
 namespace jl {
 

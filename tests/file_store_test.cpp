@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "frontend/StoredKeys.h"
+#include "state/StoredKeys.h"
 #include "platform/FileSettingsStore.h"
 #include "platform/Log.h"
 

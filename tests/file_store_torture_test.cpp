@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <string>
 
-#include "frontend/StoredKeys.h"
-#include "frontend/StoredState.h"
+#include "state/StoredKeys.h"
+#include "state/StoredState.h"
 #include "platform/FileSettingsStore.h"
 #include "platform/Log.h"
-#include "platform/headless/SeededRandom.h"
+#include "platform/SeededRandom.h"
 
 namespace jl {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Component.h"
+#include "platform/Component.h"
 #include "app/ScreenHost.h"
 #include "platform/Sound.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -25,14 +25,14 @@ class Recorder : public Component {
     void start() override { events_.push_back(name_ + ":start"); }
     void update(const Frame&) override {
         events_.push_back(name_ + ":update");
-        if (onUpdate) onUpdate(host());
+        if (onUpdate) onUpdate(screens());
     }
     void tap(ObjectHandle control) override {
         events_.push_back(name_ + ":tap:" + control.name());
-        if (onTap) onTap(host());
+        if (onTap) onTap(screens());
     }
-    std::function<void(ScreenHost&)> onUpdate;
-    std::function<void(ScreenHost&)> onTap;
+    std::function<void(ScreenChanges&)> onUpdate;
+    std::function<void(ScreenChanges&)> onTap;
 
   private:
     std::string name_;
@@ -83,7 +83,7 @@ class HostTest : public ::testing::Test {
     ScreenHost host;
     Events events;
     std::map<std::string,
-             std::pair<std::function<void(ScreenHost&)>, std::function<void(ScreenHost&)>>>
+             std::pair<std::function<void(ScreenChanges&)>, std::function<void(ScreenChanges&)>>>
         hooks;
 };
 
@@ -121,7 +121,7 @@ TEST_F(HostTest, TapsOnHiddenOrNonControlObjectsReachNobody) {
 // b asks for another screen during its update: c still runs in that frame, and the switch
 // happens after it, with the new screen's created and start but no update yet.
 TEST_F(HostTest, AScreenChangeAskedForMidFrameHappensAtTheFrameEnd) {
-    hooks["b"].first = [](ScreenHost& h) { h.requestScreen("Second"); };
+    hooks["b"].first = [](ScreenChanges& h) { h.requestScreen("Second"); };
     openFirst();
     host.frame(0.02f);
     EXPECT_EQ(events, (Events{"a:update", "b:update", "c:update", "x:created", "x:start"}));
@@ -133,7 +133,7 @@ TEST_F(HostTest, AScreenChangeAskedForMidFrameHappensAtTheFrameEnd) {
 
 // A change asked for by a tap waits for the end of the next frame; the old screen runs it.
 TEST_F(HostTest, AScreenChangeAskedForByATapHappensAtTheEndOfTheNextFrame) {
-    hooks["a"].second = [](ScreenHost& h) { h.requestScreen("Second"); };
+    hooks["a"].second = [](ScreenChanges& h) { h.requestScreen("Second"); };
     openFirst();
     host.tapByName("go");
     EXPECT_EQ(host.currentScreen(), "First");
@@ -143,7 +143,7 @@ TEST_F(HostTest, AScreenChangeAskedForByATapHappensAtTheEndOfTheNextFrame) {
 }
 
 TEST_F(HostTest, AnUnknownScreenIsLoggedAndIgnored) {
-    hooks["a"].first = [](ScreenHost& h) { h.requestScreen("NoSuchScreen"); };
+    hooks["a"].first = [](ScreenChanges& h) { h.requestScreen("NoSuchScreen"); };
     openFirst();
     std::size_t before = platform.log.lines.size();
     host.frame(0.02f);
@@ -157,7 +157,7 @@ TEST_F(HostTest, AnUnknownScreenIsLoggedAndIgnored) {
 
 // With sound off the screen opens at the end of the frame that asked, and no click plays.
 TEST_F(HostTest, DelayedLoadWithSoundOffOpensAtTheEndOfTheFrame) {
-    hooks["a"].first = [](ScreenHost& h) { h.delayedLoad("Second", false, "tap"); };
+    hooks["a"].first = [](ScreenChanges& h) { h.delayedLoad("Second", false, "tap"); };
     openFirst();
     host.frame(0.02f);
     EXPECT_EQ(host.currentScreen(), "Second");
@@ -172,7 +172,7 @@ TEST_F(HostTest, DelayedLoadWithSoundOnWaitsTheClickLength) {
     for (float step : {0.016f, 0.05f, 0.07f}) {
         SCOPED_TRACE(step);
         bool asked = false;
-        hooks["a"].first = [&asked](ScreenHost& h) {
+        hooks["a"].first = [&asked](ScreenChanges& h) {
             if (!asked) h.delayedLoad("Second", true, "whoosh");
             asked = true;
         };
@@ -198,8 +198,8 @@ TEST_F(HostTest, DelayedLoadWithSoundOnWaitsTheClickLength) {
 // A second request while one waits is ignored: the first screen asked for opens.
 TEST_F(HostTest, TheFirstDelayedLoadWins) {
     host.registerScreen("Third", {[](Scene&) {}, {make("t")}});
-    hooks["a"].first = [](ScreenHost& h) { h.delayedLoad("Second", true, "tap"); };
-    hooks["b"].first = [](ScreenHost& h) { h.delayedLoad("Third", false, "tap"); };
+    hooks["a"].first = [](ScreenChanges& h) { h.delayedLoad("Second", true, "tap"); };
+    hooks["b"].first = [](ScreenChanges& h) { h.delayedLoad("Third", false, "tap"); };
     openFirst();
     for (int i = 0; i < 20 && host.currentScreen() == "First"; ++i) host.frame(0.02f);
     EXPECT_EQ(host.currentScreen(), "Second");

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/ScreenHost.h"
-#include "app/Screens.h"
-#include "frontend/StoredKeys.h"
+#include "screens/Screens.h"
+#include "state/StoredKeys.h"
 #include "game/CardsDatabase.h"
 #include "game/PlayerScript.h"
 #include "layouts/MainGameLayout.h"

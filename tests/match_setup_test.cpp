@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "frontend/ChipDesigns.h"
+#include "state/ChipDesigns.h"
 #include "game/Hands.h"
 #include "game/WinnerAnimation.h"
 #include "match_fixture.h"

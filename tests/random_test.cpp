@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/headless/SeededRandom.h"
+#include "platform/SeededRandom.h"
 
 namespace jl {
 namespace {

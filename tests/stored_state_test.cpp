@@ -3,8 +3,8 @@
 
 #include <climits>
 
-#include "frontend/StoredKeys.h"
-#include "frontend/StoredState.h"
+#include "state/StoredKeys.h"
+#include "state/StoredState.h"
 #include "platform/SettingsStore.h"
 
 namespace jl {

@@ -9,7 +9,7 @@
 #include "board_fixture.h"
 #include "game/Hands.h"
 #include "game/SequenceCheck.h"
-#include "platform/headless/SeededRandom.h"
+#include "platform/SeededRandom.h"
 
 namespace jl {
 namespace {

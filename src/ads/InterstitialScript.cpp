@@ -1,7 +1,7 @@
 // The interstitial ad controller.
 #include "ads/InterstitialScript.h"
 
-#include "app/Platform.h"
+#include "platform/Platform.h"
 #include "platform/Device.h"
 
 namespace jl {

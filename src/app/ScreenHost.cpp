@@ -7,14 +7,6 @@
 
 namespace jl {
 
-ObjectHandle Component::bind(std::string_view name) const {
-    ObjectHandle found = context_.scene.find(name);
-    if (!found)
-        context_.scene.logOnce("bind:" + std::string(name),
-                               "the screen has no object named " + std::string(name));
-    return found;
-}
-
 ScreenHost::ScreenHost(Platform& platform) : platform_(platform) {}
 
 ScreenHost::~ScreenHost() {
@@ -41,7 +33,7 @@ void ScreenHost::open(const std::string& id) {
     components_.clear();
     context_.reset();
     scene_ = std::make_unique<Scene>(&platform_.sound, &platform_.log, ++sceneSerial_);
-    context_ = std::make_unique<ScreenContext>(ScreenContext{*scene_, platform_, *this});
+    context_ = std::make_unique<ScreenContext>(ScreenContext{*scene_, platform_, *this, components_});
     current_ = id;
     requested_.reset();
     delayed_.reset();

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Component.h"
-#include "app/Platform.h"
+#include "platform/Component.h"
+#include "platform/Platform.h"
 #include "platform/Frame.h"
 #include "platform/Scene.h"
 
@@ -24,10 +24,10 @@ struct ScreenDefinition {
     std::vector<ComponentFactory> components;  // in layout order
 };
 
-class ScreenHost {
+class ScreenHost : public ScreenChanges {
   public:
     explicit ScreenHost(Platform& platform);
-    ~ScreenHost();
+    ~ScreenHost() override;
 
     void registerScreen(const std::string& id, ScreenDefinition definition);
     bool hasScreen(const std::string& id) const { return registry_.count(id) != 0; }
@@ -38,11 +38,11 @@ class ScreenHost {
     // Never call it from a component of the running screen: use requestScreen or delayedLoad.
     void open(const std::string& id);
     // Asks for a screen change; it happens at the end of the current (or next) frame.
-    void requestScreen(const std::string& id);
+    void requestScreen(const std::string& id) override;
     // The shared delayed screen change: with sound on, play the click clip once, wait its
     // length, then open; with sound off, open at once (at the end of the frame). While one is
     // waiting, later requests are ignored: the first screen asked for is the one that opens.
-    void delayedLoad(const std::string& id, bool soundOn, const std::string& clickClip);
+    void delayedLoad(const std::string& id, bool soundOn, const std::string& clickClip) override;
 
     // Runs one frame of the given length.
     void frame(float deltaTime);

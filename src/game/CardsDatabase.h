@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Component.h"
+#include "platform/Component.h"
 #include "game/Cards.h"
 
 namespace jl {

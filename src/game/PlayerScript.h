@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/Component.h"
+#include "platform/Component.h"
 #include "game/Board.h"
 #include "game/Cards.h"
 

@@ -1,6 +1,6 @@
 // The computer's turn on the screen: the opponent decides, the controller carries the move out.
 #include "ai/ComputerPlayer.h"
-#include "app/Platform.h"
+#include "platform/Platform.h"
 #include "game/Hands.h"
 #include "game/PlayerScript.h"
 

@@ -1,7 +1,7 @@
 // Drawing: the human's draw, a computer's draw and the human's dead-card swap.
 #include <array>
 
-#include "app/Platform.h"
+#include "platform/Platform.h"
 #include "game/Hands.h"
 #include "game/PlayerScript.h"
 #include "platform/Random.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "app/Platform.h"
-#include "frontend/ChipDesigns.h"
-#include "frontend/StoredKeys.h"
+#include "platform/Platform.h"
+#include "state/ChipDesigns.h"
+#include "state/StoredKeys.h"
 #include "game/PlayerScript.h"
 #include "platform/Random.h"
 #include "platform/SettingsStore.h"

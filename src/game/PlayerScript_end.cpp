@@ -1,7 +1,7 @@
 // The end of a match: the result, the end panels, payouts and statistics, and clearing the board.
-#include "app/Platform.h"
-#include "frontend/StoredKeys.h"
-#include "frontend/StoredState.h"
+#include "platform/Platform.h"
+#include "state/StoredKeys.h"
+#include "state/StoredState.h"
 #include "game/Hands.h"
 #include "game/PlayerScript.h"
 #include "platform/SettingsStore.h"

@@ -2,9 +2,9 @@
 // test-setup operations.
 #include <algorithm>
 
-#include "app/Platform.h"
-#include "frontend/StoredKeys.h"
-#include "frontend/StoredState.h"
+#include "platform/Platform.h"
+#include "state/StoredKeys.h"
+#include "state/StoredState.h"
 #include "game/CardsDatabase.h"
 #include "game/Hands.h"
 #include "game/PlayerScript.h"

@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "ads/InterstitialScript.h"
-#include "app/Platform.h"
-#include "app/ScreenHost.h"
+#include "platform/Platform.h"
 #include "game/Hands.h"
 #include "game/PlayerScript.h"
 #include "platform/Random.h"
@@ -222,7 +221,7 @@ void PlayerScript::quit() {
 }
 
 InterstitialScript* PlayerScript::interstitial() const {
-    return host().findComponent<InterstitialScript>();
+    return companion<InterstitialScript>();
 }
 
 void PlayerScript::leaveMatch(const std::string& target) {
@@ -249,7 +248,7 @@ void PlayerScript::DelayedLoad(const std::string& sceneName) {
     std::string clip = "tap";
     if (const SceneObject* exit = arrowExitGame.get(); exit && exit->sound)
         clip = exit->sound->clip;
-    host().delayedLoad(sceneName, soundOn(), clip);
+    screens().delayedLoad(sceneName, soundOn(), clip);
 }
 
 // Whether one of the human's cards can still go somewhere: a card with a free cell, a two-eyed

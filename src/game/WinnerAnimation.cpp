@@ -1,8 +1,8 @@
 // The winner panel's component.
 #include "game/WinnerAnimation.h"
 
-#include "app/Platform.h"
-#include "frontend/StoredKeys.h"
+#include "platform/Platform.h"
+#include "state/StoredKeys.h"
 #include "platform/SettingsStore.h"
 
 namespace jl {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/Component.h"
+#include "platform/Component.h"
 
 namespace jl {
 

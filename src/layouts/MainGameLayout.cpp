@@ -7,6 +7,7 @@
 
 #include "game/Board.h"
 #include "game/CardsDatabase.h"
+#include "layouts/LayoutKit.h"
 #include "platform/Scene.h"
 
 namespace jl {
@@ -15,79 +16,10 @@ namespace {
 
 constexpr float kCellSize = 9.4f;
 constexpr float kChipSize = 7.5f;
-constexpr Color kTextDark{0.12f, 0.12f, 0.16f, 1};
-constexpr Color kTextLight{1, 1, 1, 1};
 
 Vec3 cellPosition(int index) {
     return {-45.0f + 10.0f * static_cast<float>(columnOf(index)),
             45.0f - 10.0f * static_cast<float>(rowOf(index)), 0};
-}
-
-SceneObject object(std::string_view name, Space space, Vec3 position, float width, float height,
-                   std::string_view image = "") {
-    SceneObject made;
-    made.name = std::string(name);
-    made.space = space;
-    made.position = position;
-    made.width = width;
-    made.height = height;
-    made.image = std::string(image);
-    return made;
-}
-
-SceneObject world(std::string_view name, Vec3 position, float width = 0, float height = 0,
-                  std::string_view image = "") {
-    return object(name, Space::World, position, width, height, image);
-}
-
-SceneObject canvas(std::string_view name, float x, float y, float width = 0, float height = 0,
-                   std::string_view image = "") {
-    return object(name, Space::Canvas, {x, y, 0}, width, height, image);
-}
-
-SceneObject hidden(SceneObject made) {
-    made.active = false;
-    return made;
-}
-
-SceneObject control(SceneObject made) {
-    made.isControl = true;
-    return made;
-}
-
-SceneObject withSound(SceneObject made, std::string_view clip, bool playOnShow = false) {
-    made.sound = SoundSpec{std::string(clip), 1.0f, playOnShow, false};
-    return made;
-}
-
-SceneObject withText(SceneObject made, std::string_view text, float fontSize,
-                     Color color = kTextDark) {
-    made.text = std::string(text);
-    made.fontSize = fontSize;
-    made.textColor = color;
-    return made;
-}
-
-SceneObject withAnimation(SceneObject made, std::string_view name, float length, bool loop,
-                          bool autoplay) {
-    made.animations.push_back(AnimationSpec{std::string(name), length, loop, autoplay});
-    return made;
-}
-
-SceneObject withParticles(SceneObject made, ParticleKind kind, float duration, Color color) {
-    made.particles = ParticleSpec{kind, duration, color};
-    return made;
-}
-
-// A canvas button: the rounded button picture with its label.
-SceneObject button(std::string_view name, float x, float y, std::string_view label) {
-    return control(withText(canvas(name, x, y, 330, 130, "Extra/button"), label, 50, kTextLight));
-}
-
-// A full-screen dark sheet behind a panel. It is a control that no controller knows, so a tap
-// on it reaches nothing beneath the panel.
-SceneObject blocker(std::string_view name) {
-    return control(canvas(name, 540, 960, 1080, 1920, "Extra/overlay"));
 }
 
 void buildBoard(Scene& scene) {

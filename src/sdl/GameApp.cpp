@@ -7,13 +7,11 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "app/Screens.h"
+#include "screens/Screens.h"
 #include "platform/FileSettingsStore.h"
 #include "sdl/PngWriter.h"
 
-#ifdef JACKLINE_HAS_SCENARIOS
-#include "Scenario.h"
-#endif
+#include "scenario/Scenario.h"
 
 namespace jl::sdl {
 
@@ -222,7 +220,6 @@ int GameApp::play() {
 
 bool GameApp::playScript() {
     if (options_.script.empty()) return true;
-#ifdef JACKLINE_HAS_SCENARIOS
     sim::ScenarioEnvironment environment{
         *host_, services_->random, *services_->store, std::cout, {}};
     sim::ScenarioOutcome outcome = sim::runScenarioFile(options_.script, environment);
@@ -231,12 +228,6 @@ bool GameApp::playScript() {
         return false;
     }
     return true;
-#else
-    fail(
-        "this build has no scenario scripts (the headless tool's library is missing); use "
-        "--frames");
-    return false;
-#endif
 }
 
 int GameApp::screenshot() {

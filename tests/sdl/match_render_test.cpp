@@ -7,7 +7,7 @@
 
 #include "SdlTestSupport.h"
 #include "app/ScreenHost.h"
-#include "app/Screens.h"
+#include "screens/Screens.h"
 #include "game/PlayerScript.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "sdl/Art.h"

@@ -4,12 +4,12 @@
 
 #include <sstream>
 
-#include "Driver.h"
-#include "Recorder.h"
-#include "Scenario.h"
-#include "StateHash.h"
-#include "StoreView.h"
-#include "Words.h"
+#include "scenario/Driver.h"
+#include "scenario/Recorder.h"
+#include "scenario/Scenario.h"
+#include "scenario/StateHash.h"
+#include "scenario/StoreView.h"
+#include "scenario/Words.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace jl::sim {

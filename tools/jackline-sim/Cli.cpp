@@ -5,8 +5,8 @@
 #include <iostream>
 #include <set>
 
-#include "Checks.h"
-#include "Words.h"
+#include "scenario/Checks.h"
+#include "scenario/Words.h"
 
 namespace jl::sim {
 namespace {

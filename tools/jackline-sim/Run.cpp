@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "StateHash.h"
+#include "scenario/StateHash.h"
 
 namespace jl::sim {
 

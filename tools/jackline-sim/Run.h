@@ -6,8 +6,8 @@
 #include <string>
 
 #include "Cli.h"
-#include "Driver.h"
-#include "Recorder.h"
+#include "scenario/Driver.h"
+#include "scenario/Recorder.h"
 #include "Session.h"
 
 namespace jl::sim {

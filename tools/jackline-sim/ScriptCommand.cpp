@@ -5,7 +5,7 @@
 
 #include "Cli.h"
 #include "Run.h"
-#include "ScenarioRunner.h"
+#include "scenario/ScenarioRunner.h"
 
 namespace jl::sim {
 

@@ -3,14 +3,14 @@
 
 #include <memory>
 
-#include "app/Platform.h"
+#include "platform/Platform.h"
 #include "platform/AdService.h"
 #include "platform/Calendar.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "platform/headless/HeadlessSound.h"
-#include "platform/headless/SeededRandom.h"
+#include "platform/SeededRandom.h"
 
 namespace jl {
 

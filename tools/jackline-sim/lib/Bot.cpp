@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "MatchAccess.h"
+#include "scenario/MatchAccess.h"
 #include "game/Board.h"
 #include "game/CardsDatabase.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Driver.h"
-#include "MatchAccess.h"
-#include "platform/headless/SeededRandom.h"
+#include "scenario/Driver.h"
+#include "scenario/MatchAccess.h"
+#include "platform/SeededRandom.h"
 
 namespace jl::sim {
 

@@ -4,10 +4,10 @@
 #include <array>
 #include <string_view>
 
-#include "MatchAccess.h"
-#include "frontend/StoredKeys.h"
+#include "scenario/MatchAccess.h"
+#include "state/StoredKeys.h"
 #include "game/Board.h"
-#include "platform/headless/SeededRandom.h"
+#include "platform/SeededRandom.h"
 
 namespace jl::sim {
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "Driver.h"
+#include "scenario/Driver.h"
 
 namespace jl::sim {
 

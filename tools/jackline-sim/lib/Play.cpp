@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "MatchAccess.h"
-#include "frontend/StoredKeys.h"
+#include "scenario/MatchAccess.h"
+#include "state/StoredKeys.h"
 
 namespace jl::sim {
 namespace {

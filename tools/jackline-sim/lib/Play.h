@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Bot.h"
-#include "Driver.h"
+#include "scenario/Driver.h"
 
 namespace jl::sim {
 

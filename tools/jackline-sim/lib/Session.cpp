@@ -1,7 +1,7 @@
 // One headless session.
 #include "Session.h"
 
-#include "app/Screens.h"
+#include "screens/Screens.h"
 
 namespace jl::sim {
 

@@ -1,8 +1,8 @@
 // Answer lines of the scenario queries.
-#include "Queries.h"
+#include "scenario/Queries.h"
 
-#include "MatchAccess.h"
-#include "StoreView.h"
+#include "scenario/MatchAccess.h"
+#include "scenario/StoreView.h"
 #include "game/CardsDatabase.h"
 #include "game/Hands.h"
 

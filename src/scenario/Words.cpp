@@ -1,5 +1,5 @@
 // Splitting script and record lines into words.
-#include "Words.h"
+#include "scenario/Words.h"
 
 #include <cerrno>
 #include <cmath>

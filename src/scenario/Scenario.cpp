@@ -1,13 +1,13 @@
 // Scenario scripts: every line is checked before the first one runs, then run in order.
-#include "Scenario.h"
+#include "scenario/Scenario.h"
 
 #include <fstream>
 #include <sstream>
 #include <vector>
 
-#include "Queries.h"
-#include "ScenarioRunner.h"
-#include "Words.h"
+#include "scenario/Queries.h"
+#include "scenario/ScenarioRunner.h"
+#include "scenario/Words.h"
 
 namespace jl::sim {
 namespace {

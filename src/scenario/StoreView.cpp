@@ -1,12 +1,12 @@
 // Reading a settings store as a whole.
-#include "StoreView.h"
+#include "scenario/StoreView.h"
 
 #include <climits>
 #include <optional>
 #include <vector>
 
-#include "Words.h"
-#include "frontend/StoredKeys.h"
+#include "scenario/Words.h"
+#include "state/StoredKeys.h"
 #include "platform/FileSettingsStore.h"
 
 namespace jl::sim {

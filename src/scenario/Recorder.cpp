@@ -1,12 +1,12 @@
 // Writing and replaying the input log.
-#include "Recorder.h"
+#include "scenario/Recorder.h"
 
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
-#include "Driver.h"
-#include "Words.h"
+#include "scenario/Driver.h"
+#include "scenario/Words.h"
 
 namespace jl::sim {
 

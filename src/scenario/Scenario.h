@@ -7,7 +7,7 @@
 
 #include "app/ScreenHost.h"
 #include "platform/SettingsStore.h"
-#include "platform/headless/SeededRandom.h"
+#include "platform/SeededRandom.h"
 
 namespace jl::sim {
 

@@ -1,11 +1,11 @@
 // The state hash over the catalogue, the hands, the sequence counts, the screen and the store.
-#include "StateHash.h"
+#include "scenario/StateHash.h"
 
 #include <cstdio>
 
-#include "MatchAccess.h"
-#include "StoreView.h"
-#include "Words.h"
+#include "scenario/MatchAccess.h"
+#include "scenario/StoreView.h"
+#include "scenario/Words.h"
 #include "game/CardsDatabase.h"
 
 namespace jl::sim {

@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "Checks.h"
+#include "scenario/Checks.h"
 #include "app/ScreenHost.h"
 #include "platform/SettingsStore.h"
-#include "platform/headless/SeededRandom.h"
+#include "platform/SeededRandom.h"
 
 namespace jl::sim {
 

@@ -1,23 +1,38 @@
 // A component of a screen: the main controller or one of its companions.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Frame.h"
 #include "platform/Scene.h"
 
 namespace jl {
 
-class ScreenHost;
+class Component;
 struct Platform;
+
+// The one thing a component may ask of whoever runs the screens: to open another screen.
+class ScreenChanges {
+  public:
+    virtual ~ScreenChanges() = default;
+    // The screen opens at the end of the current (or next) frame.
+    virtual void requestScreen(const std::string& id) = 0;
+    // With sound on, the click clip plays once and the screen opens when it ends; with sound
+    // off it opens at the end of the frame. While one change waits, later ones are ignored.
+    virtual void delayedLoad(const std::string& id, bool soundOn, const std::string& clickClip) = 0;
+};
 
 // What a component sees of the running screen.
 struct ScreenContext {
     Scene& scene;
     Platform& platform;
-    ScreenHost& host;
+    ScreenChanges& screens;
+    // Every component of the screen, in layout order.
+    const std::vector<std::unique_ptr<Component>>& components;
 };
 
 // The host calls created for all components of a screen, then start for all, then update
@@ -40,9 +55,17 @@ class Component {
   protected:
     Scene& scene() const { return context_.scene; }
     Platform& platform() const { return context_.platform; }
-    ScreenHost& host() const { return context_.host; }
+    ScreenChanges& screens() const { return context_.screens; }
     // The object the layout placed under this name; an unbound handle (and one log line) if none.
     ObjectHandle bind(std::string_view name) const;
+    // A companion on the same screen; none when the layout placed no such component.
+    template <class T>
+    T* companion() const {
+        for (const auto& component : context_.components) {
+            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        }
+        return nullptr;
+    }
 
   private:
     ScreenContext& context_;

@@ -1,5 +1,5 @@
 // Every screen of the game, registered with its layout and its components in layout order.
-#include "app/Screens.h"
+#include "screens/Screens.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 // The one path of every input into the host.
-#include "Driver.h"
+#include "scenario/Driver.h"
 
-#include "MatchAccess.h"
-#include "Recorder.h"
-#include "StoreView.h"
-#include "Words.h"
+#include "scenario/MatchAccess.h"
+#include "scenario/Recorder.h"
+#include "scenario/StoreView.h"
+#include "scenario/Words.h"
 #include "game/Hands.h"
 
 namespace jl::sim {

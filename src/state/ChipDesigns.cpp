@@ -1,5 +1,5 @@
 // Lookups in the chip design tables.
-#include "frontend/ChipDesigns.h"
+#include "state/ChipDesigns.h"
 
 namespace jl {
 

@@ -1,12 +1,12 @@
 // Readers and writers of the stored player state.
-#include "frontend/StoredState.h"
+#include "state/StoredState.h"
 
 #include <charconv>
 #include <cstdint>
 #include <limits>
 #include <string>
 
-#include "frontend/StoredKeys.h"
+#include "state/StoredKeys.h"
 
 namespace jl {
 

@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
-#include "Driver.h"
-#include "Scenario.h"
+#include "scenario/Driver.h"
+#include "scenario/Scenario.h"
 
 namespace jl::sim {
 

@@ -1,5 +1,5 @@
 // The one door to the standard match controller.
-#include "MatchAccess.h"
+#include "scenario/MatchAccess.h"
 
 #include "game/PlayerScript.h"
 

@@ -1,13 +1,13 @@
 // The per-frame invariants and the crash report.
-#include "Checks.h"
+#include "scenario/Checks.h"
 
 #include <unistd.h>
 
 #include <cmath>
 #include <csignal>
 
-#include "MatchAccess.h"
-#include "frontend/StoredKeys.h"
+#include "scenario/MatchAccess.h"
+#include "state/StoredKeys.h"
 #include "game/CardsDatabase.h"
 
 namespace jl::sim {

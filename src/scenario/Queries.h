@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Words.h"
+#include "scenario/Words.h"
 #include "app/ScreenHost.h"
 #include "platform/SettingsStore.h"
 

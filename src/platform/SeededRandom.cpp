@@ -1,5 +1,5 @@
 // The seeded and the scripted random sources.
-#include "platform/headless/SeededRandom.h"
+#include "platform/SeededRandom.h"
 
 namespace jl {
 

@@ -1,0 +1,38 @@
+// The small kit every layout builds its objects with: an object in world or canvas space, and
+// the touches that make it hidden, tappable, sounding, labelled, animated or sparkling.
+#pragma once
+
+#include <string_view>
+
+#include "platform/Scene.h"
+
+namespace jl {
+
+inline constexpr Color kTextDark{0.12f, 0.12f, 0.16f, 1};
+inline constexpr Color kTextLight{1, 1, 1, 1};
+
+SceneObject object(std::string_view name, Space space, Vec3 position, float width, float height,
+                   std::string_view image = "");
+// World space: the board, chips and flying cards, in board units (a cell is 10 apart).
+SceneObject world(std::string_view name, Vec3 position, float width = 0, float height = 0,
+                  std::string_view image = "");
+// Canvas space: interface panels, laid out at the 1080x1920 reference resolution.
+SceneObject canvas(std::string_view name, float x, float y, float width = 0, float height = 0,
+                   std::string_view image = "");
+
+SceneObject hidden(SceneObject made);
+SceneObject control(SceneObject made);
+SceneObject withSound(SceneObject made, std::string_view clip, bool playOnShow = false);
+SceneObject withText(SceneObject made, std::string_view text, float fontSize,
+                     Color color = kTextDark);
+SceneObject withAnimation(SceneObject made, std::string_view name, float length, bool loop,
+                          bool autoplay);
+SceneObject withParticles(SceneObject made, ParticleKind kind, float duration, Color color);
+
+// A canvas button: the rounded button picture with its label.
+SceneObject button(std::string_view name, float x, float y, std::string_view label);
+// A full-screen dark sheet behind a panel. It is a control that no controller knows, so a tap
+// on it reaches nothing beneath the panel.
+SceneObject blocker(std::string_view name);
+
+}  // namespace jl
