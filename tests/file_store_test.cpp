@@ -291,3 +291,30 @@ TEST_F(FileStoreTest, InvalidUtf8TextStillLeavesAReadableFile) {
 
 }  // namespace
 }  // namespace jl
+
+namespace jl {
+namespace {
+
+// Writes of one batch reach the file together when the outermost batch ends, not one by one.
+TEST_F(FileStoreTest, ABatchReachesTheFileAsOneWrite) {
+    FileSettingsStore store(file, log);
+    store.setInt(keys::kPlayerCoins, 100);
+    const std::string before = readFile(file);
+    {
+        StoreBatch outer(store);
+        store.setInt(keys::kPlayerCoins, 600);
+        {
+            StoreBatch inner(store);
+            store.setString(keys::kRandom, "Y");
+        }
+        EXPECT_EQ(readFile(file), before);  // the inner batch ending writes nothing yet
+        EXPECT_EQ(store.getInt(keys::kPlayerCoins, 0), 600);  // memory already has it
+    }
+    FileSettingsStore reopened(file, log);
+    EXPECT_EQ(reopened.getInt(keys::kPlayerCoins, 0), 600);
+    EXPECT_EQ(reopened.getString(keys::kRandom), "Y");
+    EXPECT_TRUE(log.lines.empty());
+}
+
+}  // namespace
+}  // namespace jl

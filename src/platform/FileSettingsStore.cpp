@@ -230,6 +230,20 @@ void FileSettingsStore::moveAside(std::string_view reason) {
 }
 
 void FileSettingsStore::save() {
+    if (inBatch()) {
+        batchPending_ = true;
+        return;
+    }
+    saveNow();
+}
+
+void FileSettingsStore::batchEnded() {
+    if (!batchPending_) return;
+    batchPending_ = false;
+    saveNow();
+}
+
+void FileSettingsStore::saveNow() {
     Json document = Json::object();
     document["format"] = 1;
     document[kIntsSection] = Json::object();

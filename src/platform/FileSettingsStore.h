@@ -38,11 +38,16 @@ class FileSettingsStore : public SettingsStore {
     // Where an unreadable file was moved at load; empty when none was.
     const std::filesystem::path& movedAside() const { return movedAside_; }
 
+  protected:
+    void batchEnded() override;
+
   private:
     void load();
     void loadText(const std::string& text);
     void moveAside(std::string_view reason);
+    // Writes the file now, or at the end of the batch that is open.
     void save();
+    void saveNow();
     bool writeDurably(const std::string& text);
     void logFailureOnce(const std::string& kind, const std::string& line);
 
@@ -52,6 +57,8 @@ class FileSettingsStore : public SettingsStore {
     std::filesystem::path movedAside_;
     // The file no longer matches memory after a failed write; the next write retries.
     bool fileBehind_ = false;
+    // A batch changed something that is not yet in the file.
+    bool batchPending_ = false;
     std::set<std::string> loggedFailures_;
 };
 
