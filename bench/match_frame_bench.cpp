@@ -22,8 +22,8 @@ void startEffects(jl::ScreenHost& host) {
     s.animCOIN_MAIN = host.scene()->find("coin_77");
     s.animCOIN_MAIN.moveTo({0, 56, 0});
     s.animCOIN_TARGET = host.scene()->find("91");
-    s.coinAnimationOn = true;
-    s.currentPlayer = "player2";
+    s.state.coinAnimationOn = true;
+    s.state.currentPlayer = "player2";
     s.cardAnimation("fk");
 }
 
@@ -37,7 +37,7 @@ void BM_MatchFrameWithSequenceAnimation(benchmark::State& state) {
     startEffects(host);
     for (auto _ : state) {
         host.frame(kFrame);
-        if (!script->seqTimerRunning) {
+        if (!script->state.seqTimer.running) {
             state.PauseTiming();
             host.open("MainGame");
             script = host.findComponent<jl::PlayerScript>();

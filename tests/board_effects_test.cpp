@@ -22,17 +22,17 @@ TEST(BoardEffects, SequenceAnimationMarksItsCells) {
     Match match;
     PlayerScript& s = match.script();
     for (int cell : {23, 33, 43, 53, 63}) s.setupChip(cell, "player2", "R");
-    s.currentPlayer = "player2";
+    s.state.currentPlayer = "player2";
     s.sequenceCheck("player2");
-    EXPECT_EQ(s.seqP2, 1);
-    EXPECT_EQ(s.seqCheckPlayer, "player2");
-    EXPECT_EQ(s.seqCount, 6);
-    EXPECT_EQ((std::vector<int>{s.seqAnim1, s.seqAnim2, s.seqAnim3, s.seqAnim4, s.seqAnim5}),
+    EXPECT_EQ(s.state.seqP2, 1);
+    EXPECT_EQ(s.state.seqCheckPlayer, "player2");
+    EXPECT_EQ(s.state.seqCount, 6);
+    EXPECT_EQ((std::vector<int>{s.state.seqAnim1, s.state.seqAnim2, s.state.seqAnim3, s.state.seqAnim4, s.state.seqAnim5}),
               (std::vector<int>{23, 33, 43, 53, 63}));
     EXPECT_TRUE(match.object("seqCanvas").isShown());
     EXPECT_TRUE(match.object("seqConfetti").isShown());
     // The first step comes 0.95 s after the find.
-    ASSERT_TRUE(match.runUntil([&] { return s.destroyCoinsCount == 1; }, 120));
+    ASSERT_TRUE(match.runUntil([&] { return s.state.destroyCoinsCount == 1; }, 120));
     EXPECT_NEAR(match.host.time(), 0.97, 0.03);
     EXPECT_TRUE(match.object("s27").isShown());  // idNo of cell 23
     ObjectHandle overlayChip = match.object("scoin_0");
@@ -40,19 +40,19 @@ TEST(BoardEffects, SequenceAnimationMarksItsCells) {
     EXPECT_EQ(overlayChip.parent(), match.object("sAllCoins"));
     EXPECT_EQ(match.object("coin_23").image(), "Coins/blueCoin_seq");
     EXPECT_TRUE(match.object("seqCanvas").isSoundPlaying());
-    ASSERT_TRUE(match.runUntil([&] { return !s.particleTimerRunning; }, 60));
+    ASSERT_TRUE(match.runUntil([&] { return !s.state.particleTimer.running; }, 60));
     EXPECT_EQ(overlayChip.image(), "Coins/blueCoin_seq");
-    EXPECT_EQ(s.particleTimeRemaining, 0.4f);
+    EXPECT_EQ(s.state.particleTimer.remaining, 0.4f);
     EXPECT_EQ(match.cards()[23].status, "R");  // marked only at the end
-    ASSERT_TRUE(match.runUntil([&] { return !s.seqTimerRunning; }, 600));
+    ASSERT_TRUE(match.runUntil([&] { return !s.state.seqTimer.running; }, 600));
     for (int cell : {23, 33, 43, 53, 63}) EXPECT_EQ(match.cards()[cell].status, "S") << cell;
     EXPECT_FALSE(match.object("seqCanvas").isShown());
     EXPECT_FALSE(match.object("seqConfetti").isShown());
     EXPECT_FALSE(match.object("s27").isShown());
     EXPECT_EQ(countNamed(match, "scoin_"), 0);
     EXPECT_EQ(countNamed(match, "particle_"), 0);
-    EXPECT_EQ(s.seqCheckPlayer, "");
-    EXPECT_EQ(s.seqAnim1, kNone);
+    EXPECT_EQ(s.state.seqCheckPlayer, "");
+    EXPECT_EQ(s.state.seqAnim1, kNone);
 }
 
 // A row and a corner line found together: both animate side by side and end "S".
@@ -61,10 +61,10 @@ TEST(BoardEffects, TwoLinesAtOnceIncludingACornerLine) {
     PlayerScript& s = match.script();
     for (int cell : {0, 1, 2, 3, 10, 20, 30}) s.setupChip(cell, "player1", "R");
     s.sequenceCheck("player1");
-    EXPECT_EQ(s.seqP1, 2);
-    ASSERT_TRUE(match.runUntil([&] { return !s.seqTimerRunning; }, 600));
+    EXPECT_EQ(s.state.seqP1, 2);
+    ASSERT_TRUE(match.runUntil([&] { return !s.state.seqTimer.running; }, 600));
     for (int cell : {0, 1, 2, 3, 10, 20, 30}) EXPECT_EQ(match.cards()[cell].status, "S") << cell;
-    EXPECT_EQ(s.seqCount, 0);
+    EXPECT_EQ(s.state.seqCount, 0);
 }
 
 // A new line that reuses a chip of an earlier sequence shows its sequence picture at once.
@@ -74,7 +74,7 @@ TEST(BoardEffects, ReusedSequenceChipShowsTheSequencePictureAtOnce) {
     s.setupChip(40, "player1", "S");
     for (int cell : {41, 42, 43, 44}) s.setupChip(cell, "player1", "R");
     s.sequenceCheck("player1");
-    ASSERT_TRUE(match.runUntil([&] { return s.destroyCoinsCount == 1; }, 120));
+    ASSERT_TRUE(match.runUntil([&] { return s.state.destroyCoinsCount == 1; }, 120));
     EXPECT_EQ(match.object("scoin_0").image(), "Coins/greenCoin_seq");
     match.frames(60);
     EXPECT_EQ(match.object("scoin_1").image(), "Coins/greenCoin");
@@ -87,7 +87,7 @@ TEST(BoardEffects, ComputerTwoEyedJack) {
     for (int cell : {20, 21, 22, 23}) s.setupChip(cell, "player2", "R");
     s.setupHand("player2", {104, kNone, kNone, kNone, kNone});
     s.setupTurn("player2");
-    ASSERT_TRUE(match.runUntil([&] { return s.jackTimerRunning; }, 120));
+    ASSERT_TRUE(match.runUntil([&] { return s.state.jackTimer.running; }, 120));
     EXPECT_EQ(match.cards()[24].playerName, "player2");
     EXPECT_EQ(match.cards()[104].status, "R");
     EXPECT_EQ(match.object("jackAnimCard").image(), "Cards/j2");
@@ -95,16 +95,16 @@ TEST(BoardEffects, ComputerTwoEyedJack) {
     ASSERT_TRUE(chip);
     const Vec3 start = chip.position();
     EXPECT_EQ(start, match.object("coinObject").position());
-    EXPECT_NE(s.handCards[5], 104);  // replaced by the draw
+    EXPECT_NE(s.state.handCards[5], 104);  // replaced by the draw
     match.frames(1);
     EXPECT_TRUE(match.object("jackAnimObject").isShown());
     match.frames(60);
     EXPECT_EQ(chip.position(), start);  // waits for the animation
-    ASSERT_TRUE(match.runUntil([&] { return s.coinAnimationOn; }, 120));
+    ASSERT_TRUE(match.runUntil([&] { return s.state.coinAnimationOn; }, 120));
     EXPECT_FALSE(match.object("jackAnimObject").isShown());
     EXPECT_EQ(match.object("cardTarget").image(), "Cards/j2");
-    EXPECT_TRUE(s.changeTimerRunning);
-    ASSERT_TRUE(match.runUntil([&] { return !s.coinAnimationOn; }, 240));
+    EXPECT_TRUE(s.state.changeTimer.running);
+    ASSERT_TRUE(match.runUntil([&] { return !s.state.coinAnimationOn; }, 240));
     EXPECT_EQ(chip.position(), (match.object("28").position() + Vec3{-0.8f, -1.8f, 0}));
 }
 
@@ -117,8 +117,8 @@ TEST(BoardEffects, ComputerOneEyedJack) {
     s.setupHand("player2", {100, kNone, kNone, kNone, kNone});
     match.platform.random.queue(std::vector<int>(8, 0));  // the target's refinement draw
     s.setupTurn("player2");
-    ASSERT_TRUE(match.runUntil([&] { return s.jackTimerRunning; }, 120));
-    const int target = s.jackCardDestroyNumber;
+    ASSERT_TRUE(match.runUntil([&] { return s.state.jackTimer.running; }, 120));
+    const int target = s.state.jackCardDestroyNumber;
     ASSERT_TRUE(target >= 40 && target <= 43) << target;
     EXPECT_EQ(match.cards()[target].status, "Y");
     ObjectHandle flying = match.object("coin_555");
@@ -128,10 +128,10 @@ TEST(BoardEffects, ComputerOneEyedJack) {
     ASSERT_TRUE(match.runUntil([&] { return match.object("particle_555").valid(); }, 60 * 6));
     EXPECT_FALSE(flying);
     EXPECT_FALSE(match.object("coin_" + std::to_string(target)));
-    EXPECT_EQ(s.jackCardDestroyNumber, kNone);
+    EXPECT_EQ(s.state.jackCardDestroyNumber, kNone);
     EXPECT_TRUE(match.object("particle_555").get()->particlesPlaying);
     EXPECT_EQ(match.platform.sound.played.back(), "removal");
-    ASSERT_TRUE(match.runUntil([&] { return s.currentPlayer == "player1"; }, 60 * 3));
+    ASSERT_TRUE(match.runUntil([&] { return s.state.currentPlayer == "player1"; }, 60 * 3));
     EXPECT_FALSE(match.object("particle_555"));
     EXPECT_FALSE(s.ps.valid());
 }
@@ -142,10 +142,10 @@ TEST(BoardEffects, ComputerBoardCardFliesToItsCell) {
     PlayerScript& s = match.script();
     s.setupHand("player2", {44, kNone, kNone, kNone, kNone});
     s.setupTurn("player2");
-    ASSERT_TRUE(match.runUntil([&] { return s.coinAnimationOn; }, 120));
+    ASSERT_TRUE(match.runUntil([&] { return s.state.coinAnimationOn; }, 120));
     EXPECT_EQ(match.cards()[44].playerName, "player2");
     EXPECT_EQ(match.object("card_animation").image(), "Cards/d5");
-    ASSERT_TRUE(match.runUntil([&] { return !s.coinAnimationOn && !s.startCardAnimation; }, 300));
+    ASSERT_TRUE(match.runUntil([&] { return !s.state.coinAnimationOn && !s.state.startCardAnimation; }, 300));
     EXPECT_EQ(match.object("coin_44").position(),
               (match.object("52").position() + Vec3{-0.8f, -1.8f, 0}));
     EXPECT_TRUE(match.object("centerCards").isShown());

@@ -26,9 +26,9 @@ TEST(Drawing, LastTwoEyedJackComesOnlyByTheScan) {
     takeAllBut(s, {107});
     const auto before = match.platform.random.draws();
     s.cardPickup(1);
-    EXPECT_EQ(s.handCards[0], 107);
+    EXPECT_EQ(s.state.handCards[0], 107);
     EXPECT_EQ(match.platform.random.draws() - before, 21u);  // 20 misses, then the scan's attempt
-    EXPECT_EQ(s.tempCardUsed, "card1");
+    EXPECT_EQ(s.state.tempCardUsed, "card1");
     EXPECT_FALSE(match.object("card1").isShown());  // shown later by the change timer
 }
 
@@ -39,19 +39,19 @@ TEST(Drawing, NothingDrawableLeavesTheSlotEmpty) {
     s.setupHand("player2", {kNone, kNone, kNone, kNone, kNone});
     takeAllBut(s, {});
     s.cardPickup(1);
-    EXPECT_EQ(s.handCards[0], kNone);
+    EXPECT_EQ(s.state.handCards[0], kNone);
     EXPECT_FALSE(match.object("card1").isShown());
     s.compPickUp(1, "player2");
-    EXPECT_EQ(s.handCards[5], kNone);
+    EXPECT_EQ(s.state.handCards[5], kNone);
 }
 
 TEST(Drawing, FullHandDrawsNothing) {
     Match match;
     PlayerScript& s = match.script();
-    const std::vector<int> hand = s.handCards;
+    const std::vector<int> hand = s.state.handCards;
     s.cardPickup(1);
-    EXPECT_EQ(s.handCards, hand);
-    EXPECT_EQ(s.tempCardUsed, "NA");
+    EXPECT_EQ(s.state.handCards, hand);
+    EXPECT_EQ(s.state.tempCardUsed, "NA");
 }
 
 // Jacks a computer receives by drawing over a long match, by difficulty.
@@ -59,15 +59,15 @@ int jacksDrawn(const std::string& difficulty, std::uint64_t seed) {
     Match match({.difficulty = difficulty, .seed = seed});
     PlayerScript& s = match.script();
     int jacks = 0;
-    for (int slot = 5; slot < 10; ++slot) jacks += isJack(s.handCards[slot]);
+    for (int slot = 5; slot < 10; ++slot) jacks += isJack(s.state.handCards[slot]);
     for (int round = 0; round < 200; ++round) {
         for (int slot = 5; slot < 10; ++slot) {
-            if (isJack(s.handCards[slot]))
-                s.setupChip(s.handCards[slot], "player2", "R");  // played
-            s.handCards[slot] = kNone;
+            if (isJack(s.state.handCards[slot]))
+                s.setupChip(s.state.handCards[slot], "player2", "R");  // played
+            s.state.handCards[slot] = kNone;
         }
         s.compPickUp(5, "player2");
-        for (int slot = 5; slot < 10; ++slot) jacks += isJack(s.handCards[slot]);
+        for (int slot = 5; slot < 10; ++slot) jacks += isJack(s.state.handCards[slot]);
     }
     return jacks;
 }
@@ -87,12 +87,12 @@ TEST(Drawing, MediumAllowanceCountsJacksAllowed) {
     PlayerScript& s = match.script();
     s.setupHand("player2", {kNone, kNone, kNone, kNone, kNone});
     s.setupChip(100, "player1", "R");  // a played one-eyed Jack
-    s.p2Jacks = 0;
+    s.state.p2Jacks = 0;
     match.platform.random.queue({100, 101, 102, 3});
     s.compPickUp(2, "player2");
-    EXPECT_EQ(s.p2Jacks, 2);
-    EXPECT_EQ(s.handCards[5], 101);
-    EXPECT_EQ(s.handCards[6], 3);  // 102 refused: the allowance is used up
+    EXPECT_EQ(s.state.p2Jacks, 2);
+    EXPECT_EQ(s.state.handCards[5], 101);
+    EXPECT_EQ(s.state.handCards[6], 3);  // 102 refused: the allowance is used up
 }
 
 // "easy" picks 0..98 and scans 0..99: the corner 99 comes only by the scan.
@@ -103,7 +103,7 @@ TEST(Drawing, EasyScanMayGiveTheLastCorner) {
     s.setupHand("player2", {kNone, kNone, kNone, kNone, kNone});
     takeAllBut(s, {99, 104});
     s.compPickUp(1, "player2");
-    EXPECT_EQ(s.handCards[5], 99);
+    EXPECT_EQ(s.state.handCards[5], 99);
 }
 
 // A dead card with nothing left to draw leaves the hand: the slot empties, nothing animates.
@@ -114,9 +114,9 @@ TEST(Drawing, DeadCardSwapWithAnExhaustedDeck) {
     s.setupHand("player1", {1, kNone, kNone, kNone, kNone});
     takeAllBut(s, {});
     match.tap("card1");
-    EXPECT_EQ(s.handCards[0], kNone);
+    EXPECT_EQ(s.state.handCards[0], kNone);
     EXPECT_FALSE(match.object("card1").isShown());
-    EXPECT_FALSE(s.swapTimerRunning);
+    EXPECT_FALSE(s.state.swapTimer.running);
 }
 
 // Ten random picks miss: the lowest drawable index replaces the dead card.
@@ -127,7 +127,7 @@ TEST(Drawing, DeadCardSwapFallsBackToTheLowestDrawable) {
     s.setupHand("player1", {1, kNone, kNone, kNone, kNone});
     takeAllBut(s, {60, 107});
     match.tap("card1");
-    EXPECT_EQ(s.handCards[0], 60);
+    EXPECT_EQ(s.state.handCards[0], 60);
     EXPECT_EQ(match.object("swapAnimCard2").image(), "Cards/h7");
 }
 

@@ -40,7 +40,7 @@ TEST(MatchEnd, PayoutsAndStatistics) {
                      std::to_string(c.balance));
         Match match({.random = c.random, .coins = c.balance});
         PlayerScript& s = match.script();
-        s.seqP1 = 1;
+        s.state.seqP1 = 1;
         const std::string pictureBefore = match.object("wonCoins").image();
         s.givePoints(c.result);
         const SettingsStore& store = *match.platform.store;
@@ -74,11 +74,11 @@ TEST(MatchEnd, WinnersAndTheirNames) {
         SCOPED_TRACE(c.winner);
         Match match({.players = "3", .random = c.random});
         PlayerScript& s = match.script();
-        s.seqP1 = c.seqP1;
-        s.seqP2 = c.seqP2;
-        s.seqP3 = c.seqP3;
+        s.state.seqP1 = c.seqP1;
+        s.state.seqP2 = c.seqP2;
+        s.state.seqP3 = c.seqP3;
         s.findWinner();
-        EXPECT_EQ(s.winner, c.winner);
+        EXPECT_EQ(s.state.winner, c.winner);
         EXPECT_EQ(match.object("winnerText").text(), c.text);
         EXPECT_EQ(match.object("winnerPic").image(), c.picture);
         EXPECT_TRUE(match.object("winnerAnim").isShown());
@@ -104,7 +104,7 @@ TEST(MatchEnd, DrawWhenTheHandHoldsNothingPlayable) {
     s.setupChip(2, "player2", "R");
     s.setupHand("player1", {1, 2, kNone, kNone, kNone});
     s.findWinner();
-    EXPECT_EQ(s.winner, "gameOver");
+    EXPECT_EQ(s.state.winner, "gameOver");
     EXPECT_TRUE(match.object("gameOverAnim").isShown());
     EXPECT_EQ(match.platform.store->getInt(keys::kPlayerDrawOf, 0), 1);
 
@@ -114,7 +114,7 @@ TEST(MatchEnd, DrawWhenTheHandHoldsNothingPlayable) {
     t.setupChip(1, "player2", "R");
     t.setupHand("player1", {1, 2, kNone, kNone, kNone});
     t.findWinner();
-    EXPECT_EQ(t.winner, "NA");
+    EXPECT_EQ(t.state.winner, "NA");
     EXPECT_FALSE(open.object("gameOverAnim").isShown());
 }
 
@@ -124,7 +124,7 @@ TEST(MatchEnd, GameOverDropsPlainChipsAndClearsThem) {
     PlayerScript& s = match.script();
     s.setupChip(10, "player1", "R");
     s.setupChip(11, "player2", "S");
-    s.seqP1 = 1;
+    s.state.seqP1 = 1;
     s.gameOver("lost");
     EXPECT_EQ(match.object("goPlayerSeqCount").text(), "01");
     EXPECT_EQ(match.object("goOppoSeqCount").text(), "00");
@@ -133,9 +133,9 @@ TEST(MatchEnd, GameOverDropsPlainChipsAndClearsThem) {
     const float y = match.object("coin_10").position().y;
     match.frames(60);
     EXPECT_LT(match.object("coin_10").position().y, y);
-    ASSERT_TRUE(match.runUntil([&] { return !s.gameOverTimerIsRunning; }, 400));
+    ASSERT_TRUE(match.runUntil([&] { return !s.state.gameOverTimer.running; }, 400));
     EXPECT_NEAR(match.host.time(), 4.5, 0.05);
-    EXPECT_EQ(s.gameOverTimeRemaining, 0.0f);
+    EXPECT_EQ(s.state.gameOverTimer.remaining, 0.0f);
     EXPECT_FALSE(match.object("coin_10"));
     EXPECT_TRUE(match.object("coin_11"));
 }
@@ -146,9 +146,9 @@ TEST(MatchEnd, StuckComputerPassesItsTurn) {
     PlayerScript& s = match.script();
     s.setupHand("player2", {100, kNone, kNone, kNone, kNone});  // a one-eyed Jack, no target
     s.setupTurn("player2");
-    ASSERT_TRUE(match.runUntil([&] { return s.currentPlayer == "player1"; }, 60 * 5));
-    EXPECT_EQ(s.winner, "NA");
-    EXPECT_EQ(s.handCards[5], 100);
+    ASSERT_TRUE(match.runUntil([&] { return s.state.currentPlayer == "player1"; }, 60 * 5));
+    EXPECT_EQ(s.state.winner, "NA");
+    EXPECT_EQ(s.state.handCards[5], 100);
 }
 
 }  // namespace

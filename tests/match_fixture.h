@@ -53,7 +53,7 @@ class Match {
                 {[](ScreenContext& c) { return std::make_unique<CardsDatabase>(c); },
                  [](ScreenContext& c) {
                      auto script = std::make_unique<PlayerScript>(c);
-                     script->testMode = true;
+                     script->state.testMode = true;
                      return script;
                  }}};
             host.registerScreen("MainGame", std::move(scripted));
@@ -86,9 +86,9 @@ class Match {
     // The human may move now: their turn, no move made yet, no result.
     bool humanToMove() const {
         const PlayerScript& s = script();
-        return s.currentPlayer == "player1" && !s.p1Played && s.winner == "NA" && !s.gameOverShown;
+        return s.state.currentPlayer == "player1" && !s.state.p1Played && s.state.winner == "NA" && !s.state.gameOverShown;
     }
-    bool decided() const { return script().winner != "NA" || script().gameOverShown; }
+    bool decided() const { return script().state.winner != "NA" || script().state.gameOverShown; }
 
     // One move of the human the way a person makes it: tap a hand card, then a cell it lit up
     // (for a two-eyed Jack any free cell, for a one-eyed Jack an opponent's plain chip).
@@ -98,10 +98,10 @@ class Match {
             const std::string slot = "card" + std::to_string(k);
             if (!object(slot).isActiveInHierarchy()) continue;
             tap(slot);
-            const std::string selected = script().cname;
+            const std::string selected = script().state.cname;
             for (int cell : targetsFor(selected)) {
                 tapCell(cell);
-                if (script().p1Played) return true;
+                if (script().state.p1Played) return true;
             }
         }
         return false;

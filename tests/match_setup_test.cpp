@@ -27,9 +27,9 @@ TEST(MatchSetup, DealsFiveDistinctFreeCardsToEveryPlayer) {
         SCOPED_TRACE(c.players);
         Match match({.players = c.players});
         const PlayerScript& s = match.script();
-        ASSERT_EQ(s.handCards.size(), c.slots);
+        ASSERT_EQ(s.state.handCards.size(), c.slots);
         std::set<int> seen;
-        for (int index : s.handCards) {
+        for (int index : s.state.handCards) {
             ASSERT_NE(index, kNone);
             EXPECT_TRUE(seen.insert(index).second) << index << " dealt twice";
             EXPECT_EQ(match.cards()[index].status, "Y");
@@ -40,11 +40,11 @@ TEST(MatchSetup, DealsFiveDistinctFreeCardsToEveryPlayer) {
         EXPECT_TRUE(match.object("p1Turn").isShown());
         EXPECT_FALSE(match.object("p2Turn").isShown());
         EXPECT_FALSE(match.object("centerCards").isShown());
-        EXPECT_FALSE(s.indicatorIsRunning);
+        EXPECT_FALSE(s.state.turnTimer.running);
         for (int k = 0; k < 5; ++k) {
             ObjectHandle slot = match.object("card" + std::to_string(k + 1));
             EXPECT_TRUE(slot.isShown());
-            EXPECT_EQ(slot.image(), "Cards/" + match.cards()[s.handCards[k]].cardName);
+            EXPECT_EQ(slot.image(), "Cards/" + match.cards()[s.state.handCards[k]].cardName);
         }
         // Nothing the controllers name is missing from the layout.
         for (const std::string& line : match.platform.log.lines) ADD_FAILURE() << line;
@@ -58,7 +58,7 @@ TEST(MatchSetup, RandomModeShowsTheOpponentAndStartsTheCountdown) {
     EXPECT_EQ(match.object("p2Text").text(), "Guest123");
     EXPECT_EQ(match.object("p2Image").image(), "Extra/seq_icon7");
     EXPECT_EQ(match.object("p1Image").image(), "Extra/seq_icon2");
-    EXPECT_TRUE(match.script().indicatorIsRunning);
+    EXPECT_TRUE(match.script().state.turnTimer.running);
 }
 
 TEST(MatchSetup, ReadsStoredNamesAvatarsAndSound) {
@@ -67,7 +67,7 @@ TEST(MatchSetup, ReadsStoredNamesAvatarsAndSound) {
     EXPECT_EQ(match.object("p2Text").text(), "Rook77");
     EXPECT_EQ(match.object("p2Image").image(), "Extra/seq_icon12");
     EXPECT_EQ(match.object("p1Image").image(), "Extra/seq_icon5");
-    EXPECT_EQ(match.script().sound, "off");
+    EXPECT_EQ(match.script().state.sound, "off");
     // Sound off: the end-of-match objects stay silent when they appear.
     EXPECT_TRUE(match.object("gameOverAnim").get()->sound->muted);
     EXPECT_TRUE(match.object("wonCoins").get()->sound->muted);
@@ -77,7 +77,7 @@ TEST(MatchSetup, ReadsStoredNamesAvatarsAndSound) {
 // testMode's scripted first picks give the tutorial-like hand d6, d6, j2, dk, da.
 TEST(MatchSetup, TestModeDealsTheScriptedHand) {
     Match match({.testMode = true});
-    const std::vector<int>& hand = match.script().handCards;
+    const std::vector<int>& hand = match.script().state.handCards;
     EXPECT_EQ(std::vector<int>(hand.begin(), hand.begin() + 5),
               (std::vector<int>{1, 34, 106, 7, 8}));
     EXPECT_EQ(match.object("card3").image(), "Cards/j2");
@@ -112,7 +112,7 @@ TEST(MatchSetup, WinnerPanelTakesItsBranchFromTheStoredMode) {
         EXPECT_EQ(match.object("winnerAnim").get()->triggers, std::vector<std::string>{c.trigger});
         // With the key absent the match itself is ordinary.
         if (!c.stored) {
-            EXPECT_EQ(match.script().randomMode, "N");
+            EXPECT_EQ(match.script().state.randomMode, "N");
         }
     }
 }

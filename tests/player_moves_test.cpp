@@ -44,7 +44,7 @@ TEST(PlayerMoves, CardSelectionHighlightsFreeCells) {
         EXPECT_EQ(highlighted(match), c.lit);
         EXPECT_EQ(arrowsShown(match), static_cast<int>(c.lit.size()));
         EXPECT_TRUE(match.object("borderCard1").isShown());
-        EXPECT_TRUE(s.timerIsRunning);
+        EXPECT_TRUE(s.state.arrowTimer.running);
         if (!c.lit.empty()) {
             const Vec3 cell = match.object(std::to_string(idNoOf(c.lit[0]))).position();
             EXPECT_EQ(match.object("arrow1").position(), (cell + Vec3{0, 6, 0}));
@@ -66,11 +66,11 @@ TEST(PlayerMoves, NumberedCardPlacesAChipAndDraws) {
     EXPECT_EQ(chip.position(), (match.object("40").position() + Vec3{-0.8f, -1.8f, 0}));
     EXPECT_EQ(chip.scale(), (Vec3{0.9f, 0.9f, 0.9f}));
     EXPECT_EQ(chip.parent(), match.object("AllCoins"));
-    EXPECT_TRUE(s.p1Played);
-    EXPECT_TRUE(s.changeTimerRunning);
-    EXPECT_EQ(s.cname, "");
+    EXPECT_TRUE(s.state.p1Played);
+    EXPECT_TRUE(s.state.changeTimer.running);
+    EXPECT_EQ(s.state.cname, "");
     EXPECT_EQ(highlighted(match), std::vector<int>{});
-    EXPECT_TRUE(s.startCardAnimation);
+    EXPECT_TRUE(s.state.startCardAnimation);
     EXPECT_EQ(match.object("card_animation").image(), "Cards/d6");
     // A second board tap in the same turn is ignored.
     match.tap("card2");
@@ -103,11 +103,11 @@ TEST(PlayerMoves, RefusedCellTaps) {
         const std::string status = match.cards()[c.cell].status;
         match.tap("card1");
         match.tapCell(c.cell);
-        EXPECT_FALSE(s.p1Played);
-        EXPECT_FALSE(s.changeTimerRunning);
+        EXPECT_FALSE(s.state.p1Played);
+        EXPECT_FALSE(s.state.changeTimer.running);
         EXPECT_EQ(match.cards()[c.cell].status, status);
         EXPECT_EQ(match.cards()[c.card].status, "Y");
-        EXPECT_NE(s.cname, "");  // still selected
+        EXPECT_NE(s.state.cname, "");  // still selected
         EXPECT_EQ(!highlighted(match).empty(), c.rehighlight);
     }
 }
@@ -119,7 +119,7 @@ TEST(PlayerMoves, OneEyedJackRemovesAnOpponentsChip) {
     s.setupHand("player1", {kJ1, kNone, kNone, kNone, kNone});
     match.tap("card1");
     match.tapCell(5);
-    EXPECT_TRUE(s.p1Played);
+    EXPECT_TRUE(s.state.p1Played);
     EXPECT_EQ(match.cards()[5].status, "Y");
     EXPECT_EQ(match.cards()[5].playerName, "");
     EXPECT_FALSE(match.object("coin_5"));
@@ -146,10 +146,10 @@ TEST(PlayerMoves, SlotExchangeKeepsTheTakenRecordOutOfTheHand) {
     s.setupHand("player1", {5, kD6a, 6, kD6b, 7});
     match.tap("card4");
     match.tapCell(kD6a);
-    ASSERT_TRUE(s.p1Played);
-    EXPECT_EQ(s.handCards[1], kD6b);
-    EXPECT_NE(s.handCards[3], kD6b);
-    EXPECT_NE(s.handCards[3], kD6a);
+    ASSERT_TRUE(s.state.p1Played);
+    EXPECT_EQ(s.state.handCards[1], kD6b);
+    EXPECT_NE(s.state.handCards[3], kD6b);
+    EXPECT_NE(s.state.handCards[3], kD6a);
 }
 
 // A card with both cells taken is replaced in the human's turn, even after the move.
@@ -162,16 +162,16 @@ TEST(PlayerMoves, DeadCardIsSwappedOnlyInTheHumansTurn) {
     // During the change timer the turn is still the human's.
     match.tap("card2");
     match.tapCell(2);
-    ASSERT_TRUE(s.changeTimerRunning);
+    ASSERT_TRUE(s.state.changeTimer.running);
     match.tap("card1");
-    EXPECT_NE(s.handCards[0], kD6a);
-    EXPECT_TRUE(s.swapTimerRunning);
+    EXPECT_NE(s.state.handCards[0], kD6a);
+    EXPECT_TRUE(s.state.swapTimer.running);
     EXPECT_FALSE(match.object("card1").isShown());
     EXPECT_EQ(match.object("swapAnimCard1").image(), "Cards/d6");
-    EXPECT_EQ(match.object("card1").image(), "Cards/" + match.cards()[s.handCards[0]].cardName);
+    EXPECT_EQ(match.object("card1").image(), "Cards/" + match.cards()[s.state.handCards[0]].cardName);
     match.frames(1);
     EXPECT_TRUE(match.object("swapAnimObject").isShown());
-    ASSERT_TRUE(match.runUntil([&] { return !s.swapTimerRunning; }, 400));
+    ASSERT_TRUE(match.runUntil([&] { return !s.state.swapTimer.running; }, 400));
     EXPECT_TRUE(match.object("card1").isShown());
     EXPECT_FALSE(match.object("swapAnimObject").isShown());
 
@@ -183,8 +183,8 @@ TEST(PlayerMoves, DeadCardIsSwappedOnlyInTheHumansTurn) {
     t.setupHand("player1", {kD6a, kNone, kNone, kNone, kNone});
     t.setupTurn("player2");
     other.tap("card1");
-    EXPECT_EQ(t.handCards[0], kD6a);
-    EXPECT_FALSE(t.swapTimerRunning);
+    EXPECT_EQ(t.state.handCards[0], kD6a);
+    EXPECT_FALSE(t.state.swapTimer.running);
     EXPECT_TRUE(other.object("borderCard1").isShown());
 }
 
@@ -196,13 +196,13 @@ TEST(PlayerMoves, PlayingDuringASwapKeepsTheSwappedCard) {
     s.setupChip(kD6b, "player2", "R");
     s.setupHand("player1", {kD6a, 2, 3, 4, 5});
     match.tap("card1");
-    const int swapped = s.handCards[0];
+    const int swapped = s.state.handCards[0];
     match.tap("card3");
     match.tapCell(3);
-    ASSERT_TRUE(s.p1Played);
-    EXPECT_EQ(s.handCards[0], swapped);
-    EXPECT_NE(s.handCards[2], kNone);  // the played slot got the new card
-    ASSERT_TRUE(match.runUntil([&] { return !s.swapTimerRunning; }, 400));
+    ASSERT_TRUE(s.state.p1Played);
+    EXPECT_EQ(s.state.handCards[0], swapped);
+    EXPECT_NE(s.state.handCards[2], kNone);  // the played slot got the new card
+    ASSERT_TRUE(match.runUntil([&] { return !s.state.swapTimer.running; }, 400));
     EXPECT_TRUE(match.object("card1").isShown());
 }
 
@@ -215,18 +215,18 @@ TEST(PlayerMoves, QuitDialogControls) {
     match.tap("exitGame");
     ASSERT_TRUE(match.tap("quitCancel"));
     EXPECT_FALSE(match.object("quitGame").isShown());
-    EXPECT_EQ(match.script().winner, "NA");
+    EXPECT_EQ(match.script().state.winner, "NA");
     EXPECT_EQ(
         std::count(match.platform.sound.played.begin(), match.platform.sound.played.end(), "tap"),
         4);
     match.tap("exitGame");
     ASSERT_TRUE(match.tap("quitYes"));
-    EXPECT_EQ(match.script().winner, "gameOver");
+    EXPECT_EQ(match.script().state.winner, "gameOver");
     EXPECT_EQ(match.platform.store->getInt(keys::kPlayerLostOf, 0), 1);
     // The board takes no more moves.
     match.tap("card1");
     for (int i = 0; i < kBoardCells; ++i) match.tapCell(i);
-    EXPECT_FALSE(match.script().p1Played);
+    EXPECT_FALSE(match.script().state.p1Played);
 }
 
 // The arrows stop bouncing after 4.5 seconds but stay until the selection is cleared.
@@ -236,9 +236,9 @@ TEST(PlayerMoves, ArrowTimerStopsTheBounce) {
     s.setupHand("player1", {kD6a, kNone, kNone, kNone, kNone});
     match.tap("card1");
     EXPECT_TRUE(match.object("Arrow1").isAnimationPlaying());
-    ASSERT_TRUE(match.runUntil([&] { return !s.timerIsRunning; }, 400));
+    ASSERT_TRUE(match.runUntil([&] { return !s.state.arrowTimer.running; }, 400));
     EXPECT_NEAR(match.host.time(), 4.5, 0.05);
-    EXPECT_EQ(s.timeRemaining, 0.0f);
+    EXPECT_EQ(s.state.arrowTimer.remaining, 0.0f);
     EXPECT_FALSE(match.object("Arrow1").isAnimationPlaying());
     EXPECT_FALSE(match.object("Arrow2").isAnimationPlaying());
     EXPECT_TRUE(match.object("arrow1").isShown());

@@ -16,12 +16,12 @@ using test::MatchOptions;
 
 // The order in which the turn goes round, recorded at every change.
 std::vector<std::string> turnOrder(Match& match, int changes) {
-    std::vector<std::string> order{match.script().currentPlayer};
+    std::vector<std::string> order{match.script().state.currentPlayer};
     while (static_cast<int>(order.size()) <= changes) {
         if (match.humanToMove()) match.playHumanTurnByTaps();
         match.host.frame(kFrame);
-        if (match.script().currentPlayer != order.back())
-            order.push_back(match.script().currentPlayer);
+        if (match.script().state.currentPlayer != order.back())
+            order.push_back(match.script().state.currentPlayer);
         if (match.decided()) break;
     }
     return order;
@@ -37,7 +37,7 @@ TEST(TurnCycle, TurnOrderForTwoAndThreePlayers) {
         SCOPED_TRACE(c.players);
         Match match({.players = c.players});
         EXPECT_EQ(turnOrder(match, 4), c.order);
-        EXPECT_EQ(match.script().usedCards, 4);
+        EXPECT_EQ(match.script().state.usedCards, 4);
     }
 }
 
@@ -46,31 +46,31 @@ TEST(TurnCycle, ChangeTimerPassesTheTurnTwoSecondsAfterTheMove) {
     Match match;
     PlayerScript& s = match.script();
     ASSERT_TRUE(match.playHumanTurnByTaps());
-    EXPECT_TRUE(s.changeTimerRunning);
-    EXPECT_EQ(s.changeTimeRemaining, 2.0f);
-    EXPECT_TRUE(s.p1Played);
-    const std::string newCard = s.tempCardUsed;
+    EXPECT_TRUE(s.state.changeTimer.running);
+    EXPECT_EQ(s.state.changeTimer.remaining, 2.0f);
+    EXPECT_TRUE(s.state.p1Played);
+    const std::string newCard = s.state.tempCardUsed;
     ASSERT_NE(newCard, "NA");
     EXPECT_FALSE(match.object(newCard).isShown());  // the new card waits
     match.frames(1);
-    EXPECT_LT(s.changeTimeRemaining, 2.0f);
+    EXPECT_LT(s.state.changeTimer.remaining, 2.0f);
     EXPECT_TRUE(match.object("p1Pickup").isAnimationPlaying());
     // The new card shows about 1.5 seconds after the move.
     match.frames(86);
     EXPECT_FALSE(match.object(newCard).isShown());
     match.frames(4);
     EXPECT_TRUE(match.object(newCard).isShown());
-    EXPECT_EQ(s.currentPlayer, "player1");
-    ASSERT_TRUE(match.runUntil([&] { return s.currentPlayer == "player2"; }, 60));
+    EXPECT_EQ(s.state.currentPlayer, "player1");
+    ASSERT_TRUE(match.runUntil([&] { return s.state.currentPlayer == "player2"; }, 60));
     EXPECT_NEAR(match.host.time(), 2.0, 0.05);
     EXPECT_FALSE(match.object("p1Turn").isShown());
     EXPECT_TRUE(match.object("p2Turn").isShown());
     // An ordinary computer thinks one second, then its move starts the change timer.
     // The think timer runs after the change timer in the same frame.
-    EXPECT_TRUE(s.timerCmpIsRunning);
-    EXPECT_NEAR(s.timeCmpRemaining, 1.0f - kFrame, 1e-5);
-    EXPECT_FALSE(s.indicatorIsRunning);
-    ASSERT_TRUE(match.runUntil([&] { return s.changeTimerRunning || s.jackTimerRunning; }, 120));
+    EXPECT_TRUE(s.state.thinkTimer.running);
+    EXPECT_NEAR(s.state.thinkTimer.remaining, 1.0f - kFrame, 1e-5);
+    EXPECT_FALSE(s.state.turnTimer.running);
+    ASSERT_TRUE(match.runUntil([&] { return s.state.changeTimer.running || s.state.jackTimer.running; }, 120));
     EXPECT_NEAR(match.host.time(), 3.0, 0.1);
 }
 
@@ -83,13 +83,13 @@ TEST(TurnCycle, SequenceAnimationHoldsTheTurnChange) {
     s.setupHand("player1", {24, kNone, kNone, kNone, kNone});  // "b7" of cell 24
     ASSERT_TRUE(match.playHumanTurnByTaps());
     match.frames(1);
-    EXPECT_TRUE(s.seqTimerRunning);
-    EXPECT_EQ(s.seqP1, 1);
+    EXPECT_TRUE(s.state.seqTimer.running);
+    EXPECT_EQ(s.state.seqP1, 1);
     const double moved = match.host.time() - kFrame;
-    ASSERT_TRUE(match.runUntil([&] { return s.changeTimeRemaining == 1.75f; }, 200));
+    ASSERT_TRUE(match.runUntil([&] { return s.state.changeTimer.remaining == 1.75f; }, 200));
     EXPECT_NEAR(match.host.time() - moved, 2.0, 0.05);
-    EXPECT_EQ(s.currentPlayer, "player1");
-    ASSERT_TRUE(match.runUntil([&] { return s.currentPlayer == "player2"; }, 600));
+    EXPECT_EQ(s.state.currentPlayer, "player1");
+    ASSERT_TRUE(match.runUntil([&] { return s.state.currentPlayer == "player2"; }, 600));
     // Found at once, the animation takes six steps of 0.95 s: the checks at 2.0, 3.75 and 5.5
     // seconds see it running, the one at 7.25 passes the turn.
     EXPECT_NEAR(match.host.time() - moved, 7.25, 0.15);
@@ -111,12 +111,12 @@ TEST(TurnCycle, TheNinetyNinthTurnChangeCountsFreeCells) {
         PlayerScript& s = match.script();
         for (int i = 1; i < kBoardCells; ++i) s.setupChip(i, "player2", "R");
         if (c.boardFull) s.setupChip(0, "player2", "R");
-        s.usedCards = c.usedCards;
+        s.state.usedCards = c.usedCards;
         s.changePlayer("player1");
-        EXPECT_EQ(s.usedCards, c.usedCards + 1);
-        EXPECT_EQ(s.checkEmptyCards, c.counted);
-        EXPECT_EQ(s.winner, c.ends ? "gameOver" : "NA");
-        EXPECT_EQ(s.currentPlayer, c.ends ? "player1" : "player2");
+        EXPECT_EQ(s.state.usedCards, c.usedCards + 1);
+        EXPECT_EQ(s.state.checkEmptyCards, c.counted);
+        EXPECT_EQ(s.state.winner, c.ends ? "gameOver" : "NA");
+        EXPECT_EQ(s.state.currentPlayer, c.ends ? "player1" : "player2");
     }
 }
 
@@ -124,11 +124,11 @@ TEST(TurnCycle, TheNinetyNinthTurnChangeCountsFreeCells) {
 TEST(TurnCycle, TwoSequencesEndTheMatchAtTheTurnChange) {
     Match match;
     PlayerScript& s = match.script();
-    s.seqP2 = 2;
+    s.state.seqP2 = 2;
     s.changePlayer("player1");
-    EXPECT_EQ(s.winner, "player2");
-    EXPECT_EQ(s.usedCards, 0);
-    EXPECT_EQ(s.currentPlayer, "player1");
+    EXPECT_EQ(s.state.winner, "player2");
+    EXPECT_EQ(s.state.usedCards, 0);
+    EXPECT_EQ(s.state.currentPlayer, "player1");
 }
 
 // A new turn for a player without cards: no countdown loss, the match ends as a draw.
@@ -137,8 +137,8 @@ TEST(TurnCycle, PlayerWithoutCardsEndsTheMatchWithoutALoss) {
     PlayerScript& s = match.script();
     s.setupHand("player2", {kNone, kNone, kNone, kNone, kNone});
     s.setupTurn("player2");
-    EXPECT_EQ(s.winner, "gameOver");
-    EXPECT_FALSE(s.timerCmpIsRunning);
+    EXPECT_EQ(s.state.winner, "gameOver");
+    EXPECT_FALSE(s.state.thinkTimer.running);
     match.frames(60 * 20);
     EXPECT_EQ(match.platform.store->getInt(keys::kPlayerCoins, 0), 1250);
     EXPECT_EQ(match.platform.store->getInt(keys::kPlayerLostOn, 0), 0);
@@ -150,7 +150,7 @@ TEST(TurnCycle, RandomModeThinkTimesAreWholeSecondsFromOneToFourteen) {
     std::set<float> seen;
     for (int i = 0; i < 300; ++i) {
         s.setupTurn("player2");
-        seen.insert(s.timeCmpRemaining);
+        seen.insert(s.state.thinkTimer.remaining);
     }
     EXPECT_EQ(seen.size(), 14u);
     EXPECT_EQ(*seen.begin(), 1.0f);
@@ -166,11 +166,11 @@ TEST(TurnCycle, CountdownLastsTheSameAtAnyFrameRate) {
         Match match({.random = "Y"});
         PlayerScript& s = match.script();
         const float dt = 1.0f / fps;
-        ASSERT_TRUE(match.runUntil([&] { return s.indicatorTime <= 0.5f; }, 10000, dt));
+        ASSERT_TRUE(match.runUntil([&] { return s.state.indicatorTime <= 0.5f; }, 10000, dt));
         const double slack = 1.0 / 60.0 + 2.0 * dt;
         EXPECT_NEAR(match.host.time(), 312.5 / 60.0, slack);
-        EXPECT_NEAR(match.object("p1TurnMain").fill(), s.indicatorTime, 1e-6);
-        ASSERT_TRUE(match.runUntil([&] { return s.tempIndicatorCount == 1; }, 10000, dt));
+        EXPECT_NEAR(match.object("p1TurnMain").fill(), s.state.indicatorTime, 1e-6);
+        ASSERT_TRUE(match.runUntil([&] { return s.state.tempIndicatorCount == 1; }, 10000, dt));
         EXPECT_NEAR(match.host.time(), 640.0 / 60.0, slack);
         EXPECT_EQ(match.object("p1TurnBacky").tint(), (Color{1, 0, 0, 1}));
         EXPECT_TRUE(match.object("p1Turn").isSoundPlaying());
@@ -188,9 +188,9 @@ TEST(TurnCycle, MoveClosesTheCountdown) {
     match.frames(600);
     ASSERT_TRUE(match.playHumanTurnByTaps());
     match.frames(1);
-    EXPECT_FALSE(s.indicatorIsRunning);
+    EXPECT_FALSE(s.state.turnTimer.running);
     EXPECT_EQ(match.object("p1TurnMain").fill(), 1.0f);
-    EXPECT_EQ(s.indicatorTimeRemaining, 40.0f);
+    EXPECT_EQ(s.state.turnTimer.remaining, 40.0f);
     EXPECT_FALSE(match.decided());
     EXPECT_EQ(match.platform.store->getInt(keys::kPlayerLostOn, 0), 0);
 }
@@ -200,13 +200,13 @@ TEST(TurnCycle, CountdownExpiringOnAComputersTurnOnlyCloses) {
     Match match({.random = "Y", .coins = 1000});
     PlayerScript& s = match.script();
     s.setupTurn("player2");
-    s.timeCmpRemaining = 20;  // a computer slower than its countdown
-    ASSERT_TRUE(match.runUntil([&] { return !s.indicatorIsRunning; }, 60 * 15));
+    s.state.thinkTimer.remaining = 20;  // a computer slower than its countdown
+    ASSERT_TRUE(match.runUntil([&] { return !s.state.turnTimer.running; }, 60 * 15));
     EXPECT_FALSE(match.decided());
-    EXPECT_TRUE(s.timerCmpIsRunning);
+    EXPECT_TRUE(s.state.thinkTimer.running);
     EXPECT_EQ(match.object("p2TurnMain").fill(), 1.0f);
     EXPECT_TRUE(match.object("p2Turn").isShown());
-    ASSERT_TRUE(match.runUntil([&] { return s.currentPlayer == "player1"; }, 60 * 15));
+    ASSERT_TRUE(match.runUntil([&] { return s.state.currentPlayer == "player1"; }, 60 * 15));
     EXPECT_FALSE(match.decided());
     EXPECT_EQ(match.platform.store->getInt(keys::kPlayerLostOn, 0), 0);
 }
@@ -218,7 +218,7 @@ TEST(TurnCycle, CountdownStopsOnceTheMatchHasAResult) {
     ASSERT_TRUE(match.tap("exitGame"));
     ASSERT_TRUE(match.tap("quitYes"));
     match.frames(1);
-    EXPECT_FALSE(s.indicatorIsRunning);
+    EXPECT_FALSE(s.state.turnTimer.running);
     match.frames(60 * 30);
     EXPECT_EQ(match.platform.store->getInt(keys::kPlayerCoins, 0), 1500);
     EXPECT_EQ(match.platform.store->getInt(keys::kPlayerLostOn, 0), 1);
@@ -229,12 +229,12 @@ TEST(TurnCycle, NoComputerMoveAfterTheResult) {
     Match match;
     PlayerScript& s = match.script();
     s.setupTurn("player2");
-    const std::vector<int> hand = s.handCards;
+    const std::vector<int> hand = s.state.handCards;
     match.tap("exitGame");
     match.tap("quitYes");
     match.frames(120);
-    EXPECT_EQ(s.handCards, hand);
-    EXPECT_FALSE(s.changeTimerRunning);
+    EXPECT_EQ(s.state.handCards, hand);
+    EXPECT_FALSE(s.state.changeTimer.running);
 }
 
 // Leaving with the ads object hidden changes screen after the tap sound; screens not built
@@ -242,11 +242,11 @@ TEST(TurnCycle, NoComputerMoveAfterTheResult) {
 TEST(TurnCycle, LeavingWithoutAnAdChangesScreenAfterTheTapSound) {
     Match match;
     PlayerScript& s = match.script();
-    s.seqP1 = 2;
+    s.state.seqP1 = 2;
     s.changePlayer("player1");
     ASSERT_TRUE(match.object("winnerAnim").isShown());
     ASSERT_TRUE(match.tap("wonCancel"));
-    EXPECT_FALSE(s.showingAd);
+    EXPECT_FALSE(s.state.showingAd);
     match.frames(10);  // the tap clip lasts 0.12 s
     EXPECT_EQ(match.host.currentScreen(), "MainGame");
     EXPECT_EQ(match.platform.log.lines.back(), "no screen is called MainMenu");
@@ -258,7 +258,7 @@ TEST(TurnCycle, LeavingWithoutAnAdChangesScreenAfterTheTapSound) {
     match.frames(10);
     EXPECT_NE(match.host.findComponent<PlayerScript>(), nullptr);
     EXPECT_FALSE(match.object("winnerAnim").isShown());
-    EXPECT_EQ(match.script().winner, "NA");
+    EXPECT_EQ(match.script().state.winner, "NA");
 }
 
 TEST(TurnCycle, ReplayInRandomModeGoesToOpponentMatching) {
@@ -283,17 +283,17 @@ TEST(TurnCycle, LeavingShowsALoadedInterstitialFirst) {
     match.tap("exitGame");
     match.tap("quitYes");
     ASSERT_TRUE(match.tap("replayButtonGO"));
-    EXPECT_TRUE(s.showingAd);
-    EXPECT_EQ(s.nextSceneAfterAd, "MainGame");
+    EXPECT_TRUE(s.state.showingAd);
+    EXPECT_EQ(s.state.nextSceneAfterAd, "MainGame");
     EXPECT_EQ(match.platform.ads.calls.back(), "show Interstitial_Android");
     match.frames(1);  // the ad shows and completes
     EXPECT_EQ(ad->interstitalStatus, "complete");
-    EXPECT_FALSE(s.showingAd);
+    EXPECT_FALSE(s.state.showingAd);
     int opened = 0;
     match.host.onScreenOpened = [&](const std::string&) { ++opened; };
     match.frames(10);
     EXPECT_EQ(opened, 1);  // a fresh match
-    EXPECT_EQ(match.script().winner, "NA");
+    EXPECT_EQ(match.script().state.winner, "NA");
 }
 
 // An interstitial that fails to show moves on in the next frame.
@@ -307,7 +307,7 @@ TEST(TurnCycle, FailedInterstitialStillLeaves) {
     match.tap("replayButtonGO");
     match.frames(1);
     EXPECT_EQ(match.host.findComponent<InterstitialScript>()->interstitalStatus, "failed");
-    EXPECT_FALSE(match.script().showingAd);
+    EXPECT_FALSE(match.script().state.showingAd);
 }
 
 }  // namespace

@@ -24,22 +24,22 @@ TEST(WholeMatch, TapDrivenMatchesEndForBothPlayerCounts) {
                 Match match({.players = players, .difficulty = difficulty, .seed = seed});
                 ASSERT_TRUE(match.playToEnd());
                 const PlayerScript& s = match.script();
-                ++winners[s.winner];
+                ++winners[s.state.winner];
                 const SettingsStore& store = *match.platform.store;
                 const int counted = store.getInt(keys::kPlayerWonOf, 0) +
                                     store.getInt(keys::kPlayerLostOf, 0) +
                                     store.getInt(keys::kPlayerDrawOf, 0);
                 EXPECT_EQ(counted, 1);
-                EXPECT_EQ(store.getInt(keys::kPlayerSeqOf, 0), s.seqP1);
-                if (s.winner == "player1" || s.winner == "player2" || s.winner == "player3") {
+                EXPECT_EQ(store.getInt(keys::kPlayerSeqOf, 0), s.state.seqP1);
+                if (s.state.winner == "player1" || s.state.winner == "player2" || s.state.winner == "player3") {
                     EXPECT_TRUE(match.object("winnerAnim").isShown());
                 } else {
                     EXPECT_TRUE(match.object("gameOverAnim").isShown());
                 }
                 // A few more seconds after the end: nothing moves the match on.
-                const int used = s.usedCards;
+                const int used = s.state.usedCards;
                 match.frames(600);
-                EXPECT_EQ(match.script().usedCards, used);
+                EXPECT_EQ(match.script().state.usedCards, used);
                 for (const auto& [name, remaining] : match.script().timers()) {
                     EXPECT_FALSE(std::isnan(remaining)) << name;
                 }
@@ -59,7 +59,7 @@ TEST(WholeMatch, RandomModeMatchPaysOnce) {
         ASSERT_TRUE(match.playToEnd());
         match.frames(60 * 20);  // long past any countdown
         const SettingsStore& store = *match.platform.store;
-        const std::string winner = match.script().winner;
+        const std::string winner = match.script().state.winner;
         const int coins = store.getInt(keys::kPlayerCoins, 0);
         const int expected = winner == "player1" ? 3000 : winner == "player2" ? 1500 : 2250;
         EXPECT_EQ(coins, expected) << winner;
@@ -80,7 +80,7 @@ TEST(WholeMatch, QuitEndsTheMatchAsLost) {
     EXPECT_TRUE(match.object("quitGame").isShown());
     ASSERT_TRUE(match.tap("quitYes"));
     EXPECT_FALSE(match.object("quitGame").isShown());
-    EXPECT_EQ(match.script().winner, "gameOver");
+    EXPECT_EQ(match.script().state.winner, "gameOver");
     EXPECT_TRUE(match.object("gameOverAnim").isShown());
     EXPECT_EQ(match.platform.store->getInt(keys::kPlayerCoins, 0), 300);
     EXPECT_TRUE(match.object("gameoverCoins").isShown());
@@ -99,14 +99,14 @@ TEST(WholeMatch, QuitEndsTheMatchAsLost) {
 TEST(WholeMatch, MissedTurnInRandomModeLoses) {
     Match match({.random = "Y", .coins = 1000});
     ASSERT_TRUE(match.runUntil([&] { return match.decided(); }, 60 * 60));
-    EXPECT_EQ(match.script().winner, "gameOver");
+    EXPECT_EQ(match.script().state.winner, "gameOver");
     EXPECT_TRUE(match.object("gameOverAnim").isShown());
     EXPECT_EQ(match.platform.store->getInt(keys::kPlayerCoins, 0), 500);
     EXPECT_EQ(match.platform.store->getInt(keys::kPlayerLostOn, 0), 1);
     // The board behind the panel takes no more moves.
     match.tap("card1");
     for (int i = 0; i < kBoardCells; ++i) match.tapCell(i);
-    EXPECT_FALSE(match.script().p1Played);
+    EXPECT_FALSE(match.script().state.p1Played);
 }
 
 // A draw reached by taps: from the 99th turn change on, a full board ends the match.
@@ -118,11 +118,11 @@ TEST(WholeMatch, FullBoardAfterTheLastMoveIsADraw) {
         if (i != 34) s.setupChip(i, "player2", "R");
     }
     s.setupHand("player1", {1, kNone, kNone, kNone, kNone});
-    s.usedCards = 98;
+    s.state.usedCards = 98;
     ASSERT_TRUE(match.playHumanTurnByTaps());
     ASSERT_TRUE(match.runUntil([&] { return match.decided(); }, 60 * 10));
-    EXPECT_EQ(s.winner, "gameOver");
-    EXPECT_EQ(s.usedCards, 99);
+    EXPECT_EQ(s.state.winner, "gameOver");
+    EXPECT_EQ(s.state.usedCards, 99);
     EXPECT_TRUE(match.object("gameoverDrawText").isShown());
     EXPECT_EQ(match.platform.store->getInt(keys::kPlayerCoins, 0), 350);
     EXPECT_EQ(match.platform.store->getInt(keys::kPlayerDrawOn, 0), 1);

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Component.h"
 #include "game/Cards.h"
+#include "platform/Component.h"
 
 namespace jl {
 

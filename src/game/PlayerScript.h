@@ -8,9 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Component.h"
 #include "game/Board.h"
 #include "game/Cards.h"
+#include "game/MatchState.h"
+#include "platform/Component.h"
 
 namespace jl {
 
@@ -30,20 +31,6 @@ inline constexpr std::string_view kCloseButtonGO = "closeButtonGO";
 inline constexpr std::string_view kWonReplay = "wonReplay";
 inline constexpr std::string_view kReplayButtonGO = "replayButtonGO";
 }  // namespace controls
-
-// Timer start values; several timers do their first-frame work while the remaining value
-// still equals its start value exactly, so these are compared with ==.
-inline constexpr float kArrowTime = 4.5f;
-inline constexpr float kChangeTime = 2.0f;
-inline constexpr float kChangeHoldTime = 1.75f;  // re-check while a sequence animation plays
-inline constexpr float kThinkTime = 1.0f;
-inline constexpr float kCountdownTime = 40.0f;
-inline constexpr float kSeqStepTime = 0.95f;
-inline constexpr float kParticleFirstTime = 0.5f;
-inline constexpr float kParticleTime = 0.4f;
-inline constexpr float kJackTime = 2.0f;
-inline constexpr float kSwapTime = 3.12f;
-inline constexpr float kGameOverTime = 4.5f;
 
 class PlayerScript : public Component {
   public:
@@ -120,82 +107,9 @@ class PlayerScript : public Component {
     // Every timer's name and remaining time.
     std::vector<std::pair<std::string, float>> timers() const;
 
-    // ---- Match settings and state ----
-    int totalPlayers = 2;
-    std::string difficultyLevel = "medium";
-    std::string sound = "on";
-    std::string randomMode = "N";
-    std::string oppoName;
-    std::string oppoAvatar;
-    std::string pAvatar;
-    std::string identifier;
-    std::string currentPlayer = "player1";
-    std::string winner = "NA";
-    bool p1Played = false;
-    int usedCards = 0;
-    int checkEmptyCards = 0;
-    int startLoop = 0;
-    int endLoop = 5;
-    int remainingCardsCount = 0;
-    std::vector<int> handCards;
-    std::string tempCardUsed = "NA";
-    std::string cname;
-    bool testMode = false;
-    int trialPickedCards = 0;
-    bool showingAd = false;
-    std::string nextSceneAfterAd;
-    int p2Jacks = 0;
-    int p3Jacks = 0;
-    int difficultCardsCount = 0;
-    int cardNo = 0;
-
-    // Sequences.
-    int seqP1 = 0, seqP2 = 0, seqP3 = 0;
-    std::string seqCheckPlayer;
-    int seqAnim1 = kNone, seqAnim2 = kNone, seqAnim3 = kNone, seqAnim4 = kNone, seqAnim5 = kNone;
-    int seqAnim11 = kNone, seqAnim21 = kNone, seqAnim31 = kNone, seqAnim41 = kNone,
-        seqAnim51 = kNone;
-    int seqCount = 0;
-    int seqCount1 = 0;
-    int seqCount2 = kNone, seqCount3 = kNone;
-    int destroyCoinsCount = 0;
-
-    // Board effects.
-    bool coinAnimationOn = false;
-    int jackCardDestroyNumber = kNone;
-    bool startCardAnimation = false;
-
-    // Timers: a running flag and a remaining value each.
-    bool timerIsRunning = false;
-    float timeRemaining = kArrowTime;
-    bool changeTimerRunning = false;
-    float changeTimeRemaining = kChangeTime;
-    bool timerCmpIsRunning = false;
-    float timeCmpRemaining = kThinkTime;
-    bool indicatorIsRunning = false;
-    float indicatorTimeRemaining = kCountdownTime;
-    bool seqTimerRunning = false;
-    float seqTimeRemaining = kSeqStepTime;
-    bool particleTimerRunning = false;
-    float particleTimeRemaining = kParticleFirstTime;
-    bool jackTimerRunning = false;
-    float jackTimeRemaining = kJackTime;
-    bool swapTimerRunning = false;
-    float swapTimeRemaining = kSwapTime;
-    bool gameOverTimerIsRunning = false;
-    float gameOverTimeRemaining = kGameOverTime;
-
-    // Turn countdown extras. The countdown is paced in ticks of 1/60 s of frame time, so it
-    // lasts as long at any frame rate; `indicatorClock` is the time counted so far.
-    float indicatorTime = 1.0f;
-    int indicatorCount = 0;
-    int tempIndicatorCount = 0;
-    bool turnMissedIndicator = true;
-    double indicatorClock = 0;
-
-    // The match has a result: no further payout, turn or countdown loss.
-    bool gameOverShown = false;
-    bool pointsGiven = false;
+    // ---- The match ----
+    MatchState state;
+    std::string identifier;  // the device's model name, for the tablet rule
 
     // ---- Screen objects, bound by name when the screen is created ----
     ObjectHandle p1Turn, p2Turn, p3Turn;
@@ -226,8 +140,8 @@ class PlayerScript : public Component {
   protected:
     // Helpers shared by the concerns.
     std::vector<Cards>& cards() const;
-    bool soundOn() const { return sound == "on"; }
-    bool matchDecided() const { return winner != "NA" || gameOverShown; }
+    bool soundOn() const { return state.sound == "on"; }
+    bool matchDecided() const { return state.matchDecided(); }
     void tapSound();
     ObjectHandle& slotObject(int slot);  // card1..card5 for slots 0..4
     ObjectHandle& borderObject(int slot);
@@ -243,7 +157,7 @@ class PlayerScript : public Component {
     static int slotOfObjectName(std::string_view name);  // "card3" -> 2, -1 when not a slot
     static std::string seqVariant(const std::string& image);
     void moveWithChildren(ObjectHandle object, Vec3 position);
-    void startChangeTimer() { changeTimerRunning = true; }
+    void startChangeTimer() { state.changeTimer.run(); }
     bool humanHasPlayableCard() const;
     void passIfHumanIsStuck();
     void closeCountdown(bool mayLose);
@@ -263,9 +177,6 @@ class PlayerScript : public Component {
     void landFlyingCard();
     void showSwappedSlots();
     InterstitialScript* interstitial() const;
-
-    // Slot objects whose swapped-in card waits for the end of the swap animation.
-    std::vector<int> swapPendingSlots;
 };
 
 }  // namespace jl

@@ -1,21 +1,22 @@
 // The computer's turn on the screen: the opponent decides, the controller carries the move out.
 #include "ai/ComputerPlayer.h"
-#include "platform/Platform.h"
 #include "game/Hands.h"
 #include "game/PlayerScript.h"
+#include "platform/Platform.h"
 
 namespace jl {
 
 void PlayerScript::compPlayer() {
-    if (currentPlayer == "player2") {
-        startLoop = 5;
-        endLoop = 10;
-    } else if (currentPlayer == "player3") {
-        startLoop = 10;
-        endLoop = 15;
+    if (state.currentPlayer == "player2") {
+        state.startLoop = 5;
+        state.endLoop = 10;
+    } else if (state.currentPlayer == "player3") {
+        state.startLoop = 10;
+        state.endLoop = 15;
     }
-    ComputerContext context{cards(), handCards, currentPlayer,    difficultyLevel,
-                            p2Jacks, p3Jacks,   platform().random};
+    ComputerContext context{
+        cards(),       state.handCards, state.currentPlayer, state.difficultyLevel,
+        state.p2Jacks, state.p3Jacks,   platform().random};
     const ComputerTurn turn = jl::compPlayer(context);
     switch (turn.action) {
         case ComputerTurn::Action::PlayBoardCard:
@@ -47,14 +48,14 @@ ObjectHandle PlayerScript::computerChip(const std::string& player, const std::st
 void PlayerScript::carryOutBoardCard(const ComputerTurn& turn) {
     const int c = turn.cell;
     cards()[c].status = "R";
-    cards()[c].playerName = currentPlayer;
-    animCOIN_MAIN = computerChip(currentPlayer, "coin_" + std::to_string(c), 0.9f);
-    if (turn.slot >= 0 && turn.slot < static_cast<int>(handCards.size()))
-        handCards[turn.slot] = kNone;
+    cards()[c].playerName = state.currentPlayer;
+    animCOIN_MAIN = computerChip(state.currentPlayer, "coin_" + std::to_string(c), 0.9f);
+    if (turn.slot >= 0 && turn.slot < static_cast<int>(state.handCards.size()))
+        state.handCards[turn.slot] = kNone;
     animCOIN_TARGET = cellObject(c);
-    coinAnimationOn = true;
+    state.coinAnimationOn = true;
     cardAnimation(cards()[c].cardName);
-    compPickUp(1, currentPlayer);
+    compPickUp(1, state.currentPlayer);
     startChangeTimer();
 }
 
@@ -64,31 +65,31 @@ void PlayerScript::carryOutJack(const ComputerTurn& turn) {
     const int cnumber = turn.card;
     const bool twoEyed = turn.action == ComputerTurn::Action::PlayTwoEyedJack;
     jackAnimCard.setImage(twoEyed ? "Cards/j2" : "Cards/j1");
-    jackTimerRunning = true;
+    state.jackTimer.run();
     if (twoEyed) {
         cards()[c].status = "R";
-        cards()[c].playerName = currentPlayer;
+        cards()[c].playerName = state.currentPlayer;
     } else {
         cards()[c].status = "Y";
         cards()[c].playerName = "";
     }
     cards()[cnumber].status = "R";
-    cards()[cnumber].playerName = currentPlayer;
+    cards()[cnumber].playerName = state.currentPlayer;
     if (twoEyed) removeJackFromHand(cnumber);
-    animCOIN_MAIN = twoEyed ? computerChip(currentPlayer, "coin_" + std::to_string(c), 0.9f)
-                            : computerChip(currentPlayer, "coin_555", 1.2f);
+    animCOIN_MAIN = twoEyed ? computerChip(state.currentPlayer, "coin_" + std::to_string(c), 0.9f)
+                            : computerChip(state.currentPlayer, "coin_555", 1.2f);
     animCOIN_TARGET = cellObject(c);
-    jackCardDestroyNumber = c;
+    state.jackCardDestroyNumber = c;
     if (!twoEyed) removeJackFromHand(cnumber);
-    compPickUp(1, currentPlayer);
+    compPickUp(1, state.currentPlayer);
 }
 
 void PlayerScript::removeJackFromHand(int cnumber) {
-    const SlotRange range = slotsOf(currentPlayer);
-    for (int slot = range.begin; slot < range.end && slot < static_cast<int>(handCards.size());
-         ++slot) {
-        if (handCards[slot] == cnumber) {
-            handCards[slot] = kNone;
+    const SlotRange range = slotsOf(state.currentPlayer);
+    for (int slot = range.begin;
+         slot < range.end && slot < static_cast<int>(state.handCards.size()); ++slot) {
+        if (state.handCards[slot] == cnumber) {
+            state.handCards[slot] = kNone;
             return;
         }
     }

@@ -1,9 +1,9 @@
 // Drawing: the human's draw, a computer's draw and the human's dead-card swap.
 #include <array>
 
-#include "platform/Platform.h"
 #include "game/Hands.h"
 #include "game/PlayerScript.h"
+#include "platform/Platform.h"
 #include "platform/Random.h"
 
 namespace jl {
@@ -15,12 +15,12 @@ constexpr int kSwapPicks = 10;
 // A random pick covers indices 0..106: the last two-eyed Jack, 107, only comes by a scan.
 constexpr int kRandomPickEnd = 107;
 constexpr int kEasyPickEnd = 99;  // no Jack and not the corner 99
-// testMode's scripted first picks: "d6", "d6", "j2", "dk", "da" on the fresh catalogue.
+// state.testMode's scripted first picks: "d6", "d6", "j2", "dk", "da" on the fresh catalogue.
 constexpr std::array<int, 5> kTrialPicks{1, 34, 106, 7, 8};
 }  // namespace
 
 bool PlayerScript::drawableIndex(int index) const {
-    return isDrawable(cards(), handCards, index);
+    return isDrawable(cards(), state.handCards, index);
 }
 
 int PlayerScript::lowestDrawable(int limit) const {
@@ -32,13 +32,13 @@ int PlayerScript::lowestDrawable(int limit) const {
 
 void PlayerScript::cardPickup(int count) {
     // 1, 2: the selection ends and the played slot empties.
-    cname = "";
+    state.cname = "";
     if (cardClicked.valid()) {
         const std::string played = cardClicked.name();
         for (int slot = 0; slot < 5; ++slot) {
             if (slotObject(slot).name() != played) continue;
             slotObject(slot).hide();
-            handCards[slot] = kNone;
+            state.handCards[slot] = kNone;
             break;
         }
         cardClicked = {};
@@ -48,7 +48,8 @@ void PlayerScript::cardPickup(int count) {
     for (int n = 0; n < count; ++n) {
         for (int attempt = 1; attempt <= kDrawAttempts; ++attempt) {
             int r = random.range(0, kRandomPickEnd);
-            if (testMode && trialPickedCards <= 4) r = kTrialPicks[trialPickedCards++];
+            if (state.testMode && state.trialPickedCards <= 4)
+                r = kTrialPicks[state.trialPickedCards++];
             if (attempt >= kScanFromAttempt) {
                 r = lowestDrawable(kCatalogueSize);
                 if (r < 0) continue;
@@ -67,13 +68,13 @@ void PlayerScript::cardPickup(int count) {
 void PlayerScript::placeHumanDraw(int r, int count) {
     for (int slot = 0; slot < 5; ++slot) {
         ObjectHandle& object = slotObject(slot);
-        if (object.isShown() || handCards[slot] != kNone) continue;
+        if (object.isShown() || state.handCards[slot] != kNone) continue;
         object.setImage("Cards/" + cards()[r].cardName);
-        handCards[slot] = r;
+        state.handCards[slot] = r;
         if (count == 5)
             object.show();
         else
-            tempCardUsed = object.name();
+            state.tempCardUsed = object.name();
         return;
     }
 }
@@ -82,8 +83,9 @@ void PlayerScript::placeHumanDraw(int r, int count) {
 // uses one up.
 bool PlayerScript::passesComputerDrawTests(int candidate, const std::string& pname) {
     if (candidate < 0 || candidate >= static_cast<int>(cards().size())) return false;
-    if (difficultyLevel == "medium" && isJack(candidate) && !inAnyHand(handCards, candidate)) {
-        int& allowed = pname == "player3" ? p3Jacks : p2Jacks;
+    if (state.difficultyLevel == "medium" && isJack(candidate) &&
+        !inAnyHand(state.handCards, candidate)) {
+        int& allowed = pname == "player3" ? state.p3Jacks : state.p2Jacks;
         if (allowed >= 2) return false;
         ++allowed;
     }
@@ -96,16 +98,16 @@ void PlayerScript::compPickUp(int count, const std::string& pname) {
     for (int n = 0; n < count; ++n) {
         for (int attempt = 1; attempt <= kDrawAttempts; ++attempt) {
             int r;
-            if (difficultyLevel == "easy") {
+            if (state.difficultyLevel == "easy") {
                 r = random.range(0, kEasyPickEnd);
-                difficultCardsCount = kBoardCells;
+                state.difficultCardsCount = kBoardCells;
             } else {
                 r = random.range(0, kRandomPickEnd);
-                difficultCardsCount = kCatalogueSize;
+                state.difficultCardsCount = kCatalogueSize;
             }
             int accepted = -1;
             if (attempt >= kScanFromAttempt) {
-                for (int i = 0; i < difficultCardsCount; ++i) {
+                for (int i = 0; i < state.difficultCardsCount; ++i) {
                     if (passesComputerDrawTests(i, pname)) {
                         accepted = i;
                         break;
@@ -117,9 +119,9 @@ void PlayerScript::compPickUp(int count, const std::string& pname) {
             if (accepted < 0) continue;
             // A full hand keeps nothing; the draw still ends.
             for (int slot = range.begin;
-                 slot < range.end && slot < static_cast<int>(handCards.size()); ++slot) {
-                if (handCards[slot] == kNone) {
-                    handCards[slot] = accepted;
+                 slot < range.end && slot < static_cast<int>(state.handCards.size()); ++slot) {
+                if (state.handCards[slot] == kNone) {
+                    state.handCards[slot] = accepted;
                     break;
                 }
             }
@@ -141,19 +143,19 @@ void PlayerScript::swapCards(const std::string&, const std::string& cardInHand) 
     ObjectHandle& object = slotObject(slot);
     if (replacement < 0) {
         // Nothing left to draw: the dead card leaves the hand without a replacement.
-        handCards[slot] = kNone;
+        state.handCards[slot] = kNone;
         object.hide();
         passIfHumanIsStuck();
         return;
     }
-    handCards[slot] = replacement;
+    state.handCards[slot] = replacement;
     const std::string newPicture = "Cards/" + cards()[replacement].cardName;
     swapAnimCard1.setImage(object.image());
     swapAnimCard2.setImage(newPicture);
     object.setImage(newPicture);
     object.hide();
-    swapTimerRunning = true;
-    swapPendingSlots.push_back(slot);
+    state.swapTimer.run();
+    state.swapPendingSlots.push_back(slot);
 }
 
 }  // namespace jl

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/Platform.h"
-#include "state/ChipDesigns.h"
-#include "state/StoredKeys.h"
 #include "game/PlayerScript.h"
+#include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/SettingsStore.h"
+#include "state/ChipDesigns.h"
+#include "state/StoredKeys.h"
 
 namespace jl {
 
@@ -36,7 +36,7 @@ void PlayerScript::changeChips() {
         coin1.setImage(design->humanChip);
         coin2.setImage(design->opponentChip);
     }
-    if (randomMode != "Y") return;
+    if (state.randomMode != "Y") return;
     // The presented opponent never wears the human's design.
     int b = 0;
     do {
@@ -47,19 +47,19 @@ void PlayerScript::changeChips() {
 
 void PlayerScript::cardAnimation(const std::string& cn) {
     // One card flies at a time: a card still in the air lands before the next one leaves.
-    if (startCardAnimation) landFlyingCard();
-    ObjectHandle& from = currentPlayer == "player2"   ? p2AnimCard
-                         : currentPlayer == "player3" ? p3AnimCard
-                                                      : p1AnimCard;
+    if (state.startCardAnimation) landFlyingCard();
+    ObjectHandle& from = state.currentPlayer == "player2"   ? p2AnimCard
+                         : state.currentPlayer == "player3" ? p3AnimCard
+                                                            : p1AnimCard;
     cardObject = scene().copy(from, allCoins, "card_animation", from.position());
     cardObject.setScale(1.0f);
     cardObject.setImage("Cards/" + cn);
     cardObject.show();
-    startCardAnimation = true;
+    state.startCardAnimation = true;
 }
 
 void PlayerScript::landFlyingCard() {
-    startCardAnimation = false;
+    state.startCardAnimation = false;
     if (!cardObject.valid()) return;
     if (!centerCards.isShown()) centerCards.show();
     cardTarget.setImage(cardObject.image());
@@ -68,9 +68,9 @@ void PlayerScript::landFlyingCard() {
 }
 
 void PlayerScript::animationCard(const Frame& frame) {
-    if (!startCardAnimation) return;
+    if (!state.startCardAnimation) return;
     if (!cardObject.valid()) {
-        startCardAnimation = false;
+        state.startCardAnimation = false;
         return;
     }
     const Vec3 goal = cardTarget.position();
@@ -80,16 +80,16 @@ void PlayerScript::animationCard(const Frame& frame) {
 }
 
 void PlayerScript::coinAnimation(const Frame& frame) {
-    if (!coinAnimationOn || winner != "NA") return;
+    if (!state.coinAnimationOn || state.winner != "NA") return;
     if (!animCOIN_MAIN.valid()) {
-        coinAnimationOn = false;
+        state.coinAnimationOn = false;
         return;
     }
     const Vec3 goal = animCOIN_TARGET.position() + kChipOnCell;
     const Vec3 at = stepTowards(animCOIN_MAIN.position(), goal, kChipSpeed * frame.smoothDeltaTime);
     animCOIN_MAIN.moveTo(at);
     if (distance(at, goal) >= kChipLands) return;
-    coinAnimationOn = false;
+    state.coinAnimationOn = false;
     animCOIN_MAIN.moveTo(goal);
     if (animCOIN_MAIN.name() != "coin_555") return;
     // A one-eyed Jack's chip reached its target: both chips vanish in a burst.
@@ -99,49 +99,46 @@ void PlayerScript::coinAnimation(const Frame& frame) {
     ps.playParticles();
     if (soundOn()) allCoins.playSound();
     animCOIN_MAIN.destroy();
-    if (ObjectHandle removed = scene().find("coin_" + std::to_string(jackCardDestroyNumber))) {
+    if (ObjectHandle removed =
+            scene().find("coin_" + std::to_string(state.jackCardDestroyNumber))) {
         removed.destroy();
     }
-    jackCardDestroyNumber = kNone;
+    state.jackCardDestroyNumber = kNone;
 }
 
 void PlayerScript::timerSequenceAnimation(const Frame& frame) {
-    if (!seqTimerRunning || seqCount < 0) return;
-    // 1. Steps come 0.95 seconds apart.
-    if (seqTimeRemaining > 0) {
-        seqTimeRemaining -= frame.deltaTime;
-        return;
-    }
-    // 2. The cells of this step, one of each line.
-    const std::array<int, 5> first{seqAnim1, seqAnim2, seqAnim3, seqAnim4, seqAnim5};
-    const std::array<int, 5> second{seqAnim11, seqAnim21, seqAnim31, seqAnim41, seqAnim51};
-    const int k = seqCount1;
+    // Steps come 0.95 seconds apart; each shows one cell of each line.
+    Countdown& step = state.seqTimer;
+    if (!step.running || state.seqCount < 0 || !step.expired(frame.deltaTime)) return;
+    const std::array<int, 5> first{state.seqAnim1, state.seqAnim2, state.seqAnim3, state.seqAnim4,
+                                   state.seqAnim5};
+    const std::array<int, 5> second{state.seqAnim11, state.seqAnim21, state.seqAnim31,
+                                    state.seqAnim41, state.seqAnim51};
+    const int k = state.seqCount1;
     seqAnimCard = {};
     seqAnimCard1 = {};
     if (k <= 3) {
-        seqCount2 = first[k];
-        seqAnimCard = overlayCell(seqCount2);
+        state.seqCount2 = first[k];
+        seqAnimCard = overlayCell(state.seqCount2);
         if (second[k] != kNone) {
-            seqCount3 = second[k];
-            seqAnimCard1 = overlayCell(seqCount3);
+            state.seqCount3 = second[k];
+            seqAnimCard1 = overlayCell(state.seqCount3);
         }
-        ++seqCount1;
-    } else if (k == 4 && seqCount > 1) {
-        seqCount2 = seqAnim5;
-        seqCount3 = seqAnim51;
-        if (seqAnim5 != kNone) seqAnimCard = overlayCell(seqAnim5);
-        if (seqAnim51 != kNone) seqAnimCard1 = overlayCell(seqAnim51);
-        ++seqCount1;
+        ++state.seqCount1;
+    } else if (k == 4 && state.seqCount > 1) {
+        state.seqCount2 = state.seqAnim5;
+        state.seqCount3 = state.seqAnim51;
+        if (state.seqAnim5 != kNone) seqAnimCard = overlayCell(state.seqAnim5);
+        if (state.seqAnim51 != kNone) seqAnimCard1 = overlayCell(state.seqAnim51);
+        ++state.seqCount1;
     } else {
-        seqCount2 = seqCount3 = kNone;
+        state.seqCount2 = state.seqCount3 = kNone;
     }
-    // 3 to 5.
-    --seqCount;
-    stepSequenceCell(seqAnimCard, seqCount2, seqAnimCoin);
-    stepSequenceCell(seqAnimCard1, seqCount3, seqAnimCoin1);
-    // 6, 7.
-    if (seqCount != 0)
-        seqTimeRemaining = kSeqStepTime;
+    --state.seqCount;
+    stepSequenceCell(seqAnimCard, state.seqCount2, seqAnimCoin);
+    stepSequenceCell(seqAnimCard1, state.seqCount3, seqAnimCoin1);
+    if (state.seqCount != 0)
+        step.remaining = step.start();
     else
         finishSequenceAnimation();
 }
@@ -152,13 +149,13 @@ void PlayerScript::stepSequenceCell(ObjectHandle overlay, int cell, ObjectHandle
         return;
     }
     overlay.show();
-    // The overlay's sound plays whatever the sound setting.
+    // The overlay's state.sound plays whatever the state.sound setting.
     if (!seqCanvas.isSoundPlaying()) seqCanvas.playSound();
     // A chip reused from an earlier sequence shows its sequence picture at once.
-    const std::string picture = chipPicture(seqCheckPlayer).image();
+    const std::string picture = chipPicture(state.seqCheckPlayer).image();
     coinObject.setImage(cards()[cell].status == "S" ? seqVariant(picture) : picture);
     const Vec3 at = overlay.position();
-    const std::string number = std::to_string(destroyCoinsCount);
+    const std::string number = std::to_string(state.destroyCoinsCount);
     ObjectHandle burst =
         scene().copy(particles, sAllCoins, "particle_" + number, at + kBurstOnCell);
     burst.show();
@@ -166,8 +163,8 @@ void PlayerScript::stepSequenceCell(ObjectHandle overlay, int cell, ObjectHandle
     madeCoin = scene().copy(coinObject, sAllCoins, "scoin_" + number, at + kChipOnCell);
     madeCoin.setScale(0.9f);
     madeCoin.show();
-    ++destroyCoinsCount;
-    particleTimerRunning = true;
+    ++state.destroyCoinsCount;
+    state.particleTimer.run();
     if (ObjectHandle boardChip = scene().find("coin_" + std::to_string(cell))) {
         if (boardChip.image().find("_seq") == std::string::npos) {
             boardChip.setImage(seqVariant(boardChip.image()));
@@ -176,17 +173,18 @@ void PlayerScript::stepSequenceCell(ObjectHandle overlay, int cell, ObjectHandle
 }
 
 void PlayerScript::finishSequenceAnimation() {
-    seqTimerRunning = false;
-    seqTimeRemaining = kSeqStepTime;
-    for (int n = 0; n < destroyCoinsCount; ++n) {
+    state.seqTimer.reset();
+    for (int n = 0; n < state.destroyCoinsCount; ++n) {
         const std::string number = std::to_string(n);
         if (ObjectHandle coin = scene().find("scoin_" + number)) coin.destroy();
         if (ObjectHandle burst = scene().find("particle_" + number)) burst.destroy();
     }
     // The recorded cells become chips of a completed sequence.
-    const std::array<int, 5> first{seqAnim1, seqAnim2, seqAnim3, seqAnim4, seqAnim5};
-    const std::array<int, 5> second{seqAnim11, seqAnim21, seqAnim31, seqAnim41, seqAnim51};
-    for (int i = 1; i <= seqCount1 && i <= 5; ++i) {
+    const std::array<int, 5> first{state.seqAnim1, state.seqAnim2, state.seqAnim3, state.seqAnim4,
+                                   state.seqAnim5};
+    const std::array<int, 5> second{state.seqAnim11, state.seqAnim21, state.seqAnim31,
+                                    state.seqAnim41, state.seqAnim51};
+    for (int i = 1; i <= state.seqCount1 && i <= 5; ++i) {
         for (int cell : {first[i - 1], second[i - 1]}) {
             if (!isBoardCell(cell)) continue;
             overlayCell(cell).hide();
@@ -195,43 +193,41 @@ void PlayerScript::finishSequenceAnimation() {
     }
     seqCanvas.hide();
     seqConfetti.hide();
-    seqAnim1 = seqAnim2 = seqAnim3 = seqAnim4 = seqAnim5 = kNone;
-    seqAnim11 = seqAnim21 = seqAnim31 = seqAnim41 = seqAnim51 = kNone;
-    seqCount2 = seqCount3 = kNone;
-    seqCount = seqCount1 = 0;
-    destroyCoinsCount = 0;
+    state.seqAnim1 = state.seqAnim2 = state.seqAnim3 = state.seqAnim4 = state.seqAnim5 = kNone;
+    state.seqAnim11 = state.seqAnim21 = state.seqAnim31 = state.seqAnim41 = state.seqAnim51 = kNone;
+    state.seqCount2 = state.seqCount3 = kNone;
+    state.seqCount = state.seqCount1 = 0;
+    state.destroyCoinsCount = 0;
     seqAnimCard = seqAnimCard1 = {};
-    seqCheckPlayer = "";
+    state.seqCheckPlayer = "";
 }
 
 // Each overlay chip first shows the plain chip and turns into the sequence chip shortly after.
 void PlayerScript::timerSeqAnimParticle(const Frame& frame) {
-    if (!particleTimerRunning) return;
-    if (particleTimeRemaining > 0) {
-        particleTimeRemaining -= frame.deltaTime;
-        return;
-    }
+    Countdown& particle = state.particleTimer;
+    if (!particle.running || !particle.expired(frame.deltaTime)) return;
     for (ObjectHandle* coin : {&seqAnimCoin, &seqAnimCoin1}) {
         if (coin->valid() && !coin->image().ends_with("_seq"))
             coin->setImage(seqVariant(coin->image()));
         *coin = {};
     }
-    particleTimerRunning = false;
-    particleTimeRemaining = kParticleTime;
+    // Later chips of the same animation turn a little sooner than the first.
+    particle.running = false;
+    particle.remaining = kParticleTime;
 }
 
 void PlayerScript::timerJackAnimation(const Frame& frame) {
-    if (!jackTimerRunning) return;
-    float& r = jackTimeRemaining;
-    if (r == kJackTime) {
+    Countdown& show = state.jackTimer;
+    if (!show.running) return;
+    float& r = show.remaining;
+    if (show.atStart()) {
         jackAnimObject.show();
         if (soundOn()) jackSoundRef.playSound();
         r -= frame.deltaTime;
     } else if (r <= 0) {
-        coinAnimationOn = true;
+        state.coinAnimationOn = true;
         jackAnimObject.hide();
-        r = kJackTime;
-        jackTimerRunning = false;
+        show.reset();
         cardTarget.setImage(jackAnimCard.image());
         startChangeTimer();
     } else {
@@ -240,16 +236,16 @@ void PlayerScript::timerJackAnimation(const Frame& frame) {
 }
 
 void PlayerScript::timerSwapAnimation(const Frame& frame) {
-    if (!swapTimerRunning) return;
-    float& r = swapTimeRemaining;
-    if (r == kSwapTime) {
+    Countdown& show = state.swapTimer;
+    if (!show.running) return;
+    float& r = show.remaining;
+    if (show.atStart()) {
         swapAnimObject.show();
         if (soundOn()) jackSoundRef.playSound();
         r -= frame.deltaTime;
     } else if (r <= 0) {
         swapAnimObject.hide();
-        r = kSwapTime;
-        swapTimerRunning = false;
+        show.reset();
         showSwappedSlots();
     } else {
         r -= frame.deltaTime;
@@ -259,10 +255,10 @@ void PlayerScript::timerSwapAnimation(const Frame& frame) {
 // The slot objects that took a replacement come back; a slot emptied or played meanwhile stays
 // as the hand has it.
 void PlayerScript::showSwappedSlots() {
-    for (int slot : swapPendingSlots) {
-        if (handCards[slot] != kNone && !slotObject(slot).isShown()) slotObject(slot).show();
+    for (int slot : state.swapPendingSlots) {
+        if (state.handCards[slot] != kNone && !slotObject(slot).isShown()) slotObject(slot).show();
     }
-    swapPendingSlots.clear();
+    state.swapPendingSlots.clear();
 }
 
 }  // namespace jl

@@ -1,37 +1,38 @@
 // The end of a match: the result, the end panels, payouts and statistics, and clearing the board.
-#include "platform/Platform.h"
-#include "state/StoredKeys.h"
-#include "state/StoredState.h"
 #include "game/Hands.h"
 #include "game/PlayerScript.h"
+#include "platform/Platform.h"
 #include "platform/SettingsStore.h"
+#include "state/StoredKeys.h"
+#include "state/StoredState.h"
 
 namespace jl {
 
 void PlayerScript::findWinner() {
-    winner = "NA";
-    const bool random = randomMode == "Y";
-    if (seqP1 > 1) {
-        winner = "player1";
+    state.winner = "NA";
+    const bool random = state.randomMode == "Y";
+    if (state.seqP1 > 1) {
+        state.winner = "player1";
         winnerPic.setImage(p1Image.image());
         winnerText.setText("You");
         givePoints("won");
-    } else if (seqP2 > 1) {
-        winner = "player2";
+    } else if (state.seqP2 > 1) {
+        state.winner = "player2";
         winnerPic.setImage(p2Image.image());
         givePoints("wonlost");
-        winnerText.setText(random ? oppoName : "Player2");
-    } else if (seqP3 > 1) {
-        winner = "player3";
+        winnerText.setText(random ? state.oppoName : "Player2");
+    } else if (state.seqP3 > 1) {
+        state.winner = "player3";
         winnerPic.setImage(p3Image.image());
         givePoints("wonlost");
-        winnerText.setText(random ? oppoName : "Player3");
+        winnerText.setText(random ? state.oppoName : "Player3");
     } else {
         // A draw: the player to move holds nothing playable, or the board is full.
-        const SlotRange range = slotsOf(currentPlayer);
+        const SlotRange range = slotsOf(state.currentPlayer);
         int unusable = 0;
         for (int slot = range.begin; slot < range.end; ++slot) {
-            const int index = slot < static_cast<int>(handCards.size()) ? handCards[slot] : kNone;
+            const int index =
+                slot < static_cast<int>(state.handCards.size()) ? state.handCards[slot] : kNone;
             if (index == kNone || index < 0 || index >= static_cast<int>(cards().size()) ||
                 cards()[index].status != "Y") {
                 ++unusable;
@@ -39,14 +40,14 @@ void PlayerScript::findWinner() {
         }
         bool boardFull = false;
         if (unusable <= 4) {
-            checkEmptyCards = 0;
+            state.checkEmptyCards = 0;
             for (int i = 0; i < kBoardCells; ++i) {
-                if (cards()[i].status == "Y") ++checkEmptyCards;
+                if (cards()[i].status == "Y") ++state.checkEmptyCards;
             }
-            boardFull = checkEmptyCards == 0;
+            boardFull = state.checkEmptyCards == 0;
         }
         if (unusable >= range.end - range.begin || boardFull) {
-            winner = "gameOver";
+            state.winner = "gameOver";
             p1Turn.hide();
             p2Turn.hide();
             p3Turn.hide();
@@ -54,7 +55,7 @@ void PlayerScript::findWinner() {
         }
         return;
     }
-    // A win keeps the chips on the board; the winner panel carries the result.
+    // A win keeps the chips on the board; the state.winner panel carries the result.
     p1Turn.hide();
     p2Turn.hide();
     p3Turn.hide();
@@ -66,14 +67,14 @@ void PlayerScript::findWinner() {
         // Nothing is at stake outside random mode: no amount, only the banner that tells the
         // human how the match went.
         wonCoins.hide();
-        wonTextImage.setImage(winner == "player1" ? "Extra/youWon" : "Extra/youLost");
+        wonTextImage.setImage(state.winner == "player1" ? "Extra/youWon" : "Extra/youLost");
     }
 }
 
 void PlayerScript::gameOver(const std::string& type) {
     connectionLost.hide();
-    goOppoSeqCount.setText("0" + std::to_string(seqP2));
-    goPlayerSeqCount.setText("0" + std::to_string(seqP1));
+    goOppoSeqCount.setText("0" + std::to_string(state.seqP2));
+    goPlayerSeqCount.setText("0" + std::to_string(state.seqP1));
     gameOverAnim.show();
     // Plain chips fall off the board; chips of completed sequences stay.
     for (int i = 0; i < kBoardCells; ++i) {
@@ -81,18 +82,18 @@ void PlayerScript::gameOver(const std::string& type) {
         if (ObjectHandle chip = scene().find("coin_" + std::to_string(i))) chip.addFallingBody();
     }
     givePoints(type);
-    gameOverShown = true;
-    gameOverTimerIsRunning = true;
+    state.gameOverShown = true;
+    state.gameOverTimer.run();
 }
 
 void PlayerScript::givePoints(const std::string& type) {
     // One result per match is paid and counted, however many end paths run.
-    if (pointsGiven) return;
-    pointsGiven = true;
+    if (state.pointsGiven) return;
+    state.pointsGiven = true;
     SettingsStore& store = platform().store;
     const int balance = store.getInt(keys::kPlayerCoins, 0);
-    if (randomMode == "Y") {
-        addToInt(store, keys::kPlayerSeqOn, seqP1);
+    if (state.randomMode == "Y") {
+        addToInt(store, keys::kPlayerSeqOn, state.seqP1);
         if (type == "won") {
             addToInt(store, keys::kPlayerCoins, 1000);
             wonCoins.setImage("Extra/coins1000");
@@ -120,7 +121,7 @@ void PlayerScript::givePoints(const std::string& type) {
         }
         return;
     }
-    addToInt(store, keys::kPlayerSeqOf, seqP1);
+    addToInt(store, keys::kPlayerSeqOf, state.seqP1);
     if (type == "won")
         addToInt(store, keys::kPlayerWonOf, 1);
     else if (type == "lost" || type == "wonlost")
@@ -130,13 +131,10 @@ void PlayerScript::givePoints(const std::string& type) {
 }
 
 void PlayerScript::gameOverTimer(const Frame& frame) {
-    if (!gameOverTimerIsRunning) return;
-    if (gameOverTimeRemaining > 0) {
-        gameOverTimeRemaining -= frame.deltaTime;
-        return;
-    }
-    gameOverTimerIsRunning = false;
-    gameOverTimeRemaining = 0;
+    Countdown& clearing = state.gameOverTimer;
+    if (!clearing.running || !clearing.expired(frame.deltaTime)) return;
+    clearing.running = false;
+    clearing.remaining = 0;
     for (int i = 0; i < kBoardCells; ++i) {
         if (cards()[i].status != "R") continue;
         if (ObjectHandle chip = scene().find("coin_" + std::to_string(i))) chip.destroy();

@@ -34,7 +34,10 @@ std::string text(const std::vector<int>& values) {
 }  // namespace
 
 #define JL_FIELD(f) \
-    if (name == #f) return text(f)
+    if (name == #f) return text(state.f)
+#define JL_TIMER(runningName, remainingName, timer)             \
+    if (name == #runningName) return text(state.timer.running); \
+    if (name == #remainingName) return text(state.timer.remaining)
 
 std::optional<std::string> PlayerScript::field(std::string_view name) const {
     JL_FIELD(totalPlayers);
@@ -44,7 +47,7 @@ std::optional<std::string> PlayerScript::field(std::string_view name) const {
     JL_FIELD(oppoName);
     JL_FIELD(oppoAvatar);
     JL_FIELD(pAvatar);
-    JL_FIELD(identifier);
+    if (name == "identifier") return identifier;
     JL_FIELD(currentPlayer);
     JL_FIELD(winner);
     JL_FIELD(p1Played);
@@ -86,24 +89,15 @@ std::optional<std::string> PlayerScript::field(std::string_view name) const {
     JL_FIELD(coinAnimationOn);
     JL_FIELD(jackCardDestroyNumber);
     JL_FIELD(startCardAnimation);
-    JL_FIELD(timerIsRunning);
-    JL_FIELD(timeRemaining);
-    JL_FIELD(changeTimerRunning);
-    JL_FIELD(changeTimeRemaining);
-    JL_FIELD(timerCmpIsRunning);
-    JL_FIELD(timeCmpRemaining);
-    JL_FIELD(indicatorIsRunning);
-    JL_FIELD(indicatorTimeRemaining);
-    JL_FIELD(seqTimerRunning);
-    JL_FIELD(seqTimeRemaining);
-    JL_FIELD(particleTimerRunning);
-    JL_FIELD(particleTimeRemaining);
-    JL_FIELD(jackTimerRunning);
-    JL_FIELD(jackTimeRemaining);
-    JL_FIELD(swapTimerRunning);
-    JL_FIELD(swapTimeRemaining);
-    JL_FIELD(gameOverTimerIsRunning);
-    JL_FIELD(gameOverTimeRemaining);
+    JL_TIMER(timerIsRunning, timeRemaining, arrowTimer);
+    JL_TIMER(changeTimerRunning, changeTimeRemaining, changeTimer);
+    JL_TIMER(timerCmpIsRunning, timeCmpRemaining, thinkTimer);
+    JL_TIMER(indicatorIsRunning, indicatorTimeRemaining, turnTimer);
+    JL_TIMER(seqTimerRunning, seqTimeRemaining, seqTimer);
+    JL_TIMER(particleTimerRunning, particleTimeRemaining, particleTimer);
+    JL_TIMER(jackTimerRunning, jackTimeRemaining, jackTimer);
+    JL_TIMER(swapTimerRunning, swapTimeRemaining, swapTimer);
+    JL_TIMER(gameOverTimerIsRunning, gameOverTimeRemaining, gameOverTimer);
     JL_FIELD(indicatorTime);
     JL_FIELD(indicatorCount);
     JL_FIELD(tempIndicatorCount);
@@ -114,20 +108,21 @@ std::optional<std::string> PlayerScript::field(std::string_view name) const {
     return std::nullopt;
 }
 
+#undef JL_TIMER
 #undef JL_FIELD
 
 std::vector<std::pair<std::string, float>> PlayerScript::timers() const {
     return {
-        {"timeRemaining", timeRemaining},
-        {"changeTimeRemaining", changeTimeRemaining},
-        {"timeCmpRemaining", timeCmpRemaining},
-        {"indicatorTimeRemaining", indicatorTimeRemaining},
-        {"seqTimeRemaining", seqTimeRemaining},
-        {"particleTimeRemaining", particleTimeRemaining},
-        {"jackTimeRemaining", jackTimeRemaining},
-        {"swapTimeRemaining", swapTimeRemaining},
-        {"gameOverTimeRemaining", gameOverTimeRemaining},
-        {"indicatorTime", indicatorTime},
+        {"timeRemaining", state.arrowTimer.remaining},
+        {"changeTimeRemaining", state.changeTimer.remaining},
+        {"timeCmpRemaining", state.thinkTimer.remaining},
+        {"indicatorTimeRemaining", state.turnTimer.remaining},
+        {"seqTimeRemaining", state.seqTimer.remaining},
+        {"particleTimeRemaining", state.particleTimer.remaining},
+        {"jackTimeRemaining", state.jackTimer.remaining},
+        {"swapTimeRemaining", state.swapTimer.remaining},
+        {"gameOverTimeRemaining", state.gameOverTimer.remaining},
+        {"indicatorTime", state.indicatorTime},
     };
 }
 

@@ -24,13 +24,14 @@ void PlayerScript::tap(ObjectHandle control) {
     if (name.starts_with(kHandSlotPrefix)) {
         cardSelection(control);  // also outside the human's turn
     } else if (control.tag() == kBoardCardTag) {
-        if (currentPlayer == "player1" && !cname.empty() && winner == "NA" && !p1Played) {
+        if (state.currentPlayer == "player1" && !state.cname.empty() && state.winner == "NA" &&
+            !state.p1Played) {
             cellTap(control);
         }
     } else if (name == kQuitYes) {
         tapSound();
         quit();
-        winner = "gameOver";
+        state.winner = "gameOver";
         gameOver("lost");
     } else if (name == kExitGame || name == kQuitNo || name == kQuitCancel) {
         tapSound();
@@ -38,30 +39,30 @@ void PlayerScript::tap(ObjectHandle control) {
     } else if (name == kWonCancel || name == kCloseButtonGO) {
         leaveMatch("MainMenu");
     } else if (name == kWonReplay || name == kReplayButtonGO) {
-        leaveMatch(randomMode == "Y" ? "RandomPlayer" : "MainGame");
+        leaveMatch(state.randomMode == "Y" ? "RandomPlayer" : "MainGame");
     }
 }
 
 void PlayerScript::cardSelection(ObjectHandle h) {
-    cname = "";
+    state.cname = "";
     clearSelection();
     cardSelectedMain = {};
     cardClicked = h;
     playerClicked(h);
-    timerIsRunning = true;
-    timeRemaining = kArrowTime;
+    state.arrowTimer.restart();
     tapSound();
     const int slot = slotOfObjectName(h.name());
     if (slot >= 0) borderObject(slot).show();
 }
 
 void PlayerScript::playerClicked(ObjectHandle cardName) {
-    cname = cardName.imageName();
-    if (isJackName(cname)) return;  // a Jack highlights nothing
+    state.cname = cardName.imageName();
+    if (isJackName(state.cname)) return;  // a Jack highlights nothing
     bool anyFree = false;
     for (int i = 0; i < static_cast<int>(cards().size()); ++i) {
         const Cards& record = cards()[i];
-        if (record.cardName != cname || record.status == "S" || record.status == "R") continue;
+        if (record.cardName != state.cname || record.status == "S" || record.status == "R")
+            continue;
         ObjectHandle cell = cellObject(i);
         if (!cell) continue;
         anyFree = true;
@@ -76,41 +77,40 @@ void PlayerScript::playerClicked(ObjectHandle cardName) {
         }
     }
     // A dead card is replaced, but only in the human's own turn.
-    if (!anyFree && currentPlayer == "player1") swapCards(cname, cardName.name());
+    if (!anyFree && state.currentPlayer == "player1") swapCards(state.cname, cardName.name());
 }
 
 void PlayerScript::cellTap(ObjectHandle x) {
     clearSelection();
-    if (!isJackName(cname) && cname != x.imageName()) {
+    if (!isJackName(state.cname) && state.cname != x.imageName()) {
         if (cardSelectedMain.valid()) {
             playerClicked(cardSelectedMain);
-            timerIsRunning = true;
-            timeRemaining = kArrowTime;
+            state.arrowTimer.restart();
         }
         return;
     }
-    timerIsRunning = false;
-    p1Played = true;
+    state.arrowTimer.running = false;
+    state.p1Played = true;
     playerSelected(x);
 }
 
 void PlayerScript::playerSelected(ObjectHandle cardName) {
     const std::string name = cardName.name();
-    cardNo = -1;
-    std::from_chars(name.data(), name.data() + name.size(), cardNo);
+    state.cardNo = -1;
+    std::from_chars(name.data(), name.data() + name.size(), state.cardNo);
     int c = -1;
     for (int index : findCard(cards(), cardName.imageName())) {
-        if (cards()[index].idNo == cardNo) c = index;
+        if (cards()[index].idNo == state.cardNo) c = index;
     }
     if (c < 0) {
-        p1Played = false;
+        state.p1Played = false;
         return;
     }
     Cards& record = cards()[c];
-    if (cname == "j1") {
+    if (state.cname == "j1") {
         // A one-eyed Jack takes an opponent's plain chip; chips of a sequence stay.
-        if (record.status != "R" || record.playerName == currentPlayer) {
-            p1Played = false;
+        if (record.status != "R" || record.playerName == state.currentPlayer) {
+            state.p1Played = false;
             return;
         }
         record.status = "Y";
@@ -118,9 +118,9 @@ void PlayerScript::playerSelected(ObjectHandle cardName) {
         markJackUsed();
         if (ObjectHandle chip = scene().find("coin_" + std::to_string(c))) chip.destroy();
         cardAnimation("j1");
-    } else if (cname == "j2") {
+    } else if (state.cname == "j2") {
         if (record.status == "R" || record.status == "S") {
-            p1Played = false;
+            state.p1Played = false;
             return;
         }
         placeHumanChip(c, cardName);
@@ -128,7 +128,7 @@ void PlayerScript::playerSelected(ObjectHandle cardName) {
         cardAnimation("j2");
     } else {
         if (record.status == "R" || record.status == "S") {
-            p1Played = false;
+            state.p1Played = false;
             return;
         }
         placeHumanChip(c, cardName);
@@ -142,7 +142,7 @@ void PlayerScript::playerSelected(ObjectHandle cardName) {
 // The human's chip is placed at once; it does not fly.
 void PlayerScript::placeHumanChip(int c, ObjectHandle x) {
     cards()[c].status = "R";
-    cards()[c].playerName = currentPlayer;
+    cards()[c].playerName = state.currentPlayer;
     coinObject.setImage(coin1.image());
     cObject =
         scene().copy(coinObject, allCoins, "coin_" + std::to_string(c), x.position() + kChipOnCell);
@@ -152,12 +152,12 @@ void PlayerScript::placeHumanChip(int c, ObjectHandle x) {
 
 void PlayerScript::markJackUsed() {
     const int slot = slotOfObjectName(cardClicked.name());
-    if (slot < 0 || slot >= static_cast<int>(handCards.size())) return;
-    const int index = handCards[slot];
+    if (slot < 0 || slot >= static_cast<int>(state.handCards.size())) return;
+    const int index = state.handCards[slot];
     if (index < 0 || index >= static_cast<int>(cards().size())) return;
     if (cards()[index].status == "Y") {
         cards()[index].status = "R";
-        cards()[index].playerName = currentPlayer;
+        cards()[index].playerName = state.currentPlayer;
     }
 }
 
@@ -166,17 +166,17 @@ void PlayerScript::markJackUsed() {
 void PlayerScript::slotExchange(int c) {
     const int tapped = slotOfObjectName(cardClicked.name());
     if (tapped < 0) return;
-    const std::vector<int> records = findCard(cards(), cname);
+    const std::vector<int> records = findCard(cards(), state.cname);
     std::vector<int> holding;
     for (int slot = 0; slot < 5; ++slot) {
-        if (std::find(records.begin(), records.end(), handCards[slot]) != records.end()) {
+        if (std::find(records.begin(), records.end(), state.handCards[slot]) != records.end()) {
             holding.push_back(slot);
         }
     }
     if (holding.size() < 2) return;
     for (int slot : holding) {
-        if (handCards[slot] == c && slot != tapped) {
-            handCards[slot] = handCards[tapped];
+        if (state.handCards[slot] == c && slot != tapped) {
+            state.handCards[slot] = state.handCards[tapped];
             return;
         }
     }
@@ -203,13 +203,10 @@ void PlayerScript::clearSelection() {
 
 // The arrows stop bouncing after a while but stay until the selection is cleared.
 void PlayerScript::timer(const Frame& frame) {
-    if (!timerIsRunning) return;
-    if (timeRemaining > 0) {
-        timeRemaining -= frame.deltaTime;
-        return;
-    }
-    timerIsRunning = false;
-    timeRemaining = 0;
+    Countdown& arrows = state.arrowTimer;
+    if (!arrows.running || !arrows.expired(frame.deltaTime)) return;
+    arrows.running = false;
+    arrows.remaining = 0;
     for (int k = 0; k < 4; ++k) {
         if (!cardSelectedObject(k).valid()) continue;
         if (ObjectHandle bouncing = scene().find("Arrow" + std::to_string(k + 1))) {

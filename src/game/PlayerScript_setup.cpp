@@ -2,15 +2,15 @@
 // test-setup operations.
 #include <algorithm>
 
-#include "platform/Platform.h"
-#include "state/StoredKeys.h"
-#include "state/StoredState.h"
 #include "game/CardsDatabase.h"
 #include "game/Hands.h"
 #include "game/PlayerScript.h"
 #include "platform/Device.h"
+#include "platform/Platform.h"
 #include "platform/SettingsStore.h"
 #include "screen/TabletScale.h"
+#include "state/StoredKeys.h"
+#include "state/StoredState.h"
 
 namespace jl {
 
@@ -65,14 +65,15 @@ void PlayerScript::init() {
     // 1 to 4: the stored match settings. Only "2" and "3" are ever written for the player
     // count; anything else is read as the nearer of the two so the hand slots and the turn
     // order always agree.
-    totalPlayers = std::clamp(readDecimalText(store, keys::kSingleOpponent, totalPlayers), 2, 3);
-    difficultyLevel = store.getString(keys::kSingleDifficulty, difficultyLevel);
-    pAvatar = store.getString(keys::kAvatar, "2");
-    p1Image.setImage("Extra/seq_icon" + pAvatar);
-    randomMode = store.getString(keys::kRandom, randomMode);
-    sound = store.getString(keys::kSound, "on");
+    state.totalPlayers =
+        std::clamp(readDecimalText(store, keys::kSingleOpponent, state.totalPlayers), 2, 3);
+    state.difficultyLevel = store.getString(keys::kSingleDifficulty, state.difficultyLevel);
+    state.pAvatar = store.getString(keys::kAvatar, "2");
+    p1Image.setImage("Extra/seq_icon" + state.pAvatar);
+    state.randomMode = store.getString(keys::kRandom, state.randomMode);
+    state.sound = store.getString(keys::kSound, "on");
 
-    // 5, 6: chips and sound.
+    // 5, 6: chips and state.sound.
     changeChips();
     if (!soundOn()) {
         p1TurnMain.setSoundMuted(true);
@@ -82,12 +83,12 @@ void PlayerScript::init() {
     }
 
     // 7: the presented opponent of random mode, and the countdown of the human's first turn.
-    if (randomMode == "Y") {
-        oppoName = store.getString(keys::kOppoName, "Guest123");
-        oppoAvatar = store.getString(keys::kOppoAvatar, "7");
-        p2Image.setImage("Extra/seq_icon" + oppoAvatar);
-        p2Text.setText(oppoName);
-        indicatorIsRunning = true;
+    if (state.randomMode == "Y") {
+        state.oppoName = store.getString(keys::kOppoName, "Guest123");
+        state.oppoAvatar = store.getString(keys::kOppoAvatar, "7");
+        p2Image.setImage("Extra/seq_icon" + state.oppoAvatar);
+        p2Text.setText(state.oppoName);
+        state.turnTimer.running = true;
     } else {
         p2Text.hide();
     }
@@ -95,16 +96,16 @@ void PlayerScript::init() {
     // 8 to 10: the pile, the third player's panel and empty hands.
     centerCards.hide();
     p3Text.hide();
-    if (totalPlayers > 2)
+    if (state.totalPlayers > 2)
         p3Main.show();
     else
         p3Main.hide();
-    handCards.assign(totalPlayers > 2 ? 15 : 10, kNone);
+    state.handCards.assign(state.totalPlayers > 2 ? 15 : 10, kNone);
 
     // 11, 12: the deal; the human moves first.
     cardPickup(5);
     compPickUp(5, "player2");
-    if (totalPlayers > 2) compPickUp(5, "player3");
+    if (state.totalPlayers > 2) compPickUp(5, "player3");
     p1Turn.show();
     p2Turn.hide();
     p3Turn.hide();
@@ -232,7 +233,7 @@ void PlayerScript::setupFree(int index) {
 }
 
 void PlayerScript::setupHand(const std::string& player, const std::array<int, 5>& indices) {
-    const int size = static_cast<int>(handCards.size());
+    const int size = static_cast<int>(state.handCards.size());
     const SlotRange range = slotsOf(player);
     for (int k = 0; k < 5; ++k) {
         const int slot = range.begin + k;
@@ -240,19 +241,19 @@ void PlayerScript::setupHand(const std::string& player, const std::array<int, 5>
         const int index = indices[k];
         if (index != kNone) {
             for (int other = 0; other < size; ++other) {
-                if (other == slot || handCards[other] != index) continue;
-                handCards[other] = kNone;
+                if (other == slot || state.handCards[other] != index) continue;
+                state.handCards[other] = kNone;
                 if (other < 5) slotObject(other).hide();
             }
         }
-        handCards[slot] = index;
+        state.handCards[slot] = index;
     }
     if (range.begin != 0) return;
     for (int slot = 0; slot < 5; ++slot) {
         ObjectHandle& object = slotObject(slot);
-        const int index = handCards[slot];
+        const int index = state.handCards[slot];
         if (index == kNone || index < 0 || index >= static_cast<int>(cards().size())) {
-            handCards[slot] = kNone;
+            state.handCards[slot] = kNone;
             object.hide();
             continue;
         }
@@ -264,18 +265,17 @@ void PlayerScript::setupHand(const std::string& player, const std::array<int, 5>
 void PlayerScript::setupTurn(const std::string& player) {
     std::string before = "player2";
     if (player == "player1")
-        before = totalPlayers > 2 ? "player3" : "player2";
+        before = state.totalPlayers > 2 ? "player3" : "player2";
     else if (player == "player2")
         before = "player1";
     // A computer that was thinking must not move in someone else's turn.
-    timerCmpIsRunning = false;
-    timeCmpRemaining = kThinkTime;
+    state.thinkTimer.reset();
     p1Turn.hide();
     p2Turn.hide();
     p3Turn.hide();
     turnMarker(before).show();
-    currentPlayer = before;
-    changePlayer(currentPlayer);
+    state.currentPlayer = before;
+    changePlayer(state.currentPlayer);
 }
 
 }  // namespace jl

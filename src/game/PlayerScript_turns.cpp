@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "ads/InterstitialScript.h"
-#include "platform/Platform.h"
 #include "game/Hands.h"
 #include "game/PlayerScript.h"
+#include "platform/Platform.h"
 #include "platform/Random.h"
 
 namespace jl {
@@ -37,37 +37,38 @@ void PlayerScript::update(const Frame& frame) {
 }
 
 void PlayerScript::changeTimer(const Frame& frame) {
-    if (!changeTimerRunning) return;
-    float& r = changeTimeRemaining;
+    Countdown& change = state.changeTimer;
+    if (!change.running) return;
+    float& r = change.remaining;
     const float dt = frame.deltaTime;
-    if (r == kChangeTime) {
+    if (change.atStart()) {
         // The first frame after a move: the countdown closes without a loss, the mover's
         // draw shows, and the move is checked for sequences.
-        turnMissedIndicator = false;
-        indicatorTime = 1;
-        indicatorTimeRemaining = 0;
-        pickupObject(currentPlayer).playAnimation("pickup");
+        state.turnMissedIndicator = false;
+        state.indicatorTime = 1;
+        state.turnTimer.remaining = 0;
+        pickupObject(state.currentPlayer).playAnimation("pickup");
         if (soundOn()) p2Main.playSound();
-        sequenceCheck(currentPlayer);
+        sequenceCheck(state.currentPlayer);
         r -= dt;
         // A frame without elapsed time must not run the first-frame work twice.
-        if (r == kChangeTime) r = std::nextafter(kChangeTime, 0.0f);
-    } else if (r > 0.5f && r < 0.55f && tempCardUsed != "NA") {
-        if (currentPlayer == "player1") slotObject(slotOfObjectName(tempCardUsed)).show();
-        tempCardUsed = "NA";
+        if (change.atStart()) r = std::nextafter(kChangeTime, 0.0f);
+    } else if (r > 0.5f && r < 0.55f && state.tempCardUsed != "NA") {
+        if (state.currentPlayer == "player1")
+            slotObject(slotOfObjectName(state.tempCardUsed)).show();
+        state.tempCardUsed = "NA";
         r -= dt;
     } else if (r <= 0) {
         // No frame fell inside the reveal window: show the new card now.
-        if (currentPlayer == "player1" && tempCardUsed != "NA") {
-            slotObject(slotOfObjectName(tempCardUsed)).show();
-            tempCardUsed = "NA";
+        if (state.currentPlayer == "player1" && state.tempCardUsed != "NA") {
+            slotObject(slotOfObjectName(state.tempCardUsed)).show();
+            state.tempCardUsed = "NA";
         }
-        if (seqTimerRunning) {
+        if (state.seqTimer.running) {
             r = kChangeHoldTime;  // the turn waits for the sequence animation
         } else {
-            r = kChangeTime;
-            changeTimerRunning = false;
-            if (winner == "NA") changePlayer(currentPlayer);
+            change.reset();
+            if (state.winner == "NA") changePlayer(state.currentPlayer);
         }
     } else {
         r -= dt;
@@ -76,18 +77,18 @@ void PlayerScript::changeTimer(const Frame& frame) {
 
 void PlayerScript::changePlayer(const std::string& playerNow) {
     // 1. Two sequences end the match.
-    if (seqP1 > 1 || seqP2 > 1 || seqP3 > 1) {
+    if (state.seqP1 > 1 || state.seqP2 > 1 || state.seqP3 > 1) {
         findWinner();
         return;
     }
     // 2. From the 99th turn change on, a full board ends it too.
-    checkEmptyCards = 0;
-    usedCards += 1;
-    if (usedCards > 98) {
+    state.checkEmptyCards = 0;
+    state.usedCards += 1;
+    if (state.usedCards > 98) {
         for (int i = 0; i < kBoardCells; ++i) {
-            if (cards()[i].status == "Y") ++checkEmptyCards;
+            if (cards()[i].status == "Y") ++state.checkEmptyCards;
         }
-        if (checkEmptyCards == 0) {
+        if (state.checkEmptyCards == 0) {
             findWinner();
             return;
         }
@@ -99,118 +100,114 @@ void PlayerScript::changePlayer(const std::string& playerNow) {
     }
     // 4. The next player and the turn markers.
     if (playerNow == "player1") {
-        currentPlayer = "player2";
+        state.currentPlayer = "player2";
         p1Turn.hide();
         p2Turn.show();
     } else if (playerNow == "player2") {
-        if (totalPlayers > 2) {
-            currentPlayer = "player3";
+        if (state.totalPlayers > 2) {
+            state.currentPlayer = "player3";
             p2Turn.hide();
             p3Turn.show();
         } else {
-            currentPlayer = "player1";
+            state.currentPlayer = "player1";
             p1Turn.show();
             p2Turn.hide();
         }
     } else {
-        currentPlayer = "player1";
+        state.currentPlayer = "player1";
         p3Turn.hide();
         p1Turn.show();
     }
     // 5. The new player's hand range.
-    SlotRange range = slotsOf(currentPlayer);
-    startLoop = range.begin;
-    endLoop = range.end;
-    if (currentPlayer == "player1") p1Played = false;
-    remainingCardsCount = 0;
-    for (int slot = startLoop; slot < endLoop && slot < static_cast<int>(handCards.size());
-         ++slot) {
-        if (handCards[slot] != kNone) ++remainingCardsCount;
+    SlotRange range = slotsOf(state.currentPlayer);
+    state.startLoop = range.begin;
+    state.endLoop = range.end;
+    if (state.currentPlayer == "player1") state.p1Played = false;
+    state.remainingCardsCount = 0;
+    for (int slot = state.startLoop;
+         slot < state.endLoop && slot < static_cast<int>(state.handCards.size()); ++slot) {
+        if (state.handCards[slot] != kNone) ++state.remainingCardsCount;
     }
     // 6, 7. A player without cards ends the match; otherwise random mode counts the turn down.
-    if (remainingCardsCount == 0) {
-        indicatorTimeRemaining = 0;
-        turnMissedIndicator = false;
-        indicatorIsRunning = true;
+    if (state.remainingCardsCount == 0) {
+        state.turnTimer.remaining = 0;
+        state.turnMissedIndicator = false;
+        state.turnTimer.running = true;
         findWinner();
-    } else if (randomMode == "Y") {
-        indicatorTimeRemaining = kCountdownTime;
-        indicatorIsRunning = true;
+    } else if (state.randomMode == "Y") {
+        state.turnTimer.restart();
     }
-    if (currentPlayer == "player1" && remainingCardsCount > 0) passIfHumanIsStuck();
+    if (state.currentPlayer == "player1" && state.remainingCardsCount > 0) passIfHumanIsStuck();
     // 8. A computer with cards starts thinking; a presented opponent thinks 1 to 14 seconds.
-    if (currentPlayer != "player1" && remainingCardsCount > 0) {
-        timeCmpRemaining = randomMode == "Y"
-                               ? static_cast<float>(platform().random.range(1, kLongestThink + 1))
-                               : kThinkTime;
-        timerCmpIsRunning = true;
+    if (state.currentPlayer != "player1" && state.remainingCardsCount > 0) {
+        state.thinkTimer.remaining =
+            state.randomMode == "Y"
+                ? static_cast<float>(platform().random.range(1, kLongestThink + 1))
+                : kThinkTime;
+        state.thinkTimer.running = true;
     }
 }
 
 void PlayerScript::thinkTimer(const Frame& frame) {
-    if (!timerCmpIsRunning) return;
-    if (timeCmpRemaining > 0) {
-        timeCmpRemaining -= frame.deltaTime;
-        return;
-    }
-    timeCmpRemaining = kThinkTime;
-    timerCmpIsRunning = false;
+    Countdown& think = state.thinkTimer;
+    if (!think.running || !think.expired(frame.deltaTime)) return;
+    think.reset();
     // A match that already has a result takes no further move.
     if (!matchDecided()) compPlayer();
 }
 
 void PlayerScript::turnCountdown(const Frame& frame) {
-    if (!indicatorIsRunning) return;
+    if (!state.turnTimer.running) return;
     // Once the match has a result the countdown only closes: it never ends the match again.
     if (matchDecided()) {
         closeCountdown(false);
         return;
     }
-    if (indicatorTimeRemaining <= 0) {
+    if (state.turnTimer.remaining <= 0) {
         closeCountdown(true);
         return;
     }
-    indicatorTimeRemaining -= frame.deltaTime;
-    indicatorClock += frame.deltaTime;
-    const auto due = static_cast<int>(std::floor(indicatorClock * kTicksPerSecond + 1e-3));
-    while (indicatorCount < due) {
-        indicatorTime -= kBarPerTick;
-        ++indicatorCount;
-        if (indicatorTime > 0 || indicatorCount % kTicksPerBlink != 0) continue;
-        if (currentPlayer == "player1" && !p1Turn.isSoundPlaying() && soundOn()) p1Turn.playSound();
-        ObjectHandle& background = turnBackground(currentPlayer);
+    state.turnTimer.remaining -= frame.deltaTime;
+    state.indicatorClock += frame.deltaTime;
+    const auto due = static_cast<int>(std::floor(state.indicatorClock * kTicksPerSecond + 1e-3));
+    while (state.indicatorCount < due) {
+        state.indicatorTime -= kBarPerTick;
+        ++state.indicatorCount;
+        if (state.indicatorTime > 0 || state.indicatorCount % kTicksPerBlink != 0) continue;
+        if (state.currentPlayer == "player1" && !p1Turn.isSoundPlaying() && soundOn())
+            p1Turn.playSound();
+        ObjectHandle& background = turnBackground(state.currentPlayer);
         background.setTint(background.tint() == kWhite ? kBlinkRed : kWhite);
-        if (++tempIndicatorCount >= kBlinks) {
-            indicatorTimeRemaining = 0;
+        if (++state.tempIndicatorCount >= kBlinks) {
+            state.turnTimer.remaining = 0;
             break;
         }
     }
-    turnBar(currentPlayer).setFill(indicatorTime);
+    turnBar(state.currentPlayer).setFill(state.indicatorTime);
 }
 
 void PlayerScript::closeCountdown(bool mayLose) {
-    indicatorTimeRemaining = kCountdownTime;
-    indicatorIsRunning = false;
-    indicatorCount = 0;
-    tempIndicatorCount = 0;
-    indicatorClock = 0;
+    state.turnTimer.reset();
+    state.indicatorCount = 0;
+    state.tempIndicatorCount = 0;
+    state.indicatorClock = 0;
     if (p1Turn.isSoundPlaying()) p1Turn.stopSound();
-    const bool expired = mayLose && turnMissedIndicator;
-    if (expired && currentPlayer == "player1") {
+    const bool expired = mayLose && state.turnMissedIndicator;
+    if (expired && state.currentPlayer == "player1") {
         // A missed turn loses the match; the result also closes the board to further taps.
-        winner = "gameOver";
+        state.winner = "gameOver";
         gameOver("lost");
     }
-    if (expired && currentPlayer != "player1") {
+    if (expired && state.currentPlayer != "player1") {
         // A computer's countdown running out costs nobody anything: the bar is reset and the
         // computer goes on thinking.
-        indicatorTime = 1;
+        state.indicatorTime = 1;
     } else {
-        turnMarker(currentPlayer).hide();
+        turnMarker(state.currentPlayer).hide();
     }
-    turnBar(currentPlayer).setFill(indicatorTime);
-    turnBackground(currentPlayer).setTint(kWhite);
-    turnMissedIndicator = true;
+    turnBar(state.currentPlayer).setFill(state.indicatorTime);
+    turnBackground(state.currentPlayer).setTint(kWhite);
+    state.turnMissedIndicator = true;
 }
 
 void PlayerScript::quit() {
@@ -228,20 +225,20 @@ void PlayerScript::leaveMatch(const std::string& target) {
     InterstitialScript* ad = interstitial();
     if (AdsManager.isActiveInHierarchy() && ad && ad->interstitalStatus == "loaded") {
         ad->ShowAd();
-        nextSceneAfterAd = target;
-        showingAd = true;
+        state.nextSceneAfterAd = target;
+        state.showingAd = true;
         return;
     }
-    showingAd = false;
+    state.showingAd = false;
     DelayedLoad(target);
 }
 
 void PlayerScript::adHandOff() {
-    if (!showingAd || nextSceneAfterAd.empty()) return;
+    if (!state.showingAd || state.nextSceneAfterAd.empty()) return;
     InterstitialScript* ad = interstitial();
     if (!ad || (ad->interstitalStatus != "complete" && ad->interstitalStatus != "failed")) return;
-    DelayedLoad(nextSceneAfterAd);
-    showingAd = false;
+    DelayedLoad(state.nextSceneAfterAd);
+    state.showingAd = false;
 }
 
 void PlayerScript::DelayedLoad(const std::string& sceneName) {
@@ -255,8 +252,8 @@ void PlayerScript::DelayedLoad(const std::string& sceneName) {
 // Jack while any cell is free, a one-eyed Jack while an opponent's chip may be taken.
 bool PlayerScript::humanHasPlayableCard() const {
     const std::vector<Cards>& board = cards();
-    for (int slot = 0; slot < 5 && slot < static_cast<int>(handCards.size()); ++slot) {
-        const int held = handCards[slot];
+    for (int slot = 0; slot < 5 && slot < static_cast<int>(state.handCards.size()); ++slot) {
+        const int held = state.handCards[slot];
         if (held < 0 || held >= static_cast<int>(board.size())) continue;
         const std::string& name = board[held].cardName;
         for (int i = 0; i < kBoardCells; ++i) {
@@ -273,11 +270,11 @@ bool PlayerScript::humanHasPlayableCard() const {
 // A human whose cards can go nowhere while nothing is left to draw could only wait forever:
 // the match ends if it can, and otherwise the turn passes as after a move.
 void PlayerScript::passIfHumanIsStuck() {
-    if (currentPlayer != "player1" || p1Played || matchDecided()) return;
+    if (state.currentPlayer != "player1" || state.p1Played || matchDecided()) return;
     if (lowestDrawable(kCatalogueSize) >= 0 || humanHasPlayableCard()) return;
     findWinner();
     if (matchDecided()) return;
-    p1Played = true;
+    state.p1Played = true;
     startChangeTimer();
 }
 

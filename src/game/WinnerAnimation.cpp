@@ -2,8 +2,8 @@
 #include "game/WinnerAnimation.h"
 
 #include "platform/Platform.h"
-#include "state/StoredKeys.h"
 #include "platform/SettingsStore.h"
+#include "state/StoredKeys.h"
 
 namespace jl {
 

@@ -15,33 +15,33 @@ const std::string& noText() {
 MatchView::MatchView(const ScreenHost& host) : match_(host.findComponent<PlayerScript>()) {}
 
 int MatchView::slotCount() const {
-    return match_ ? static_cast<int>(match_->handCards.size()) : 0;
+    return match_ ? static_cast<int>(match_->state.handCards.size()) : 0;
 }
 int MatchView::slot(int index) const {
-    return match_->handCards[static_cast<std::size_t>(index)];
+    return match_->state.handCards[static_cast<std::size_t>(index)];
 }
 std::vector<int> MatchView::slots() const {
     if (!match_) return {};
-    return std::vector<int>(match_->handCards.begin(), match_->handCards.end());
+    return std::vector<int>(match_->state.handCards.begin(), match_->state.handCards.end());
 }
 int MatchView::seqCount(int player) const {
     if (!match_) return 0;
-    return player == 1 ? match_->seqP1 : player == 2 ? match_->seqP2 : match_->seqP3;
+    return player == 1 ? match_->state.seqP1 : player == 2 ? match_->state.seqP2 : match_->state.seqP3;
 }
 const std::string& MatchView::winner() const {
-    return match_ ? match_->winner : noText();
+    return match_ ? match_->state.winner : noText();
 }
 const std::string& MatchView::currentPlayer() const {
-    return match_ ? match_->currentPlayer : noText();
+    return match_ ? match_->state.currentPlayer : noText();
 }
 bool MatchView::p1Played() const {
-    return match_ && match_->p1Played;
+    return match_ && match_->state.p1Played;
 }
 int MatchView::usedCards() const {
-    return match_ ? match_->usedCards : 0;
+    return match_ ? match_->state.usedCards : 0;
 }
 int MatchView::totalPlayers() const {
-    return match_ ? match_->totalPlayers : 0;
+    return match_ ? match_->state.totalPlayers : 0;
 }
 std::vector<std::pair<std::string, float>> MatchView::timers() const {
     return match_ ? match_->timers() : std::vector<std::pair<std::string, float>>{};

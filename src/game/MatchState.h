@@ -1,0 +1,115 @@
+// The state of one match, as a value: the match controller owns it, the rules read and change
+// it, and the screen only shows it. The catalogue itself stays with the screen's CardsDatabase.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/Board.h"
+#include "game/Countdown.h"
+
+namespace jl {
+
+// Timer start values.
+inline constexpr float kArrowTime = 4.5f;
+inline constexpr float kChangeTime = 2.0f;
+inline constexpr float kChangeHoldTime = 1.75f;  // re-check while a sequence animation plays
+inline constexpr float kThinkTime = 1.0f;
+inline constexpr float kCountdownTime = 40.0f;
+inline constexpr float kSeqStepTime = 0.95f;
+inline constexpr float kParticleFirstTime = 0.5f;
+inline constexpr float kParticleTime = 0.4f;
+inline constexpr float kJackTime = 2.0f;
+inline constexpr float kSwapTime = 3.12f;
+inline constexpr float kGameOverTime = 4.5f;
+
+struct MatchState {
+    // ---- Settings read when the match starts ----
+    int totalPlayers = 2;
+    std::string difficultyLevel = "medium";
+    std::string sound = "on";
+    std::string randomMode = "N";
+    std::string oppoName;
+    std::string oppoAvatar;
+    std::string pAvatar;
+    bool testMode = false;
+
+    // ---- Hands and turns ----
+    // Slots 0..4 "player1", 5..9 "player2", 10..14 "player3": catalogue indices or kNone.
+    std::vector<int> handCards;
+    std::string currentPlayer = "player1";
+    std::string winner = "NA";
+    bool p1Played = false;
+    int usedCards = 0;
+    int checkEmptyCards = 0;
+    int startLoop = 0;
+    int endLoop = 5;
+    int remainingCardsCount = 0;
+    // The slot object ("card3") whose drawn card shows late in the turn change, or "NA".
+    std::string tempCardUsed = "NA";
+    int trialPickedCards = 0;
+    int p2Jacks = 0;
+    int p3Jacks = 0;
+    int difficultCardsCount = 0;
+    // Slots whose swapped-in card waits for the end of the swap animation.
+    std::vector<int> swapPendingSlots;
+
+    // ---- The human's selection ----
+    std::string cname;      // the selected card's name, "" when nothing is selected
+    int selectedSlot = -1;  // the hand slot (0..4) of the tapped card, -1 when none
+    int cardNo = 0;         // the idNo of the last tapped cell
+    // The cells under the four arrows (catalogue indices, kNone when an arrow is unused), and
+    // the last cell lit for the selected card (kNone when none).
+    std::array<int, 4> arrowCells{kNone, kNone, kNone, kNone};
+    int lastLitCell = kNone;
+    bool borderShown = false;
+
+    // ---- Sequences ----
+    int seqP1 = 0, seqP2 = 0, seqP3 = 0;
+    std::string seqCheckPlayer;
+    // The cells of the one or two lines the animation walks, five each (kNone when unused).
+    int seqAnim1 = kNone, seqAnim2 = kNone, seqAnim3 = kNone, seqAnim4 = kNone, seqAnim5 = kNone;
+    int seqAnim11 = kNone, seqAnim21 = kNone, seqAnim31 = kNone, seqAnim41 = kNone,
+        seqAnim51 = kNone;
+    int seqCount = 0;
+    int seqCount1 = 0;
+    int seqCount2 = kNone, seqCount3 = kNone;
+    int destroyCoinsCount = 0;
+
+    // ---- Board effects ----
+    bool coinAnimationOn = false;
+    int jackCardDestroyNumber = kNone;
+    bool startCardAnimation = false;
+
+    // ---- Ads on the way out ----
+    bool showingAd = false;
+    std::string nextSceneAfterAd;
+
+    // ---- Timers ----
+    Countdown arrowTimer{kArrowTime};     // the arrows' bounce over the lit cells
+    Countdown changeTimer{kChangeTime};   // from a move to the turn change
+    Countdown thinkTimer{kThinkTime};     // a computer's thinking pause
+    Countdown turnTimer{kCountdownTime};  // random mode's turn countdown
+    Countdown seqTimer{kSeqStepTime};     // the steps of the sequence animation
+    Countdown particleTimer{kParticleFirstTime};
+    Countdown jackTimer{kJackTime};          // a computer's Jack show
+    Countdown swapTimer{kSwapTime};          // the dead-card swap show
+    Countdown gameOverTimer{kGameOverTime};  // until the fallen chips are cleared
+
+    // The countdown's bar and blinking, paced in ticks of 1/60 s of frame time so that it lasts
+    // as long at any frame rate; `indicatorClock` is the time counted so far.
+    float indicatorTime = 1.0f;
+    int indicatorCount = 0;
+    int tempIndicatorCount = 0;
+    bool turnMissedIndicator = true;
+    double indicatorClock = 0;
+
+    // The match has a result: no further payout, turn or countdown loss.
+    bool gameOverShown = false;
+    bool pointsGiven = false;
+
+    bool matchDecided() const { return winner != "NA" || gameOverShown; }
+};
+
+}  // namespace jl
