@@ -12,8 +12,7 @@ namespace jl::bench {
 
 // Four cells in five taken, shared by three players, every tenth chip from an earlier line.
 inline std::vector<Cards> crowdedBoard(std::uint64_t seed) {
-    CardsDatabase::rebuild();
-    std::vector<Cards> cards = CardsDatabase::cardsList;
+    std::vector<Cards> cards = freshCatalogue();
     SeededRandom random(seed);
     for (int c = 0; c < kBoardCells; ++c) {
         if (random.range(0, 5) == 0) continue;

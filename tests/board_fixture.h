@@ -35,8 +35,7 @@ inline const char* playerOf(char mark) {
 
 // The fresh catalogue with no chip on it.
 inline std::vector<Cards> freshCatalogue() {
-    CardsDatabase::rebuild();
-    return CardsDatabase::cardsList;
+    return ::jl::freshCatalogue();
 }
 
 inline void placeChip(std::vector<Cards>& cards, int cell, char mark) {

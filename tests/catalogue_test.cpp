@@ -8,6 +8,7 @@
 #include "game/Board.h"
 #include "game/CardsDatabase.h"
 #include "game/Hands.h"
+#include "match_fixture.h"
 
 namespace jl {
 namespace {
@@ -67,18 +68,20 @@ TEST(Catalogue, EveryBoardCardIsOnTwoCells) {
     }
 }
 
-// A new match on the same screen type starts from free cells again.
-TEST(Catalogue, RebuildClearsChipsAndPlayedJacks) {
-    CardsDatabase::rebuild();
-    test::placeChip(CardsDatabase::cardsList, 23, '2');
-    test::placeChip(CardsDatabase::cardsList, 40, 'A');
-    test::playJackRecord(CardsDatabase::cardsList, 105, "player3");
-    ASSERT_EQ(CardsDatabase::cardsList[40].status, "S");
-    CardsDatabase::rebuild();
-    ASSERT_EQ(CardsDatabase::cardsList.size(), 108u);
+// A new match on the same screen type starts from free cells again, and its catalogue is the
+// screen's own: what the old screen's list held is gone with it.
+TEST(Catalogue, ANewMatchScreenStartsFromAFreshCatalogue) {
+    test::Match match;
+    test::placeChip(match.cards(), 23, '2');
+    test::placeChip(match.cards(), 40, 'A');
+    test::playJackRecord(match.cards(), 105, "player3");
+    ASSERT_EQ(match.cards()[40].status, "S");
+    match.host.open("MainGame");
+    const std::vector<Cards>& fresh = match.cards();
+    ASSERT_EQ(fresh.size(), 108u);
     for (int i : {23, 40, 105}) {
-        EXPECT_EQ(CardsDatabase::cardsList[i].status, "Y");
-        EXPECT_EQ(CardsDatabase::cardsList[i].playerName, "");
+        EXPECT_EQ(fresh[i].status, "Y");
+        EXPECT_EQ(fresh[i].playerName, "");
     }
 }
 

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "app/ScreenHost.h"
-#include "screens/Screens.h"
-#include "state/StoredKeys.h"
 #include "game/CardsDatabase.h"
 #include "game/PlayerScript.h"
 #include "layouts/MainGameLayout.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "screens/Screens.h"
+#include "state/StoredKeys.h"
 
 namespace jl::test {
 
@@ -62,7 +62,7 @@ class Match {
     }
 
     PlayerScript& script() const { return *host.findComponent<PlayerScript>(); }
-    std::vector<Cards>& cards() const { return CardsDatabase::cardsList; }
+    std::vector<Cards>& cards() const { return host.findComponent<CardsDatabase>()->cardsList; }
     ObjectHandle object(const std::string& name) const { return host.scene()->find(name); }
     bool tap(const std::string& name) { return host.tapByName(name); }
     // Taps the board cell of a catalogue index.
@@ -86,7 +86,8 @@ class Match {
     // The human may move now: their turn, no move made yet, no result.
     bool humanToMove() const {
         const PlayerScript& s = script();
-        return s.state.currentPlayer == "player1" && !s.state.p1Played && s.state.winner == "NA" && !s.state.gameOverShown;
+        return s.state.currentPlayer == "player1" && !s.state.p1Played && s.state.winner == "NA" &&
+               !s.state.gameOverShown;
     }
     bool decided() const { return script().state.winner != "NA" || script().state.gameOverShown; }
 

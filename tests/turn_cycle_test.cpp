@@ -253,7 +253,7 @@ TEST(TurnCycle, LeavingWithoutAnAdChangesScreenAfterTheTapSound) {
     EXPECT_EQ(match.host.findComponent<PlayerScript>(), &s);
     EXPECT_TRUE(match.object("winnerAnim").isShown());
     // The panel still works: a replay opens a fresh match.
-    CardsDatabase::cardsList[5].status = "R";
+    match.cards()[5].status = "R";
     ASSERT_TRUE(match.tap("wonReplay"));
     match.frames(10);
     EXPECT_NE(match.host.findComponent<PlayerScript>(), nullptr);

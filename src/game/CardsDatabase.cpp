@@ -8,8 +8,6 @@
 
 namespace jl {
 
-std::vector<Cards> CardsDatabase::cardsList;
-
 // Each of the 48 suit-and-rank cards is on two cells; "j" on the four corners.
 // clang-format off
 const std::array<std::string_view, 100> kBoardCardNames{
@@ -26,7 +24,8 @@ const std::array<std::string_view, 100> kBoardCardNames{
 };
 // clang-format on
 
-void CardsDatabase::create_dbs() {
+namespace {
+void appendCatalogue(std::vector<Cards>& cardsList) {
     cardsList.reserve(cardsList.size() + kCatalogueSize);
     for (int i = 0; i < kBoardCells; ++i) {
         cardsList.emplace_back(i + 1, idNoOf(i), std::string(kBoardCardNames[i]), "Y", "", "");
@@ -36,10 +35,21 @@ void CardsDatabase::create_dbs() {
                                "", "");
     }
 }
+}  // namespace
+
+void CardsDatabase::create_dbs() {
+    appendCatalogue(cardsList);
+}
 
 void CardsDatabase::rebuild() {
     cardsList.clear();
     create_dbs();
+}
+
+std::vector<Cards> freshCatalogue() {
+    std::vector<Cards> cardsList;
+    appendCatalogue(cardsList);
+    return cardsList;
 }
 
 }  // namespace jl

@@ -1,4 +1,4 @@
-// The card catalogue: 100 board cells in board order and the 8 Jacks, one list for the program.
+// The card catalogue: 100 board cells in board order and the 8 Jacks, one list per match screen.
 #pragma once
 
 #include <array>
@@ -10,20 +10,25 @@
 
 namespace jl {
 
+// The holder of a match screen's catalogue. It starts before the match controller, so every
+// match, a replay included, deals from a fresh list; every component of the screen reads and
+// writes this one list.
 class CardsDatabase : public Component {
   public:
     explicit CardsDatabase(ScreenContext& context) : Component(context) {}
 
-    // Every match screen reads and writes this one list; each match rebuilds it on start.
-    static std::vector<Cards> cardsList;
+    std::vector<Cards> cardsList;
 
     // Appends the 108 records in catalogue order, all free and without owner.
-    static void create_dbs();
-    // Empties the list and builds it afresh: what a match screen does when it starts.
-    static void rebuild();
+    void create_dbs();
+    // Empties the list and builds it afresh: what the screen does when it starts.
+    void rebuild();
 
     void start() override { rebuild(); }
 };
+
+// A fresh catalogue of its own, for the rules' tests and benchmarks.
+std::vector<Cards> freshCatalogue();
 
 // The card name of every board cell, row by row: the board's one table.
 extern const std::array<std::string_view, 100> kBoardCardNames;

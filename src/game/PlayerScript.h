@@ -137,9 +137,15 @@ class PlayerScript : public Component {
     ObjectHandle goPlayerSeqCount, goOppoSeqCount, gameoverCoins, gameoverDrawText, connectionLost;
     ObjectHandle allCoins, sAllCoins;
 
+  private:
+    // A screen laid out without a catalogue holder still gets a list of its own.
+    std::vector<Cards> ownCatalogue_;
+    std::vector<Cards>* catalogue_ = &ownCatalogue_;
+
   protected:
     // Helpers shared by the concerns.
-    std::vector<Cards>& cards() const;
+    // The screen's catalogue, held by its CardsDatabase.
+    std::vector<Cards>& cards() const { return *catalogue_; }
     bool soundOn() const { return state.sound == "on"; }
     bool matchDecided() const { return state.matchDecided(); }
     void tapSound();

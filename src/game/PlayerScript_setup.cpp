@@ -23,6 +23,11 @@ constexpr std::string_view kCanvasRoot = "Canvas";
 
 void PlayerScript::created() {
     identifier = platform().device.modelName();
+    if (CardsDatabase* database = companion<CardsDatabase>())
+        catalogue_ = &database->cardsList;
+    else
+        scene().logOnce("catalogue",
+                        "the match screen has no CardsDatabase; using a list of its own");
 
     JL_BIND(p1Turn), JL_BIND(p2Turn), JL_BIND(p3Turn);
     JL_BIND(p1TurnMain), JL_BIND(p2TurnMain), JL_BIND(p3TurnMain);
@@ -56,6 +61,7 @@ void PlayerScript::created() {
 #undef JL_BIND
 
 void PlayerScript::start() {
+    if (catalogue_ == &ownCatalogue_) ownCatalogue_ = freshCatalogue();
     init();
 }
 
@@ -112,10 +118,6 @@ void PlayerScript::init() {
 }
 
 // ---- Helpers shared by the concerns ----
-
-std::vector<Cards>& PlayerScript::cards() const {
-    return CardsDatabase::cardsList;
-}
 
 ObjectHandle& PlayerScript::slotObject(int slot) {
     ObjectHandle* slots[] = {&card1, &card2, &card3, &card4, &card5};

@@ -8,7 +8,6 @@
 
 #include "scenario/MatchAccess.h"
 #include "state/StoredKeys.h"
-#include "game/CardsDatabase.h"
 
 namespace jl::sim {
 
@@ -18,7 +17,7 @@ std::string InvariantChecker::check(const ScreenHost& host, const SettingsStore&
 
     MatchView match(host);
     if (!match.present()) return {};
-    const auto& cards = CardsDatabase::cardsList;
+    const auto& cards = match.catalogue();
 
     std::array<int, 108> holder;
     holder.fill(-1);

@@ -1,11 +1,11 @@
 // The one path of every input into the host.
 #include "scenario/Driver.h"
 
+#include "game/Hands.h"
 #include "scenario/MatchAccess.h"
 #include "scenario/Recorder.h"
 #include "scenario/StoreView.h"
 #include "scenario/Words.h"
-#include "game/Hands.h"
 
 namespace jl::sim {
 

@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "scenario/Checks.h"
 #include "app/ScreenHost.h"
-#include "platform/SettingsStore.h"
 #include "platform/SeededRandom.h"
+#include "platform/SettingsStore.h"
+#include "scenario/Checks.h"
 
 namespace jl::sim {
 

@@ -1,6 +1,7 @@
 // The one door to the standard match controller.
 #include "scenario/MatchAccess.h"
 
+#include "game/CardsDatabase.h"
 #include "game/PlayerScript.h"
 
 namespace jl::sim {
@@ -12,7 +13,15 @@ const std::string& noText() {
 }
 }  // namespace
 
-MatchView::MatchView(const ScreenHost& host) : match_(host.findComponent<PlayerScript>()) {}
+MatchView::MatchView(const ScreenHost& host) : match_(host.findComponent<PlayerScript>()) {
+    if (const auto* database = host.findComponent<CardsDatabase>())
+        catalogue_ = &database->cardsList;
+}
+
+const std::vector<Cards>& MatchView::catalogue() const {
+    static const std::vector<Cards> none;
+    return catalogue_ ? *catalogue_ : none;
+}
 
 int MatchView::slotCount() const {
     return match_ ? static_cast<int>(match_->state.handCards.size()) : 0;
@@ -26,7 +35,9 @@ std::vector<int> MatchView::slots() const {
 }
 int MatchView::seqCount(int player) const {
     if (!match_) return 0;
-    return player == 1 ? match_->state.seqP1 : player == 2 ? match_->state.seqP2 : match_->state.seqP3;
+    return player == 1   ? match_->state.seqP1
+           : player == 2 ? match_->state.seqP2
+                         : match_->state.seqP3;
 }
 const std::string& MatchView::winner() const {
     return match_ ? match_->state.winner : noText();

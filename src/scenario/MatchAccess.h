@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/ScreenHost.h"
+#include "game/Cards.h"
 
 namespace jl {
 class PlayerScript;
@@ -25,6 +26,9 @@ class MatchView {
     explicit MatchView(const ScreenHost& host);
 
     bool present() const { return match_ != nullptr; }
+
+    // The screen's catalogue, held by its CardsDatabase; empty on a screen without one.
+    const std::vector<Cards>& catalogue() const;
 
     // Hand slots: 10 or 15 entries, each a catalogue index or 555.
     int slotCount() const;
@@ -46,6 +50,7 @@ class MatchView {
 
   private:
     PlayerScript* match_ = nullptr;
+    const std::vector<Cards>* catalogue_ = nullptr;
 };
 
 // "player1", "player2" or "player3": the names a script may give a player.

@@ -1,16 +1,15 @@
 // Answer lines of the scenario queries.
 #include "scenario/Queries.h"
 
+#include "game/Hands.h"
 #include "scenario/MatchAccess.h"
 #include "scenario/StoreView.h"
-#include "game/CardsDatabase.h"
-#include "game/Hands.h"
 
 namespace jl::sim {
 namespace {
 
-std::string cellAnswer(int index) {
-    const auto& cards = CardsDatabase::cardsList;
+std::string cellAnswer(const MatchView& match, int index) {
+    const auto& cards = match.catalogue();
     if (index < 0 || static_cast<std::size_t>(index) >= cards.size()) return "absent";
     const Cards& record = cards[static_cast<std::size_t>(index)];
     return record.status + " " + (record.playerName.empty() ? std::string("-") : record.playerName);
@@ -91,8 +90,9 @@ std::string answerLine(const std::vector<Word>& query, ScreenHost& host,
         return head + (host.currentScreen().empty() ? std::string("-") : host.currentScreen());
     if (kind == "object") return head + objectAnswer(host, query[1].value);
     if (kind == "field") return head + fieldAnswer(host, query[1].value);
-    if (kind == "cell") return head + cellAnswer(static_cast<int>(*parseInteger(query[1].value)));
     MatchView match(host);
+    if (kind == "cell")
+        return head + cellAnswer(match, static_cast<int>(*parseInteger(query[1].value)));
     if (kind == "hand") return head + handAnswer(match, query[1].value);
     if (!match.present()) return head + "-";
     if (kind == "seq") {

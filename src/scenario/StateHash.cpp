@@ -6,7 +6,6 @@
 #include "scenario/MatchAccess.h"
 #include "scenario/StoreView.h"
 #include "scenario/Words.h"
-#include "game/CardsDatabase.h"
 
 namespace jl::sim {
 
@@ -21,12 +20,12 @@ std::uint64_t fnv1a64(std::string_view text) {
 
 std::string canonicalState(const ScreenHost& host, const SettingsStore& store) {
     std::string text;
-    const auto& cards = CardsDatabase::cardsList;
+    MatchView match(host);
+    const auto& cards = match.catalogue();
     for (std::size_t i = 0; i < cards.size(); ++i) {
         text += "card " + std::to_string(i) + " " + cards[i].status + " " +
                 (cards[i].playerName.empty() ? std::string("-") : cards[i].playerName) + "\n";
     }
-    MatchView match(host);
     if (match.present()) {
         text += "hands";
         for (int i = 0; i < match.slotCount(); ++i) {

@@ -3,9 +3,8 @@
 
 #include <algorithm>
 
-#include "scenario/MatchAccess.h"
 #include "game/Board.h"
-#include "game/CardsDatabase.h"
+#include "scenario/MatchAccess.h"
 
 namespace jl::sim {
 namespace {
@@ -13,27 +12,25 @@ namespace {
 constexpr std::array<std::array<int, 2>, 4> kAxes{{{0, 1}, {1, 0}, {1, 1}, {1, -1}}};
 const std::string kHuman = "player1";
 
-const std::vector<Cards>& board() {
-    return CardsDatabase::cardsList;
-}
+using Board = std::vector<Cards>;
 
 bool onBoard(int row, int column) {
     return row >= 0 && row < 10 && column >= 0 && column < 10;
 }
 
-bool ownedBy(int index, const std::string& player) {
-    const Cards& cell = board()[static_cast<std::size_t>(index)];
+bool ownedBy(const Board& board, int index, const std::string& player) {
+    const Cards& cell = board[static_cast<std::size_t>(index)];
     return cell.status != "Y" && cell.playerName == player;
 }
 
 // Chips of the player in a row from the cell outward (the cell itself not counted); with
 // `usable`, free cells count too, up to four.
-int walk(int index, int dr, int dc, const std::string& player, bool usable) {
+int walk(const Board& board, int index, int dr, int dc, const std::string& player, bool usable) {
     int row = rowOf(index) + dr, column = columnOf(index) + dc, count = 0;
     while (onBoard(row, column) && count < 4) {
         int next = row * 10 + column;
-        bool counts = ownedBy(next, player) ||
-                      (usable && board()[static_cast<std::size_t>(next)].status == "Y");
+        bool counts = ownedBy(board, next, player) ||
+                      (usable && board[static_cast<std::size_t>(next)].status == "Y");
         if (!counts) break;
         ++count;
         row += dr;
@@ -43,29 +40,29 @@ int walk(int index, int dr, int dc, const std::string& player, bool usable) {
 }
 
 // The longest line of the player's chips that a chip on the cell would belong to.
-int longestRun(int index, const std::string& player) {
+int longestRun(const Board& board, int index, const std::string& player) {
     int best = 0;
     for (const auto& axis : kAxes) {
-        best = std::max(best, 1 + walk(index, axis[0], axis[1], player, false) +
-                                  walk(index, -axis[0], -axis[1], player, false));
+        best = std::max(best, 1 + walk(board, index, axis[0], axis[1], player, false) +
+                                  walk(board, index, -axis[0], -axis[1], player, false));
     }
     return best;
 }
 
 // How much a chip of the human on a free cell helps: long own lines with room for five count
 // most, a completed line most of all; blocking an opponent's line counts a little.
-double placementScore(int index, int players) {
+double placementScore(const Board& board, int index, int players) {
     double score = 0;
     for (const auto& axis : kAxes) {
-        int run = 1 + walk(index, axis[0], axis[1], kHuman, false) +
-                  walk(index, -axis[0], -axis[1], kHuman, false);
-        int room = 1 + walk(index, axis[0], axis[1], kHuman, true) +
-                   walk(index, -axis[0], -axis[1], kHuman, true);
+        int run = 1 + walk(board, index, axis[0], axis[1], kHuman, false) +
+                  walk(board, index, -axis[0], -axis[1], kHuman, false);
+        int room = 1 + walk(board, index, axis[0], axis[1], kHuman, true) +
+                   walk(board, index, -axis[0], -axis[1], kHuman, true);
         if (room >= 5) score += run * run * run;
         if (run >= 5) score += 1000;
     }
     for (int p = 2; p <= players; ++p) {
-        int run = longestRun(index, "player" + std::to_string(p)) - 1;
+        int run = longestRun(board, index, "player" + std::to_string(p)) - 1;
         score += 0.5 * run * run;
     }
     return score;
@@ -133,7 +130,8 @@ std::vector<int> HumanBot::highlightedCells() const {
 }
 
 HumanBot::Plan HumanBot::choose() const {
-    const auto& cards = board();
+    const Board& board = match_.catalogue();
+    const auto& cards = board;
     int players = 2;
     for (const Cards& cell : cards) {
         if (cell.playerName == "player3") players = 3;
@@ -149,17 +147,17 @@ HumanBot::Plan HumanBot::choose() const {
             double noise = (static_cast<double>((i * 7919 + slot * 104729) % 97)) / 200.0;
             if (card == "j1") {
                 if (cell.status != "R" || cell.playerName == kHuman) continue;
-                int run = longestRun(i, cell.playerName);
+                int run = longestRun(board, i, cell.playerName);
                 if (run + noise > oneEyed.score) {
                     oneEyed = {slot, i, run + noise, true};
                     breakRun = run;
                 }
             } else if (cell.status == "Y" && (card == "j2" || cell.cardName == card)) {
-                double score = placementScore(i, players) + noise;
+                double score = placementScore(board, i, players) + noise;
                 Plan& best = card == "j2" ? twoEyed : numbered;
                 if (score > best.score) {
                     best = {slot, i, score, card == "j2"};
-                    if (card == "j2") completeRun = longestRun(i, kHuman);
+                    if (card == "j2") completeRun = longestRun(board, i, kHuman);
                 }
             }
         }
@@ -174,7 +172,8 @@ HumanBot::Plan HumanBot::choose() const {
 }
 
 int HumanBot::refusedCellFor(const std::string& card) {
-    const auto& cards = board();
+    const Board& board = match_.catalogue();
+    const auto& cards = board;
     for (int attempt = 0; attempt < 30; ++attempt) {
         int i = random_.range(0, 100);
         const Cards& cell = cards[static_cast<std::size_t>(i)];
@@ -192,7 +191,8 @@ void HumanBot::startTurn(Driver& driver) {
         stuck_ = true;  // nothing it tries works: leave the turn to the match's own rules
         return;
     }
-    const auto& cards = board();
+    const Board& board = match_.catalogue();
+    const auto& cards = board;
     // A dead card is exchanged first: tapping it swaps it for a new one.
     for (int slot = 0; slot < 5; ++slot) {
         std::string card = slotCard(slot);
@@ -231,10 +231,11 @@ void HumanBot::afterCardTap(Driver& driver) {
             wait(5, 10);
             return;
         }
-        int players = MatchView(driver.host()).totalPlayers();
+        int players = match_.totalPlayers();
+        const Board& board = match_.catalogue();
         double best = -1;
         for (int i : lit) {
-            double score = placementScore(i, players);
+            double score = placementScore(board, i, players);
             if (score > best) {
                 best = score;
                 plan_.cell = i;
