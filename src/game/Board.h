@@ -21,6 +21,11 @@ inline constexpr int columnOf(int index) {
 inline constexpr int idNoOf(int index) {
     return 12 * rowOf(index) + columnOf(index);
 }
+// The catalogue index of the cell with that idNo, -1 for a number that names no cell.
+inline constexpr int indexOfIdNo(int idNo) {
+    if (idNo < 0 || idNo % 12 >= 10 || idNo / 12 >= 10) return -1;
+    return 10 * (idNo / 12) + idNo % 12;
+}
 inline constexpr bool isCorner(int index) {
     return index == 0 || index == 9 || index == 90 || index == 99;
 }

@@ -56,14 +56,14 @@ struct MatchState {
     std::vector<int> swapPendingSlots;
 
     // ---- The human's selection ----
-    std::string cname;      // the selected card's name, "" when nothing is selected
-    int selectedSlot = -1;  // the hand slot (0..4) of the tapped card, -1 when none
-    int cardNo = 0;         // the idNo of the last tapped cell
+    std::string cname;     // the selected card's name, "" when nothing is selected
+    int cardClicked = -1;  // the hand slot (0..4) of the tapped card, -1 when none
+    int cardNo = 0;        // the idNo of the last tapped cell
     // The cells under the four arrows (catalogue indices, kNone when an arrow is unused), and
     // the last cell lit for the selected card (kNone when none).
-    std::array<int, 4> arrowCells{kNone, kNone, kNone, kNone};
-    int lastLitCell = kNone;
-    bool borderShown = false;
+    std::array<int, 4> cardSelected{kNone, kNone, kNone, kNone};
+    int cardSelectedMain = kNone;
+    int borderSlot = -1;  // the slot whose frame shows, -1 when none
 
     // ---- Sequences ----
     int seqP1 = 0, seqP2 = 0, seqP3 = 0;

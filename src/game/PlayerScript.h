@@ -124,8 +124,6 @@ class PlayerScript : public Component {
     ObjectHandle card1, card2, card3, card4, card5;
     ObjectHandle borderCard1, borderCard2, borderCard3, borderCard4, borderCard5;
     ObjectHandle arrow1, arrow2, arrow3, arrow4;
-    ObjectHandle cardSelected1, cardSelected2, cardSelected3, cardSelected4;
-    ObjectHandle cardSelectedMain, cardClicked;
     ObjectHandle coinObject, coin1, coin2, coin3, cObject;
     ObjectHandle animCOIN_MAIN, animCOIN_TARGET;
     ObjectHandle particles, ps;
@@ -151,8 +149,7 @@ class PlayerScript : public Component {
     void tapSound();
     ObjectHandle& slotObject(int slot);  // card1..card5 for slots 0..4
     ObjectHandle& borderObject(int slot);
-    ObjectHandle& arrowObject(int k);         // arrow1..arrow4 for 0..3
-    ObjectHandle& cardSelectedObject(int k);  // cardSelected1..4 for 0..3
+    ObjectHandle& arrowObject(int k);  // arrow1..arrow4 for 0..3
     ObjectHandle& turnMarker(const std::string& player);
     ObjectHandle& turnBar(const std::string& player);
     ObjectHandle& turnBackground(const std::string& player);
@@ -161,6 +158,8 @@ class PlayerScript : public Component {
     ObjectHandle cellObject(int index) const;            // the board cell, named by its idNo
     ObjectHandle overlayCell(int index) const;           // "s" + idNo on the sequence overlay
     static int slotOfObjectName(std::string_view name);  // "card3" -> 2, -1 when not a slot
+    static int cellIndexOfName(std::string_view name);   // "13" -> 11, -1 when not a cell
+    std::string cardShownBy(std::string_view objectName) const;
     static std::string seqVariant(const std::string& image);
     void moveWithChildren(ObjectHandle object, Vec3 position);
     void startChangeTimer() { state.changeTimer.run(); }

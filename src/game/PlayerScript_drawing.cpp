@@ -33,16 +33,11 @@ int PlayerScript::lowestDrawable(int limit) const {
 void PlayerScript::cardPickup(int count) {
     // 1, 2: the selection ends and the played slot empties.
     state.cname = "";
-    if (cardClicked.valid()) {
-        const std::string played = cardClicked.name();
-        for (int slot = 0; slot < 5; ++slot) {
-            if (slotObject(slot).name() != played) continue;
-            slotObject(slot).hide();
-            state.handCards[slot] = kNone;
-            break;
-        }
-        cardClicked = {};
+    if (state.cardClicked >= 0) {
+        slotObject(state.cardClicked).hide();
+        state.handCards[state.cardClicked] = kNone;
     }
+    state.cardClicked = -1;
     // 3. One draw per card, each of up to 22 attempts.
     Random& random = platform().random;
     for (int n = 0; n < count; ++n) {
@@ -68,7 +63,7 @@ void PlayerScript::cardPickup(int count) {
 void PlayerScript::placeHumanDraw(int r, int count) {
     for (int slot = 0; slot < 5; ++slot) {
         ObjectHandle& object = slotObject(slot);
-        if (object.isShown() || state.handCards[slot] != kNone) continue;
+        if (state.handCards[slot] != kNone) continue;
         object.setImage("Cards/" + cards()[r].cardName);
         state.handCards[slot] = r;
         if (count == 5)

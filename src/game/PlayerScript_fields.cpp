@@ -67,6 +67,8 @@ std::optional<std::string> PlayerScript::field(std::string_view name) const {
     JL_FIELD(p3Jacks);
     JL_FIELD(difficultCardsCount);
     JL_FIELD(cardNo);
+    JL_FIELD(cardClicked);
+    JL_FIELD(cardSelectedMain);
     JL_FIELD(seqP1);
     JL_FIELD(seqP2);
     JL_FIELD(seqP3);

@@ -46,18 +46,33 @@ void PlayerScript::tap(ObjectHandle control) {
 void PlayerScript::cardSelection(ObjectHandle h) {
     state.cname = "";
     clearSelection();
-    cardSelectedMain = {};
-    cardClicked = h;
+    state.cardSelectedMain = kNone;
+    state.cardClicked = slotOfObjectName(h.name());
     playerClicked(h);
     state.arrowTimer.restart();
     tapSound();
-    const int slot = slotOfObjectName(h.name());
-    if (slot >= 0) borderObject(slot).show();
+    if (state.cardClicked >= 0) {
+        borderObject(state.cardClicked).show();
+        state.borderSlot = state.cardClicked;
+    }
+}
+
+// The card a hand slot or a board cell shows, by the state: "" for an empty slot.
+std::string PlayerScript::cardShownBy(std::string_view objectName) const {
+    int index = kNone;
+    if (const int slot = slotOfObjectName(objectName); slot >= 0) {
+        index = slot < static_cast<int>(state.handCards.size()) ? state.handCards[slot] : kNone;
+    } else {
+        index = cellIndexOfName(objectName);
+    }
+    if (index < 0 || index >= static_cast<int>(cards().size())) return "";
+    return cards()[index].cardName;
 }
 
 void PlayerScript::playerClicked(ObjectHandle cardName) {
-    state.cname = cardName.imageName();
-    if (isJackName(state.cname)) return;  // a Jack highlights nothing
+    state.cname = cardShownBy(cardName.name());
+    // A Jack highlights nothing; neither does a slot without a card.
+    if (state.cname.empty() || isJackName(state.cname)) return;
     bool anyFree = false;
     for (int i = 0; i < static_cast<int>(cards().size()); ++i) {
         const Cards& record = cards()[i];
@@ -66,13 +81,13 @@ void PlayerScript::playerClicked(ObjectHandle cardName) {
         ObjectHandle cell = cellObject(i);
         if (!cell) continue;
         anyFree = true;
-        cardSelectedMain = cell;
+        state.cardSelectedMain = i;
         cell.setTint(kHighlight);
         for (int k = 0; k < 4; ++k) {
-            if (arrowObject(k).isShown()) continue;
+            if (state.cardSelected[k] != kNone) continue;
             moveWithChildren(arrowObject(k), cell.position() + kArrowAboveCell);
             arrowObject(k).show();
-            cardSelectedObject(k) = cell;
+            state.cardSelected[k] = i;
             break;
         }
     }
@@ -82,9 +97,9 @@ void PlayerScript::playerClicked(ObjectHandle cardName) {
 
 void PlayerScript::cellTap(ObjectHandle x) {
     clearSelection();
-    if (!isJackName(state.cname) && state.cname != x.imageName()) {
-        if (cardSelectedMain.valid()) {
-            playerClicked(cardSelectedMain);
+    if (!isJackName(state.cname) && state.cname != cardShownBy(x.name())) {
+        if (state.cardSelectedMain != kNone) {
+            playerClicked(cellObject(state.cardSelectedMain));
             state.arrowTimer.restart();
         }
         return;
@@ -98,11 +113,8 @@ void PlayerScript::playerSelected(ObjectHandle cardName) {
     const std::string name = cardName.name();
     state.cardNo = -1;
     std::from_chars(name.data(), name.data() + name.size(), state.cardNo);
-    int c = -1;
-    for (int index : findCard(cards(), cardName.imageName())) {
-        if (cards()[index].idNo == state.cardNo) c = index;
-    }
-    if (c < 0) {
+    const int c = indexOfIdNo(state.cardNo);
+    if (c < 0 || c >= static_cast<int>(cards().size())) {
         state.p1Played = false;
         return;
     }
@@ -151,7 +163,7 @@ void PlayerScript::placeHumanChip(int c, ObjectHandle x) {
 }
 
 void PlayerScript::markJackUsed() {
-    const int slot = slotOfObjectName(cardClicked.name());
+    const int slot = state.cardClicked;
     if (slot < 0 || slot >= static_cast<int>(state.handCards.size())) return;
     const int index = state.handCards[slot];
     if (index < 0 || index >= static_cast<int>(cards().size())) return;
@@ -164,7 +176,7 @@ void PlayerScript::markJackUsed() {
 // No slot that stays in the hand may hold the record of the cell just taken: a second copy
 // of the card in the hand takes the tapped slot's record instead.
 void PlayerScript::slotExchange(int c) {
-    const int tapped = slotOfObjectName(cardClicked.name());
+    const int tapped = state.cardClicked;
     if (tapped < 0) return;
     const std::vector<int> records = findCard(cards(), state.cname);
     std::vector<int> holding;
@@ -184,20 +196,17 @@ void PlayerScript::slotExchange(int c) {
 
 void PlayerScript::clearSelection() {
     bool anyArrow = false;
-    for (int k = 0; k < 4; ++k) anyArrow = anyArrow || arrowObject(k).isShown();
+    for (int cell : state.cardSelected) anyArrow = anyArrow || cell != kNone;
     if (anyArrow) {
         for (int k = 0; k < 4; ++k) {
             arrowObject(k).hide();
-            if (cardSelectedObject(k).valid()) {
-                cardSelectedObject(k).setTint(kWhite);
-                cardSelectedObject(k) = {};
-            }
+            if (state.cardSelected[k] != kNone) cellObject(state.cardSelected[k]).setTint(kWhite);
+            state.cardSelected[k] = kNone;
         }
     }
-    bool anyBorder = false;
-    for (int slot = 0; slot < 5; ++slot) anyBorder = anyBorder || borderObject(slot).isShown();
-    if (anyBorder) {
+    if (state.borderSlot >= 0) {
         for (int slot = 0; slot < 5; ++slot) borderObject(slot).hide();
+        state.borderSlot = -1;
     }
 }
 
@@ -208,7 +217,7 @@ void PlayerScript::timer(const Frame& frame) {
     arrows.running = false;
     arrows.remaining = 0;
     for (int k = 0; k < 4; ++k) {
-        if (!cardSelectedObject(k).valid()) continue;
+        if (state.cardSelected[k] == kNone) continue;
         if (ObjectHandle bouncing = scene().find("Arrow" + std::to_string(k + 1))) {
             bouncing.stopAnimation();
         }

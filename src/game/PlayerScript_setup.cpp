@@ -1,6 +1,7 @@
 // The match controller's creation, its setup when the screen starts, shared helpers and the
 // test-setup operations.
 #include <algorithm>
+#include <charconv>
 
 #include "game/CardsDatabase.h"
 #include "game/Hands.h"
@@ -135,11 +136,6 @@ ObjectHandle& PlayerScript::arrowObject(int k) {
     return *arrows[std::clamp(k, 0, 3)];
 }
 
-ObjectHandle& PlayerScript::cardSelectedObject(int k) {
-    ObjectHandle* cells[] = {&cardSelected1, &cardSelected2, &cardSelected3, &cardSelected4};
-    return *cells[std::clamp(k, 0, 3)];
-}
-
 // The object of "player2" or "player3", and of "player1" for anything else.
 static ObjectHandle& ofPlayer(const std::string& player, ObjectHandle& p1, ObjectHandle& p2,
                               ObjectHandle& p3) {
@@ -183,6 +179,13 @@ int PlayerScript::slotOfObjectName(std::string_view name) {
     if (name.size() != prefix.size() + 1 || !name.starts_with(prefix)) return -1;
     char digit = name.back();
     return digit >= '1' && digit <= '5' ? digit - '1' : -1;
+}
+
+int PlayerScript::cellIndexOfName(std::string_view name) {
+    int idNo = -1;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), idNo);
+    if (error != std::errc{} || end != name.data() + name.size()) return -1;
+    return indexOfIdNo(idNo);
 }
 
 std::string PlayerScript::seqVariant(const std::string& image) {
