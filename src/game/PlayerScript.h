@@ -45,34 +45,33 @@ class PlayerScript : public Component {
 
     // ---- Setup and turn cycle (PlayerScript_setup.cpp, PlayerScript_turns.cpp) ----
     virtual void init();
-    void changePlayer(const std::string& playerNow);
+    virtual void changePlayer(const std::string& playerNow);
     void quit();
     void leaveMatch(const std::string& target);
     void DelayedLoad(const std::string& sceneName);
-    void debug(const std::string&, const std::string&) {}
 
-    void changeTimer(const Frame& frame);
+    virtual void changeTimer(const Frame& frame);
     void thinkTimer(const Frame& frame);
     void turnCountdown(const Frame& frame);
     void adHandOff();
 
     // ---- Drawing (PlayerScript_drawing.cpp) ----
-    void cardPickup(int count);
-    void compPickUp(int count, const std::string& pname);
+    virtual void cardPickup(int count);
+    virtual void compPickUp(int count, const std::string& pname);
     void swapCards(const std::string& cname, const std::string& cardInHand);
 
     // ---- The human's moves (PlayerScript_moves.cpp) ----
     void cardSelection(ObjectHandle h);
-    void playerClicked(ObjectHandle cardName);
+    virtual void playerClicked(ObjectHandle cardName);
     void cellTap(ObjectHandle x);
-    void playerSelected(ObjectHandle cardName);
+    virtual void playerSelected(ObjectHandle cardName);
     void clearSelection();
     void timer(const Frame& frame);
 
     // ---- Sequences (PlayerScript_sequences.cpp) ----
-    void sequenceCheck(const std::string& pname);
-    void seqAnimation(const std::string& pname, int iz, int count, int f, int iz1, int count1,
-                      int f1);
+    virtual void sequenceCheck(const std::string& pname);
+    virtual void seqAnimation(const std::string& pname, int iz, int count, int f, int iz1,
+                              int count1, int f1);
 
     // ---- The computer (PlayerScript_computer.cpp) ----
     virtual void compPlayer();
@@ -84,7 +83,7 @@ class PlayerScript : public Component {
     void gameOverTimer(const Frame& frame);
 
     // ---- Board effects (PlayerScript_effects.cpp) ----
-    void changeChips();
+    virtual void changeChips();
     void cardAnimation(const std::string& cn);
     void coinAnimation(const Frame& frame);
     void animationCard(const Frame& frame);
@@ -163,15 +162,11 @@ class PlayerScript : public Component {
     static std::string seqVariant(const std::string& image);
     void moveWithChildren(ObjectHandle object, Vec3 position);
     void startChangeTimer() { state.changeTimer.run(); }
-    bool humanHasPlayableCard() const;
     void passIfHumanIsStuck();
     void closeCountdown(bool mayLose);
     void placeHumanChip(int c, ObjectHandle x);
     void markJackUsed();
     void slotExchange(int c);
-    bool drawableIndex(int index) const;
-    int lowestDrawable(int limit) const;
-    bool passesComputerDrawTests(int candidate, const std::string& pname);
     void placeHumanDraw(int r, int count);
     ObjectHandle computerChip(const std::string& player, const std::string& name, float scale);
     void carryOutBoardCard(const ComputerTurn& turn);

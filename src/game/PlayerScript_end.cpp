@@ -1,5 +1,6 @@
 // The end of a match: the result, the end panels, payouts and statistics, and clearing the board.
 #include "game/Hands.h"
+#include "game/MatchRules.h"
 #include "game/PlayerScript.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
@@ -40,10 +41,7 @@ void PlayerScript::findWinner() {
         }
         bool boardFull = false;
         if (unusable <= 4) {
-            state.checkEmptyCards = 0;
-            for (int i = 0; i < kBoardCells; ++i) {
-                if (cards()[i].status == "Y") ++state.checkEmptyCards;
-            }
+            state.checkEmptyCards = freeCells(cards());
             boardFull = state.checkEmptyCards == 0;
         }
         if (unusable >= range.end - range.begin || boardFull) {

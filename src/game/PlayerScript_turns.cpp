@@ -4,6 +4,7 @@
 
 #include "ads/InterstitialScript.h"
 #include "game/Hands.h"
+#include "game/MatchRules.h"
 #include "game/PlayerScript.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
@@ -76,59 +77,37 @@ void PlayerScript::changeTimer(const Frame& frame) {
 }
 
 void PlayerScript::changePlayer(const std::string& playerNow) {
-    // 1. Two sequences end the match.
+    // Two sequences end the match.
     if (state.seqP1 > 1 || state.seqP2 > 1 || state.seqP3 > 1) {
         findWinner();
         return;
     }
-    // 2. From the 99th turn change on, a full board ends it too.
+    // From the 99th turn change on, a full board ends it too.
     state.checkEmptyCards = 0;
     state.usedCards += 1;
     if (state.usedCards > 98) {
-        for (int i = 0; i < kBoardCells; ++i) {
-            if (cards()[i].status == "Y") ++state.checkEmptyCards;
-        }
+        state.checkEmptyCards = freeCells(cards());
         if (state.checkEmptyCards == 0) {
             findWinner();
             return;
         }
     }
-    // 3. The burst of the last one-eyed Jack removal lives until here.
+    // The burst of the last one-eyed Jack removal lives until here.
     if (ps.valid()) {
         scene().find("particle_555").destroy();
         ps = {};
     }
-    // 4. The next player and the turn markers.
-    if (playerNow == "player1") {
-        state.currentPlayer = "player2";
-        p1Turn.hide();
-        p2Turn.show();
-    } else if (playerNow == "player2") {
-        if (state.totalPlayers > 2) {
-            state.currentPlayer = "player3";
-            p2Turn.hide();
-            p3Turn.show();
-        } else {
-            state.currentPlayer = "player1";
-            p1Turn.show();
-            p2Turn.hide();
-        }
-    } else {
-        state.currentPlayer = "player1";
-        p3Turn.hide();
-        p1Turn.show();
-    }
-    // 5. The new player's hand range.
-    SlotRange range = slotsOf(state.currentPlayer);
+    // The next player, and the turn marker moves to them.
+    // (playerNow is often the current player itself, so it is read before the change.)
+    turnMarker(playerNow).hide();
+    state.currentPlayer = nextPlayer(playerNow, state.totalPlayers);
+    turnMarker(state.currentPlayer).show();
+    const SlotRange range = slotsOf(state.currentPlayer);
     state.startLoop = range.begin;
     state.endLoop = range.end;
     if (state.currentPlayer == "player1") state.p1Played = false;
-    state.remainingCardsCount = 0;
-    for (int slot = state.startLoop;
-         slot < state.endLoop && slot < static_cast<int>(state.handCards.size()); ++slot) {
-        if (state.handCards[slot] != kNone) ++state.remainingCardsCount;
-    }
-    // 6, 7. A player without cards ends the match; otherwise random mode counts the turn down.
+    state.remainingCardsCount = cardsHeld(state.handCards, state.currentPlayer);
+    // A player without cards ends the match; otherwise random mode counts the turn down.
     if (state.remainingCardsCount == 0) {
         state.turnTimer.remaining = 0;
         state.turnMissedIndicator = false;
@@ -138,7 +117,7 @@ void PlayerScript::changePlayer(const std::string& playerNow) {
         state.turnTimer.restart();
     }
     if (state.currentPlayer == "player1" && state.remainingCardsCount > 0) passIfHumanIsStuck();
-    // 8. A computer with cards starts thinking; a presented opponent thinks 1 to 14 seconds.
+    // A computer with cards starts thinking; a presented opponent thinks 1 to 14 seconds.
     if (state.currentPlayer != "player1" && state.remainingCardsCount > 0) {
         state.thinkTimer.remaining =
             state.randomMode == "Y"
@@ -248,30 +227,13 @@ void PlayerScript::DelayedLoad(const std::string& sceneName) {
     screens().delayedLoad(sceneName, soundOn(), clip);
 }
 
-// Whether one of the human's cards can still go somewhere: a card with a free cell, a two-eyed
-// Jack while any cell is free, a one-eyed Jack while an opponent's chip may be taken.
-bool PlayerScript::humanHasPlayableCard() const {
-    const std::vector<Cards>& board = cards();
-    for (int slot = 0; slot < 5 && slot < static_cast<int>(state.handCards.size()); ++slot) {
-        const int held = state.handCards[slot];
-        if (held < 0 || held >= static_cast<int>(board.size())) continue;
-        const std::string& name = board[held].cardName;
-        for (int i = 0; i < kBoardCells; ++i) {
-            const Cards& cell = board[i];
-            const bool fits = name == "j2"   ? cell.status == "Y"
-                              : name == "j1" ? cell.status == "R" && cell.playerName != "player1"
-                                             : cell.cardName == name && cell.status == "Y";
-            if (fits) return true;
-        }
-    }
-    return false;
-}
-
 // A human whose cards can go nowhere while nothing is left to draw could only wait forever:
 // the match ends if it can, and otherwise the turn passes as after a move.
 void PlayerScript::passIfHumanIsStuck() {
     if (state.currentPlayer != "player1" || state.p1Played || matchDecided()) return;
-    if (lowestDrawable(kCatalogueSize) >= 0 || humanHasPlayableCard()) return;
+    if (lowestDrawable(cards(), state.handCards, kCatalogueSize) >= 0 ||
+        humanHasPlayableCard(cards(), state.handCards))
+        return;
     findWinner();
     if (matchDecided()) return;
     state.p1Played = true;

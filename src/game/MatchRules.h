@@ -1,0 +1,45 @@
+// The rule steps of a match that need no screen: whose turn comes next, what can still be drawn
+// or played, and the draws themselves. The match controller carries their answers out.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/Cards.h"
+#include "game/MatchState.h"
+#include "platform/Random.h"
+
+namespace jl {
+
+// The player whose turn follows `player`'s among `totalPlayers` (2 or 3).
+std::string nextPlayer(std::string_view player, int totalPlayers);
+
+// How many cards the player's slots hold.
+int cardsHeld(const std::vector<int>& handCards, std::string_view player);
+
+// How many board cells are free.
+int freeCells(const std::vector<Cards>& cards);
+
+// The lowest drawable catalogue index below `limit`; -1 when there is none.
+int lowestDrawable(const std::vector<Cards>& cards, const std::vector<int>& handCards, int limit);
+
+// Whether one of the human's cards can still go somewhere: a card with a free cell, a two-eyed
+// Jack while any cell is free, a one-eyed Jack while an opponent's chip may be taken.
+bool humanHasPlayableCard(const std::vector<Cards>& cards, const std::vector<int>& handCards);
+
+// One draw for the human: up to 22 attempts, random picks over 0..106 first (the scripted picks
+// in test mode), the lowest drawable index at the last two. The index drawn, or -1.
+int drawForHuman(const std::vector<Cards>& cards, MatchState& state, Random& random);
+
+// One draw for a computer player: as the human's, but "easy" picks no Jack and no corner 99,
+// and at "medium" each computer may take at most two Jacks. The index drawn, or -1.
+int drawForComputer(const std::vector<Cards>& cards, MatchState& state, std::string_view player,
+                    Random& random);
+
+// The replacement for the human's dead card: ten random picks, then the lowest drawable index.
+// -1 when nothing can be drawn.
+int deadCardReplacement(const std::vector<Cards>& cards, const std::vector<int>& handCards,
+                        Random& random);
+
+}  // namespace jl
