@@ -41,7 +41,7 @@ ComputerTurn decision(ComputerTurn::Action action, const HandView& hand, int slo
     return {action, slot, hand.handCards[slot], cell, 0};
 }
 
-// 2. Jacks first, slot by slot; the first Jack that finds a cell is played.
+// Jacks first, slot by slot; the first Jack that finds a cell is played.
 std::optional<ComputerTurn> playJack(const ComputerContext& context, const HandView& hand) {
     for (int slot = hand.slots.begin; slot < hand.slots.end; ++slot) {
         const int card = hand.handCards[slot];
@@ -72,7 +72,7 @@ bool ownChipInSight(const HandView& hand, int cell, std::string_view player) {
     return false;
 }
 
-// 3. A card whose free cell has an own chip in sight.
+// A card whose free cell has an own chip in sight.
 std::optional<ComputerTurn> playBesideOwnChip(const ComputerContext& context,
                                               const HandView& hand) {
     for (int slot = hand.slots.begin; slot < hand.slots.end; ++slot) {
@@ -87,7 +87,7 @@ std::optional<ComputerTurn> playBesideOwnChip(const ComputerContext& context,
     return std::nullopt;
 }
 
-// 4. The first card with any free cell: its own cell first, then its twins in index order.
+// The first card with any free cell: its own cell first, then its twins in index order.
 std::optional<ComputerTurn> playAnywhere(const HandView& hand) {
     for (int slot = hand.slots.begin; slot < hand.slots.end; ++slot) {
         if (!hand.holdsBoardCard(slot)) continue;
@@ -120,7 +120,7 @@ bool isDead(const HandView& hand, int card) {
     return true;
 }
 
-// 6. The first dead card that finds a replacement is swapped; a dead card with none stays and
+// The first dead card that finds a replacement is swapped; a dead card with none stays and
 // the next slot is examined.
 bool replaceOneDeadCard(ComputerContext& context, const HandView& hand) {
     for (int slot = hand.slots.begin; slot < hand.slots.end; ++slot) {
@@ -138,19 +138,19 @@ bool replaceOneDeadCard(ComputerContext& context, const HandView& hand) {
 }  // namespace
 
 ComputerTurn compPlayer(ComputerContext& context) {
-    // 1. The hand range of the player whose turn it is.
+    // The hand range of the player whose turn it is.
     const HandView hand = viewOf(context);
 
-    // 2 to 4: Jacks, then beside an own chip, then anywhere.
+    // Jacks, then beside an own chip, then anywhere.
     if (auto turn = playJack(context, hand)) return *turn;
     if (auto turn = playBesideOwnChip(context, hand)) return *turn;
     if (auto turn = playAnywhere(hand)) return *turn;
 
-    // 6. With the board full nothing can be swapped: the match is over.
+    // With the board full nothing can be swapped: the match is over.
     if (!anyFreeCell(hand)) return {};
     if (!replaceOneDeadCard(context, hand)) return {};
 
-    // 7. Decide again with the new card. Every replacement is free, so this ends.
+    // Decide again with the new card. Every replacement is free, so this ends.
     ComputerTurn turn = compPlayer(context);
     ++turn.replacements;
     return turn;

@@ -33,7 +33,7 @@ std::optional<int> replacementForDeadCard(ComputerContext& context) {
     const bool easy = context.difficulty == "easy";
     const bool medium = context.difficulty == "medium";
 
-    // 1. One random draw. Index 107 is never drawn; "easy" never draws a Jack or cell 99.
+    // One random draw. Index 107 is never drawn; "easy" never draws a Jack or cell 99.
     int r = 0;
     if (easy) {
         r = context.random.range(0, 99);
@@ -43,10 +43,10 @@ std::optional<int> replacementForDeadCard(ComputerContext& context) {
             r = context.random.range(0, 99);
         }
     }
-    // 2. Taken when it is free and in no hand.
+    // Taken when it is free and in no hand.
     if (qualifies(context, r)) return r;
 
-    // 3. Otherwise the lowest qualifying index below the difficulty's limit.
+    // Otherwise the lowest qualifying index below the difficulty's limit.
     int limit = kCatalogueSize;
     if (easy) {
         limit = kBoardCells;

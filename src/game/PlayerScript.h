@@ -58,7 +58,7 @@ class PlayerScript : public Component {
     // ---- Drawing (PlayerScript_drawing.cpp) ----
     virtual void cardPickup(int count);
     virtual void compPickUp(int count, const std::string& pname);
-    void swapCards(const std::string& cname, const std::string& cardInHand);
+    void swapCards(const std::string& cardInHand);
 
     // ---- The human's moves (PlayerScript_moves.cpp) ----
     void cardSelection(ObjectHandle h);

@@ -57,7 +57,7 @@ void PlayerScript::compPickUp(int count, const std::string& pname) {
     }
 }
 
-void PlayerScript::swapCards(const std::string&, const std::string& cardInHand) {
+void PlayerScript::swapCards(const std::string& cardInHand) {
     const int slot = slotOfObjectName(cardInHand);
     if (slot < 0) return;
     const int replacement = deadCardReplacement(cards(), state.handCards, platform().random);

@@ -92,7 +92,7 @@ void PlayerScript::playerClicked(ObjectHandle cardName) {
         }
     }
     // A dead card is replaced, but only in the human's own turn.
-    if (!anyFree && state.currentPlayer == "player1") swapCards(state.cname, cardName.name());
+    if (!anyFree && state.currentPlayer == "player1") swapCards(cardName.name());
 }
 
 void PlayerScript::cellTap(ObjectHandle x) {

@@ -69,7 +69,7 @@ void PlayerScript::start() {
 void PlayerScript::init() {
     SettingsStore& store = platform().store;
 
-    // 1 to 4: the stored match settings. Only "2" and "3" are ever written for the player
+    // The stored match settings. Only "2" and "3" are ever written for the player
     // count; anything else is read as the nearer of the two so the hand slots and the turn
     // order always agree.
     state.totalPlayers =
@@ -80,7 +80,7 @@ void PlayerScript::init() {
     state.randomMode = store.getString(keys::kRandom, state.randomMode);
     state.sound = store.getString(keys::kSound, "on");
 
-    // 5, 6: chips and state.sound.
+    // Chips, and silence for the sounds that play by themselves.
     changeChips();
     if (!soundOn()) {
         p1TurnMain.setSoundMuted(true);
@@ -89,7 +89,7 @@ void PlayerScript::init() {
         gameOverAnim.setSoundMuted(true);
     }
 
-    // 7: the presented opponent of random mode, and the countdown of the human's first turn.
+    // The presented opponent of random mode, and the countdown of the human's first turn.
     if (state.randomMode == "Y") {
         state.oppoName = store.getString(keys::kOppoName, "Guest123");
         state.oppoAvatar = store.getString(keys::kOppoAvatar, "7");
@@ -100,7 +100,7 @@ void PlayerScript::init() {
         p2Text.hide();
     }
 
-    // 8 to 10: the pile, the third player's panel and empty hands.
+    // The pile, the third player's panel and empty hands.
     centerCards.hide();
     p3Text.hide();
     if (state.totalPlayers > 2)
@@ -109,7 +109,7 @@ void PlayerScript::init() {
         p3Main.hide();
     state.handCards.assign(state.totalPlayers > 2 ? 15 : 10, kNone);
 
-    // 11, 12: the deal; the human moves first.
+    // The deal; the human moves first.
     cardPickup(5);
     compPickUp(5, "player2");
     if (state.totalPlayers > 2) compPickUp(5, "player3");

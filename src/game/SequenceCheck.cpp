@@ -55,7 +55,7 @@ bool acceptsSecondLine(const SequenceLine& first, int s, int d) {
 }
 
 SequencesFound findSequences(const std::vector<Cards>& cards, std::string_view pname) {
-    // 1. No lines yet.
+    // No lines yet.
     SequencesFound found;
     const int cells = std::min<int>(kBoardCells, static_cast<int>(cards.size()));
     std::array<CellView, kBoardCells> board{};
@@ -63,7 +63,7 @@ SequencesFound findSequences(const std::vector<Cards>& cards, std::string_view p
         board[c] = {cards[c].playerName == pname, cards[c].status == "S", cards[c].status == "R"};
     }
 
-    // 2. Every start cell of the player, walking all eight directions one step at a time.
+    // Every start cell of the player, walking all eight directions one step at a time.
     for (int s = 0; s < cells; ++s) {
         if (!board[s].own) continue;
         std::array<int, 8> n{};
