@@ -211,6 +211,29 @@ TEST(TurnCycle, CountdownExpiringOnAComputersTurnOnlyCloses) {
     EXPECT_EQ(match.platform.store->getInt(keys::kPlayerLostOn, 0), 0);
 }
 
+// Every human turn in random mode ends in the missed-turn loss when the human lets it run out,
+// whatever the computer did before: also after a computer that thought longer than its own
+// countdown, which closed before the computer moved.
+TEST(TurnCycle, AMissedHumanTurnLosesAfterAQuickOrASlowComputer) {
+    for (int think : {3, 14}) {
+        SCOPED_TRACE(think);
+        Match match({.random = "Y", .coins = 1000});
+        PlayerScript& s = match.script();
+        ASSERT_TRUE(match.playHumanTurnByTaps());
+        match.platform.random.queue(think);  // the think time drawn when the turn passes
+        ASSERT_TRUE(match.runUntil([&] { return s.state.currentPlayer == "player2"; }, 60 * 5));
+        ASSERT_NEAR(s.state.thinkTimer.remaining, static_cast<float>(think), 0.05f);
+        ASSERT_TRUE(match.runUntil([&] { return s.state.currentPlayer == "player1"; }, 60 * 30));
+        EXPECT_TRUE(match.object("p1Turn").isShown());
+        // The human does nothing: the marker stays while the turn is theirs, then the match is lost.
+        ASSERT_TRUE(match.runUntil(
+            [&] { return match.decided() || !match.object("p1Turn").isShown(); }, 60 * 20));
+        EXPECT_EQ(s.state.winner, "gameOver");
+        EXPECT_EQ(match.platform.store->getInt(keys::kPlayerLostOn, 0), 1);
+        EXPECT_EQ(match.platform.store->getInt(keys::kPlayerCoins, 0), 500);
+    }
+}
+
 // After a result, a countdown still running stops and never ends the match a second time.
 TEST(TurnCycle, CountdownStopsOnceTheMatchHasAResult) {
     Match match({.random = "Y", .coins = 2000});

@@ -114,6 +114,9 @@ void PlayerScript::changePlayer(const std::string& playerNow) {
         state.turnTimer.running = true;
         findWinner();
     } else if (state.randomMode == "Y") {
+        // Every turn's countdown may end in the missed-turn loss, also when the previous one
+        // closed early (a computer slower than its countdown) and a move cleared the mark since.
+        state.turnMissedIndicator = true;
         state.turnTimer.restart();
     }
     if (state.currentPlayer == "player1" && state.remainingCardsCount > 0) passIfHumanIsStuck();
