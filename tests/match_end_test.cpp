@@ -61,6 +61,46 @@ TEST(MatchEnd, PayoutsAndStatistics) {
     }
 }
 
+// Remembers the keys written outside any batch, and how many batches ended.
+class BatchWatch : public MemorySettingsStore {
+  public:
+    void setInt(std::string_view key, int value) override {
+        note(key);
+        MemorySettingsStore::setInt(key, value);
+    }
+    void setString(std::string_view key, std::string_view value) override {
+        note(key);
+        MemorySettingsStore::setString(key, value);
+    }
+    std::vector<std::string> outside;
+    int batches = 0;
+
+  protected:
+    void batchEnded() override { ++batches; }
+
+  private:
+    void note(std::string_view key) {
+        if (!inBatch()) outside.emplace_back(key);
+    }
+};
+
+// A match end's payout and statistics reach the store as one durable change.
+TEST(MatchEnd, PayoutAndStatisticsAreOneChange) {
+    for (const char* random : {"Y", "N"}) {
+        for (const char* result : {"won", "wonlost", "lost", "draw"}) {
+            SCOPED_TRACE(std::string(result) + " random " + random);
+            BatchWatch store;
+            Match match({.random = random, .coins = 900, .store = &store});
+            match.script().state.seqP1 = 1;
+            store.outside.clear();
+            store.batches = 0;
+            match.script().givePoints(result);
+            EXPECT_TRUE(store.outside.empty()) << store.outside.front();
+            EXPECT_EQ(store.batches, 1);
+        }
+    }
+}
+
 TEST(MatchEnd, WinnersAndTheirNames) {
     struct Case {
         int seqP1, seqP2, seqP3;

@@ -27,6 +27,7 @@ struct MatchOptions {
     bool storeRandom = true;                         // false: "Seq Random" stays absent
     std::string oppoName{}, oppoAvatar{}, avatar{};  // stored when not empty
     std::uint64_t seed = 7;
+    SettingsStore* store = nullptr;  // the platform's memory store when none
 };
 
 inline constexpr Color kHighlightTint{1, 0.92156863f, 0.015686275f, 1};
@@ -34,7 +35,7 @@ inline constexpr Color kHighlightTint{1, 0.92156863f, 0.015686275f, 1};
 class Match {
   public:
     explicit Match(const MatchOptions& options = {})
-        : platform(options.seed), host(platform.services) {
+        : platform(options.seed, options.store), host(platform.services) {
         SettingsStore& store = *platform.store;
         store.setString(keys::kSingleOpponent, options.players);
         store.setString(keys::kSingleDifficulty, options.difficulty);

@@ -89,6 +89,8 @@ void PlayerScript::givePoints(const std::string& type) {
     if (state.pointsGiven) return;
     state.pointsGiven = true;
     SettingsStore& store = platform().store;
+    // The payout and the statistics are one change: a crash keeps both or neither.
+    StoreBatch batch(store);
     const int balance = store.getInt(keys::kPlayerCoins, 0);
     if (state.randomMode == "Y") {
         addToInt(store, keys::kPlayerSeqOn, state.seqP1);
