@@ -131,7 +131,8 @@ RECORD FORMAT (version 1)
 HASH
   "hash " and 16 hex digits: FNV-1a 64 (offset basis cbf29ce484222325, prime 100000001b3)
   over this text, one item a line:
-    card I STATUS OWNER          every catalogue record (OWNER - when none)
+    card I STATUS OWNER          every record of the screen's catalogue (OWNER - when none;
+                                 no lines on a screen without one)
     hands S0 S1 ...              the match's hand slots ("hands -" without a match)
     seq P1 P2 P3                 the sequence counts ("seq -" without a match)
     screen ID                    the current screen
