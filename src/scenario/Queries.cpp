@@ -1,10 +1,10 @@
 // Answer lines of the scenario queries.
 #include "scenario/Queries.h"
 
-#include "scenario/MatchAccess.h"
-#include "scenario/StoreView.h"
 #include "game/CardsDatabase.h"
 #include "game/Hands.h"
+#include "scenario/MatchAccess.h"
+#include "scenario/StoreView.h"
 
 namespace jl::sim {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/ScreenHost.h"
-#include "platform/SettingsStore.h"
 #include "platform/SeededRandom.h"
+#include "platform/SettingsStore.h"
 
 namespace jl::sim {
 
