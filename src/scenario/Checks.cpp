@@ -6,6 +6,7 @@
 #include <cmath>
 #include <csignal>
 
+#include "game/CardsDatabase.h"
 #include "scenario/MatchAccess.h"
 #include "state/StoredKeys.h"
 

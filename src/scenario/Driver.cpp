@@ -2,6 +2,7 @@
 #include "scenario/Driver.h"
 
 #include "game/Hands.h"
+#include "platform/TextInput.h"
 #include "scenario/MatchAccess.h"
 #include "scenario/Recorder.h"
 #include "scenario/StoreView.h"
@@ -97,6 +98,13 @@ void Driver::frame(float deltaTime) {
 bool Driver::tap(const std::string& name) {
     record("tap " + word(name));
     return host_.tapByName(name);
+}
+
+bool Driver::type(const std::string& name, const std::string& text) {
+    record("type " + word(name) + " " + quote(text));
+    Scene* scene = host_.scene();
+    if (!scene) return false;
+    return typeInto(scene->findActive(name), text);
 }
 
 std::string Driver::chip(int index, const std::string& owner, const std::string& status) {

@@ -45,6 +45,9 @@ class Driver {
     void frame(float deltaTime);
     // False when no active control has that name (then nothing happened).
     bool tap(const std::string& name);
+    // Types the text into the shown text field of that name as a person would: its content type
+    // and character limit apply. False when no such field is shown (then nothing happened).
+    bool type(const std::string& name, const std::string& text);
 
     // Test setup on the match of the current screen; each returns "" or what is wrong.
     std::string chip(int index, const std::string& owner, const std::string& status);

@@ -146,6 +146,9 @@ ReplayOutcome runLine(const LogLine& line, Driver& driver) {
     } else if (command == "tap") {
         if (args != 1) return malformed(line.number, "tap takes one name");
         driver.tap(arg(0));
+    } else if (command == "type") {
+        if (args != 2) return malformed(line.number, "type takes a field name and a text");
+        driver.type(arg(0), arg(1));
     } else if (command == "chip" || command == "free" || command == "hand" || command == "turn") {
         std::string problem;
         if (command == "chip" && args == 3 && integer(0)) {

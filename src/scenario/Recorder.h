@@ -11,6 +11,7 @@
 //   F frames N DT                  N frames of DT seconds ran (DT with 9 significant digits,
 //                                    which gives back the same float)
 //   F tap NAME                     a tap on the control with that name
+//   F type NAME "TEXT"             text typed into the text field with that name
 //   F chip I OWNER STATUS / F free I / F hand PLAYER I1..I5 / F turn PLAYER   test setup
 //   F screen SCREEN                a screen the game opened by itself: checked on replay
 //   F end                          the end of the session

@@ -70,6 +70,8 @@ std::string checkCommand(const Command& c) {
             return "wait takes seconds, 0 or more";
     } else if (c.name == "tap") {
         if (n != 1) return "tap takes one name";
+    } else if (c.name == "type") {
+        if (n != 2) return "type takes a field name and a text";
     } else if (c.name == "chip") {
         if (n < 2 || n > 3) return "chip takes an index, an owner and an optional R or S";
         if (!isIndex(c.args[0], false)) return "chip index " + c.args[0].raw + " is not 0 to 107";
@@ -139,6 +141,8 @@ ScenarioOutcome runCommand(const Command& c, Driver& driver, std::ostream& out) 
         }
     } else if (c.name == "tap") {
         driver.tap(a[0].value);
+    } else if (c.name == "type") {
+        driver.type(a[0].value, a[1].value);
     } else if (c.name == "chip") {
         problem = driver.chip(static_cast<int>(integerAt(0)), a[1].value,
                               a.size() == 3 ? a[2].value : "R");

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "game/CardsDatabase.h"
 #include "scenario/MatchAccess.h"
 #include "scenario/StoreView.h"
 #include "scenario/Words.h"

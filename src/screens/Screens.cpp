@@ -4,11 +4,18 @@
 #include <memory>
 
 #include "ads/InterstitialScript.h"
+#include "ads/RewardedAdsMain.h"
 #include "app/ScreenHost.h"
+#include "frontend/CoinsStore.h"
+#include "frontend/profileScript.h"
 #include "game/CardsDatabase.h"
 #include "game/PlayerScript.h"
 #include "game/WinnerAnimation.h"
+#include "layouts/LevelSelectionLayout.h"
 #include "layouts/MainGameLayout.h"
+#include "layouts/ProfileLayout.h"
+#include "layouts/StoreLayout.h"
+#include "modes/LevelSelectionScript.h"
 
 namespace jl {
 
@@ -25,6 +32,12 @@ void registerScreens(ScreenHost& host) {
                         {buildMainGame,
                          {component<CardsDatabase>(), component<PlayerScript>(),
                           component<WinnerAnimation>(), component<InterstitialScript>()}});
+    // The store's ad button carries the rewarded ad that counts toward a locked design.
+    host.registerScreen("Store",
+                        {buildStore, {component<CoinsStore>(), component<RewardedAdsMain>()}});
+    host.registerScreen("Profile", {buildProfile, {component<profileScript>()}});
+    host.registerScreen("LevelSelection",
+                        {buildLevelSelection, {component<LevelSelectionScript>()}});
 }
 
 }  // namespace jl

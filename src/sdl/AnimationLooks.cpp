@@ -52,6 +52,16 @@ Look lookOf(std::string_view animation, float time, float length, float size, fl
             look.scale = 1 + 0.4f * q;
             look.alpha = 1 - q;
         }
+    } else if (animation == "tickPop") {
+        // Pops in, holds, and fades away at the end.
+        float p = clamp01(time / length);
+        look.scale = p < 0.2f ? 0.3f + 0.7f * easeOutBack(p / 0.2f) : 1;
+        look.alpha = p > 0.8f ? 1 - (p - 0.8f) / 0.2f : 1;
+    } else if (animation == "chipSelect") {
+        // Grows in over the store, holds so the new design can be seen, then fades.
+        float p = clamp01(time / length);
+        look.scale = p < 0.2f ? 0.6f + 0.4f * easeOutBack(p / 0.2f) : 1;
+        look.alpha = p < 0.1f ? p / 0.1f : (p > 0.8f ? 1 - (p - 0.8f) / 0.2f : 1);
     } else {
         look.known = false;
     }

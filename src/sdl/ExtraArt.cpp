@@ -261,6 +261,173 @@ void coins1000(Image& image, FontSet& fonts) {
     coinStack(image, fonts, "+1000");
 }
 
+// ---- The screens around the match ----
+
+void headerBar(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    verticalGradient(image, fullImage(image), rgb(0x0b3620, 0.9f), rgb(0x0b3620, 0.55f));
+    image.fill(roundedRect(a.cx, a.h - 3, a.w / 2, 3, 0), rgb(0xf2b705, 0.8f));
+}
+
+void backIcon(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    roundIcon(image, a, 0x2f6fb3);
+    float s = a.m, x = a.cx, y = a.cy;
+    Rgba white = rgb(0xffffff);
+    image.fill(segment(x - s * 0.16f, y, x + s * 0.2f, y, s * 0.09f), white);
+    image.fill(segment(x - s * 0.18f, y, x - s * 0.02f, y - s * 0.16f, s * 0.09f), white);
+    image.fill(segment(x - s * 0.18f, y, x - s * 0.02f, y + s * 0.16f, s * 0.09f), white);
+}
+
+void coinPill(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    Shape pill = roundedRect(a.cx, a.cy, a.w / 2 - 0.5f, a.h / 2 - 0.5f, a.h * 0.5f);
+    image.fill(pill, rgb(0x000000, 0.45f));
+    image.stroke(grow(pill, -std::max(1.5f, a.m * 0.03f)), std::max(1.5f, a.m * 0.03f),
+                 rgb(0xf2b705, 0.7f));
+}
+
+void coin(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    Rgba gold = rgb(0xf2b705), edge = rgb(0x8a5a00);
+    image.fill(circle(a.cx, a.cy, a.m * 0.48f), edge);
+    image.fill(circle(a.cx, a.cy, a.m * 0.42f), [&](float x, float y) {
+        return mix(shade(gold, 1.35f), gold, std::clamp((x + y) / (a.w + a.h), 0.0f, 1.0f));
+    });
+    image.stroke(circle(a.cx, a.cy, a.m * 0.3f), std::max(1.0f, a.m * 0.05f), edge);
+    image.fill(star(a.cx, a.cy, a.m * 0.17f, a.m * 0.08f, 5), edge);
+}
+
+void chipCover(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    image.fill(circle(a.cx, a.cy, a.m * 0.5f - 0.5f), rgb(0x101418, 0.72f));
+}
+
+void lockIcon(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    roundIcon(image, a, 0x56606e);
+    float s = a.m, x = a.cx, y = a.cy;
+    Rgba white = rgb(0xffffff);
+    image.fill(intersect(outline(circle(x, y - s * 0.06f, s * 0.13f), s * 0.06f),
+                         polygon({0, 0, a.w, 0, a.w, y - s * 0.04f, 0, y - s * 0.04f})),
+               white);
+    image.fill(roundedRect(x, y + s * 0.1f, s * 0.2f, s * 0.15f, s * 0.03f), white);
+    image.fill(circle(x, y + s * 0.08f, s * 0.04f), rgb(0x56606e));
+}
+
+void tickMark(Image& image, const Area& a, int colour) {
+    roundIcon(image, a, colour);
+    float s = a.m, x = a.cx, y = a.cy;
+    Rgba white = rgb(0xffffff);
+    image.fill(segment(x - s * 0.2f, y + s * 0.01f, x - s * 0.05f, y + s * 0.16f, s * 0.1f), white);
+    image.fill(segment(x - s * 0.05f, y + s * 0.16f, x + s * 0.22f, y - s * 0.15f, s * 0.1f),
+               white);
+}
+
+void greenTick(Image& image, FontSet&) {
+    tickMark(image, areaOf(image), 0x2e9d3a);
+}
+
+// An owned design not in use: an open lock, so it reads apart from the tick without colour.
+void storeUnlocked(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    roundIcon(image, a, 0x2f6fb3);
+    float s = a.m, x = a.cx, y = a.cy;
+    Rgba white = rgb(0xffffff);
+    image.fill(intersect(outline(circle(x + s * 0.12f, y - s * 0.1f, s * 0.12f), s * 0.06f),
+                         polygon({0, 0, a.w, 0, a.w, y - s * 0.08f, 0, y - s * 0.08f})),
+               white);
+    image.fill(roundedRect(x - s * 0.04f, y + s * 0.1f, s * 0.2f, s * 0.15f, s * 0.03f), white);
+}
+
+void adButton(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    Shape pill = roundedRect(a.cx, a.cy, a.w / 2 - 0.5f, a.h / 2 - 0.5f, a.h * 0.4f);
+    image.fill(pill, rgb(0x6a3d00));
+    verticalGradient(image, grow(pill, -std::max(2.0f, a.m * 0.07f)), rgb(0xffc23d), rgb(0xe08a00));
+    // a play mark at the left end
+    float r = a.h * 0.22f, px = a.h * 0.55f;
+    image.fill(circle(px, a.cy, r * 1.25f), rgb(0xffffff, 0.9f));
+    image.fill(polygon({px - r * 0.4f, a.cy - r * 0.6f, px + r * 0.7f, a.cy, px - r * 0.4f,
+                        a.cy + r * 0.6f}),
+               rgb(0xe08a00));
+}
+
+void buttonMask(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    image.fill(roundedRect(a.cx, a.cy, a.w / 2 - 0.5f, a.h / 2 - 0.5f, a.h * 0.4f),
+               rgb(0x3a3a3a, 0.72f));
+}
+
+void nextArrow(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    float s = a.m, x = a.cx, y = a.cy;
+    Shape shape = unite(
+        roundedRect(x - s * 0.12f, y, s * 0.24f, s * 0.1f, s * 0.03f),
+        polygon({x + s * 0.05f, y - s * 0.3f, x + s * 0.45f, y, x + s * 0.05f, y + s * 0.3f}));
+    image.fill(grow(shape, std::max(1.5f, s * 0.04f)), rgb(0x3a2a00));
+    image.fill(shape, rgb(0xffd54a));
+}
+
+// White so that its tint is its colour: the chosen frame reads light, the others dim.
+void avatarFrame(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    Shape frame = roundedRect(a.cx, a.cy, a.w / 2 - 0.5f, a.h / 2 - 0.5f, a.m * 0.2f);
+    image.fill(frame, rgb(0xffffff, 0.35f));
+    image.stroke(grow(frame, -a.m * 0.04f), std::max(2.0f, a.m * 0.06f), rgb(0xffffff));
+}
+
+void inputField(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    Shape box = roundedRect(a.cx, a.cy, a.w / 2 - 0.5f, a.h / 2 - 0.5f, a.h * 0.25f);
+    image.fill(box, rgb(0x5a5a5a));
+    image.fill(grow(box, -std::max(2.0f, a.m * 0.04f)), rgb(0xffffff));
+}
+
+void starIcon(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    Shape shape = star(a.cx, a.cy * 1.04f, a.m * 0.48f, a.m * 0.21f, 5);
+    image.fill(grow(shape, std::max(1.0f, a.m * 0.03f)), rgb(0x8a5a00));
+    image.fill(shape, [&](float, float y) { return mix(rgb(0xfff07a), rgb(0xf2b705), y / a.h); });
+}
+
+void levelTile(Image& image, int top, int bottom, int rim) {
+    Area a = areaOf(image);
+    Shape tile = roundedRect(a.cx, a.cy, a.w / 2 - 0.5f, a.h / 2 - 0.5f, a.m * 0.18f);
+    image.fill(tile, rgb(rim));
+    verticalGradient(image, grow(tile, -std::max(2.0f, a.m * 0.05f)), rgb(top), rgb(bottom));
+}
+
+void levelLocked(Image& image, FontSet& fonts) {
+    levelTile(image, 0x7d8590, 0x4b5059, 0x2c3036);
+    Area a = areaOf(image);
+    Image lock(static_cast<int>(a.m * 0.5f), static_cast<int>(a.m * 0.5f));
+    lockIcon(lock, fonts);
+    image.draw(lock, static_cast<int>(a.cx - lock.width() / 2.0f),
+               static_cast<int>(a.cy - lock.height() / 2.0f));
+}
+
+// Three stars along the bottom: a completed level reads apart from the open one without colour.
+void levelCompleted(Image& image, FontSet&) {
+    levelTile(image, 0xffcf4a, 0xd08a00, 0x7a4e00);
+    Area a = areaOf(image);
+    for (int i = -1; i <= 1; ++i) {
+        Shape small = star(a.cx + i * a.m * 0.24f, a.h * 0.8f, a.m * 0.1f, a.m * 0.045f, 5);
+        image.fill(grow(small, std::max(1.0f, a.m * 0.015f)), rgb(0x7a4e00));
+        image.fill(small, rgb(0xffffff));
+    }
+}
+
+void levelUnlocked(Image& image, FontSet&) {
+    levelTile(image, 0x6fe06f, 0x23902c, 0x0f4d15);
+    Area a = areaOf(image);
+    Shape ring = roundedRect(a.cx, a.cy, a.w / 2 - a.m * 0.1f, a.h / 2 - a.m * 0.1f, a.m * 0.12f);
+    image.stroke(ring, std::max(2.0f, a.m * 0.03f), rgb(0xffffff, 0.85f));
+    float r = a.m * 0.07f, px = a.cx, py = a.h * 0.8f;
+    image.fill(polygon({px - r, py - r * 1.2f, px + r * 1.3f, py, px - r, py + r * 1.2f}),
+               rgb(0xffffff));
+}
+
 struct ExtraPainter {
     std::string_view name;
     void (*paint)(Image&, FontSet&);
@@ -269,7 +436,7 @@ struct ExtraPainter {
     float sameAcross = 0;
 };
 
-constexpr std::array<ExtraPainter, 24> kExtras{{
+constexpr std::array<ExtraPainter, 41> kExtras{{
     {"board", board, 0.07f},
     {"panel", panel, 0.11f},
     {"button", button, 0.5f},
@@ -294,6 +461,23 @@ constexpr std::array<ExtraPainter, 24> kExtras{{
     {"coins1000", coins1000},
     {"youWon", youWon},
     {"youLost", youLost},
+    {"headerBar", headerBar, 0.02f},
+    {"back", backIcon},
+    {"coinPill", coinPill, 0.5f},
+    {"coin", coin},
+    {"chipCover", chipCover},
+    {"lock", lockIcon},
+    {"green_tick", greenTick},
+    {"storeUnlocked", storeUnlocked},
+    {"adButton", adButton},
+    {"buttonMask", buttonMask, 0.5f},
+    {"nextArrow", nextArrow},
+    {"avatarFrame", avatarFrame},
+    {"inputField", inputField, 0.3f},
+    {"star", starIcon},
+    {"levelLocked", levelLocked},
+    {"levelCompleted", levelCompleted},
+    {"levelUnlocked", levelUnlocked},
 }};
 
 }  // namespace

@@ -1,23 +1,13 @@
 // Pointer and text input.
 #include "sdl/PointerInput.h"
 
-#include <cctype>
 #include <string>
 
 #include "app/ScreenHost.h"
+#include "platform/TextInput.h"
 #include "sdl/SceneRenderer.h"
 
 namespace jl::sdl {
-
-namespace {
-
-std::size_t codePoints(const std::string& text) {
-    std::size_t count = 0;
-    for (unsigned char c : text) count += (c & 0xc0) != 0x80;
-    return count;
-}
-
-}  // namespace
 
 bool PointerInput::handle(const SDL_Event& event) {
     switch (event.type) {
@@ -127,31 +117,7 @@ void PointerInput::typeText(const char* utf8) {
     ObjectId id = editing();
     Scene* scene = host_.scene();
     if (id.isNone() || !scene) return;
-    ObjectHandle field = scene->handle(id);
-    const TextInputSpec& input = *field.get()->textInput;
-    std::string text = field.text();
-    for (const char* c = utf8; *c;) {
-        std::size_t length = 1;
-        unsigned char lead = static_cast<unsigned char>(*c);
-        if (lead >= 0xf0)
-            length = 4;
-        else if (lead >= 0xe0)
-            length = 3;
-        else if (lead >= 0xc0)
-            length = 2;
-        std::string character(c, std::min(length, std::char_traits<char>::length(c)));
-        c += character.size();
-        bool allowed =
-            input.content == TextContent::Alphanumeric
-                ? character.size() == 1 && std::isalnum(static_cast<unsigned char>(character[0]))
-                : static_cast<unsigned char>(character[0]) >= 0x20 && character[0] != 0x7f;
-        if (!allowed) continue;
-        if (input.characterLimit > 0 &&
-            codePoints(text) >= static_cast<std::size_t>(input.characterLimit))
-            break;
-        text += character;
-    }
-    field.setText(text);
+    typeInto(scene->handle(id), utf8);
 }
 
 void PointerInput::backspace() {

@@ -33,11 +33,17 @@ std::vector<std::string> allAssetPaths() {
         paths.push_back("Coins/" + design + "_seq");
     }
     for (int i = 1; i <= 16; ++i) paths.push_back("Extra/seq_icon" + std::to_string(i));
-    for (const char* extra :
-         {"coins500", "coins1000", "youWon",     "youLost",        "board",      "panel",
-          "button",   "exit",      "close",      "replay",         "turnMarker", "bar",
-          "barBack",  "arrow",     "cardBorder", "cardBack",       "pile",       "overlay",
-          "glow",     "spark",     "trophy",     "sequenceBanner", "wifiOff",    "background"}) {
+    for (const char* extra : {"coins500",     "coins1000",      "youWon",      "youLost",
+                              "board",        "panel",          "button",      "exit",
+                              "close",        "replay",         "turnMarker",  "bar",
+                              "barBack",      "arrow",          "cardBorder",  "cardBack",
+                              "pile",         "overlay",        "glow",        "spark",
+                              "trophy",       "sequenceBanner", "wifiOff",     "background",
+                              "headerBar",    "back",           "coinPill",    "coin",
+                              "chipCover",    "lock",           "green_tick",  "storeUnlocked",
+                              "adButton",     "buttonMask",     "nextArrow",   "avatarFrame",
+                              "inputField",   "star",           "levelLocked", "levelCompleted",
+                              "levelUnlocked"}) {
         paths.push_back(std::string("Extra/") + extra);
     }
     return paths;
@@ -72,7 +78,7 @@ float greyDifference(const Image& a, const Image& b) {
 
 TEST_F(Art, EveryAssetPathOfTheGameHasAPictureAndAGalleryIsWritten) {
     std::vector<std::string> paths = allAssetPaths();
-    EXPECT_EQ(paths.size(), 48u + 3 + 18 + 16 + 24);
+    EXPECT_EQ(paths.size(), 48u + 3 + 18 + 16 + 41);
     const int cell = 120;
     const int columns = 10;
     int rows = static_cast<int>(paths.size() + columns - 1) / columns;

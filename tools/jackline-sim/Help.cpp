@@ -87,6 +87,10 @@ SCRIPT LANGUAGE
     wait SECONDS               runs frames of 1/60 s until that much game time has passed
     tap NAME                   taps the active control with that name; nothing happens if
                                none is active
+    type NAME "TEXT"           types TEXT at the end of the shown text field NAME as a person
+                               would: characters its content type refuses are dropped (a
+                               letters-and-digits field takes no blanks or accents) and typing
+                               stops at its character limit; nothing happens if none is shown
     chip INDEX OWNER [R|S]     setup: the record gets that owner and status (default R) and
                                its chip object appears
     free INDEX                 setup: the record goes back to "Y" with owner "", its chip goes
@@ -103,6 +107,7 @@ SCRIPT LANGUAGE
     winner          winner NA
     turn            turn player1
     screen          screen MainGame
+                    (Store, Profile and LevelSelection open as well as the match)
     object NAME     object p2Text active=0 image=- text="Guest123"
                     (image: the asset path, - for none; text always quoted; active: shown
                     in the hierarchy; the shown object of that name first, else the first
@@ -111,7 +116,9 @@ SCRIPT LANGUAGE
                     store "Seq Level" absent
     field NAME      field usedCards 12: a field of the current screen's controller by its
                     name in the code (numbers decimal, booleans 0 or 1, texts bare, an empty
-                    text as ""; "absent" for a name no component knows)
+                    text as ""; "absent" for a name no component knows). The store answers
+                    selectedChip, clickedChip, pcoins, level, sound; the profile
+                    currentAvatar, pname, sound; level selection level, pcoins, stars, sound
   Without a match on the screen, seq, winner and turn answer "-".
 
 RECORD FORMAT (version 1)
@@ -123,6 +130,7 @@ RECORD FORMAT (version 1)
     F open SCREEN            a screen opened by the tool
     F frames N DT            N frames of DT seconds (9 significant digits: the same float)
     F tap NAME               a tap
+    F type NAME "TEXT"       text typed into a text field
     F chip I OWNER S | F free I | F hand PLAYER I1..I5 | F turn PLAYER     test setup
     F screen SCREEN          a screen the game opened by itself (checked on replay)
     F end                    the end of the session

@@ -1,0 +1,96 @@
+// The chip store: nine designs in a grid of cards, each with its cover, mark and status; the
+// showcase of a locked design; and the flourish that plays when a design is unlocked.
+#include "layouts/StoreLayout.h"
+
+#include <string>
+
+#include "layouts/LayoutKit.h"
+#include "layouts/MenuPieces.h"
+#include "platform/Scene.h"
+#include "state/ChipDesigns.h"
+
+namespace jl {
+
+namespace {
+
+void buildGrid(Scene& scene, ObjectHandle root) {
+    scene.add(withText(canvas("storeHint", 540, 300, 960, 70), "Tap a chip to play with it", 44,
+                       kTextLight),
+              root);
+    for (const ChipDesign& design : kChipDesigns) {
+        const int index = design.number - 1;
+        const float x = 210.0f + 330.0f * static_cast<float>(index % 3);
+        const float y = 560.0f + 400.0f * static_cast<float>(index / 3);
+        const std::string n = std::to_string(design.number);
+        scene.add(canvas("ChipCard" + n, x, y, 300, 370, "Extra/panel"), root);
+        scene.add(
+            control(canvas("Chip" + n, x, y - 40, 210, 210, "Coins/" + std::string(design.design))),
+            root);
+        // A locked design sits under a dark cover with a lock; its price is its status.
+        scene.add(canvas("ChipBlur" + n, x, y - 40, 214, 214, "Extra/chipCover"), root);
+        scene.add(canvas("ChipTick" + n, x + 95, y - 135, 84, 84, "Extra/lock"), root);
+        const std::string status =
+            design.price > 0 ? std::to_string(design.price) + " COINS" : "UNLOCKED";
+        scene.add(withText(canvas("ChipLockText" + n, x, y + 125, 280, 60), status, 40), root);
+    }
+    scene.add(withText(canvas("storeAdsHint", 540, 1660, 960, 60),
+                       "Five watched ads unlock any chip", 40, kTextLight),
+              root);
+}
+
+void buildShowCase(Scene& scene, ObjectHandle root) {
+    ObjectHandle showCase = scene.add(
+        withAnimation(hidden(canvas("chipShowCase", 540, 960)), "slideIn", 0.4f, false, true),
+        root);
+    scene.add(blocker("showCaseBlocker"), showCase);
+    scene.add(canvas("showCasePanel", 540, 960, 900, 1160, "Extra/panel"), showCase);
+    scene.add(control(canvas("backButtonShowCase", 920, 440, 104, 104, "Extra/close")), showCase);
+    scene.add(withText(canvas("showCaseTitle", 540, 500, 700, 90), "LOCKED CHIP", 64), showCase);
+    scene.add(canvas("showCaseGlow", 540, 700, 340, 340, "Extra/spark"), showCase);
+    scene.add(canvas("showCaseImage", 540, 700, 260, 260, "Coins/blueCoin_seq"), showCase);
+    scene.add(withText(canvas("showCaseBuyLabel", 540, 880, 700, 60), "BUY FROM", 40), showCase);
+    scene.add(withText(canvas("showCaseLevel", 540, 950, 700, 80), "LEVEL 03", 64), showCase);
+    scene.add(canvas("showCaseCoin", 420, 1050, 76, 76, "Extra/coin"), showCase);
+    SceneObject price = withText(canvas("showCaseText", 600, 1050, 260, 80), "1000", 64);
+    price.textAlign = TextAlign::Left;
+    scene.add(std::move(price), showCase);
+    scene.add(withText(canvas("showCaseAdsLabel", 540, 1160, 700, 60), "OR WATCH FIVE ADS", 40),
+              showCase);
+    scene.add(canvas("showCaseAdBack", 540, 1235, 600, 44, "Extra/barBack"), showCase);
+    SceneObject progress = canvas("showCaseAdProgress", 540, 1235, 600, 44, "Extra/bar");
+    progress.fill = 0;
+    scene.add(std::move(progress), showCase);
+    scene.add(withText(canvas("showCaseAdCnt", 540, 1305, 400, 60), "( 0 / 5 )", 44), showCase);
+    scene.add(control(withText(canvas("doubleUp", 540, 1425, 540, 130, "Extra/adButton"),
+                               "WATCH AD", 50, kTextLight)),
+              showCase);
+    // Up while no ad is ready: the button reads as unavailable.
+    scene.add(canvas("maskDoubleUp", 540, 1425, 540, 130, "Extra/buttonMask"), showCase);
+}
+
+void buildSelectionFlourish(Scene& scene, ObjectHandle root) {
+    SceneObject flourish = withSound(hidden(canvas("chipSelectionAnim", 540, 960)), "coins");
+    ObjectHandle anim = scene.add(withAnimation(flourish, "chipSelect", 1.6f, false, false), root);
+    scene.add(canvas("chipSelectionSheet", 540, 960, 1080, 1920, "Extra/overlay"), anim);
+    scene.add(
+        withText(canvas("chipSelectionTitle", 540, 700, 900, 100), "NEW CHIP!", 84, kTextLight),
+        anim);
+    scene.add(canvas("chipSelectionGlow", 720, 960, 420, 420, "Extra/spark"), anim);
+    scene.add(canvas("chipSelectionImg1", 330, 960, 200, 200, "Coins/greenCoin_seq"), anim);
+    scene.add(canvas("chipSelectionArrow", 520, 960, 110, 110, "Extra/nextArrow"), anim);
+    scene.add(canvas("chipSelectionImg2", 720, 960, 280, 280, "Coins/blueCoin_seq"), anim);
+}
+
+}  // namespace
+
+void buildStore(Scene& scene) {
+    ObjectHandle root = menuRoot(scene);
+    menuHeader(scene, root, "CHIP STORE");
+    coinPill(scene, root, "storeCoins", "0");
+    clickSoundRef(scene, root);
+    buildGrid(scene, root);
+    buildShowCase(scene, root);
+    buildSelectionFlourish(scene, root);
+}
+
+}  // namespace jl

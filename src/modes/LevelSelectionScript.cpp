@@ -1,0 +1,90 @@
+// The level selection controller.
+#include "modes/LevelSelectionScript.h"
+
+#include <charconv>
+
+#include "platform/Platform.h"
+#include "state/StoredKeys.h"
+#include "state/StoredReads.h"
+
+namespace jl {
+
+namespace {
+constexpr std::string_view kCompletedImage = "Extra/levelCompleted";
+constexpr std::string_view kUnlockedImage = "Extra/levelUnlocked";
+// 13 reads as the whole campaign finished.
+constexpr int kFinishedLevel = kCampaignLevels + 1;
+
+// Below 10 a number gets a leading zero: 7 reads 07.
+std::string twoDigits(int value) {
+    return (value < 10 && value >= 0 ? "0" : "") + std::to_string(value);
+}
+}  // namespace
+
+void LevelSelectionScript::created() {
+    clickSoundRef = bind("clickSoundRef");
+    for (int n = 1; n <= kCampaignLevels; ++n) {
+        lvl[n - 1] = bind(std::string(levelControls::kLevelPrefix) + std::to_string(n));
+        lvlText[n - 1] = bind("lvlText" + std::to_string(n));
+    }
+    Coins = bind("Coins");
+    starsText = bind("starsText");
+}
+
+void LevelSelectionScript::start() {
+    init();
+}
+
+void LevelSelectionScript::init() {
+    StoredReads reads(platform().store);
+    // A level outside the campaign (a damaged store) shows the campaign's start rather than
+    // nothing to play or stars beyond the 36 there are.
+    level = reads.integer(keys::kLevel, 1, 1, kFinishedLevel, 1);
+    pcoins = reads.integer(keys::kPlayerCoins, 0, 0, INT32_MAX, 0);
+    reads.report(platform().log, "LevelSelection");
+    Coins.setText(twoDigits(pcoins));
+    if (reads.text(keys::kSound, "on") == "on") sound = "on";
+    if (level >= 2) {
+        stars = level * 3 - 3;
+        starsText.setText(twoDigits(stars) + " / 36");
+    }
+    if (level >= 1 && level <= kCampaignLevels) {
+        for (int n = 1; n < level; ++n) lvl[n - 1].setImage(kCompletedImage);
+        lvl[level - 1].setImage(kUnlockedImage);
+        for (int n = 1; n <= level; ++n) lvlText[n - 1].show();
+    } else if (level == kFinishedLevel) {
+        for (int n = 1; n <= kCampaignLevels; ++n) {
+            lvl[n - 1].setImage(kCompletedImage);
+            lvlText[n - 1].show();
+        }
+    }
+}
+
+void LevelSelectionScript::tap(ObjectHandle control) {
+    const std::string name = control.name();
+    if (name == levelControls::kBackButton) {
+        DelayedLoad("MainMenu");
+    } else if (name.starts_with(levelControls::kLevelPrefix)) {
+        std::string_view digits = std::string_view(name).substr(levelControls::kLevelPrefix.size());
+        int number = 0;
+        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return;
+        if (number == level) DelayedLoad(levelScreen);
+    }
+}
+
+void LevelSelectionScript::DelayedLoad(const std::string& sceneName) {
+    std::string clip = "tap";
+    if (const SceneObject* ref = clickSoundRef.get(); ref && ref->sound) clip = ref->sound->clip;
+    screens().delayedLoad(sceneName, soundOn(), clip);
+}
+
+std::optional<std::string> LevelSelectionScript::field(std::string_view name) const {
+    if (name == "level") return std::to_string(level);
+    if (name == "pcoins") return std::to_string(pcoins);
+    if (name == "stars") return std::to_string(stars);
+    if (name == "sound") return sound;
+    return std::nullopt;
+}
+
+}  // namespace jl

@@ -1,0 +1,52 @@
+// Level selection of "LevelSelection": the twelve campaign levels, completed, open or locked,
+// with the coin balance and the stars earned; only the open level can be played.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Component.h"
+
+namespace jl {
+
+namespace levelControls {
+inline constexpr std::string_view kBackButton = "backButton";
+inline constexpr std::string_view kLevelPrefix = "level";
+}  // namespace levelControls
+
+inline constexpr int kCampaignLevels = 12;
+
+class LevelSelectionScript : public Component {
+  public:
+    explicit LevelSelectionScript(ScreenContext& context) : Component(context) {}
+
+    void created() override;
+    void start() override;
+    void tap(ObjectHandle control) override;
+    std::optional<std::string> field(std::string_view name) const override;
+
+    void init();
+    void DelayedLoad(const std::string& sceneName);
+
+    ObjectHandle clickSoundRef;
+    // lvl1 .. lvl12 and lvlText1 .. lvlText12, index 0 for level 1.
+    std::array<ObjectHandle, kCampaignLevels> lvl;
+    std::array<ObjectHandle, kCampaignLevels> lvlText;
+    ObjectHandle Coins;
+    ObjectHandle starsText;
+    int level = 1;
+    int pcoins = 0;
+    int stars = 0;
+    std::string sound = "off";
+
+    // The screen the open level's button leads to. The level match ("LevelGame") is not built
+    // yet; until it is, the button opens the standard match.
+    std::string levelScreen = "MainGame";
+
+  private:
+    bool soundOn() const { return sound == "on"; }
+};
+
+}  // namespace jl

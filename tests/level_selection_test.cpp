@@ -1,0 +1,96 @@
+// Level selection: what each stored level shows and which button opens a match.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "front_fixture.h"
+#include "state/StoredKeys.h"
+
+namespace jl::test {
+namespace {
+
+struct LevelCase {
+    int level;  // 0: not stored
+    const char* stars;
+    int completed, open;  // levels completed; the open level (0: none)
+};
+
+TEST(LevelSelection, TheStoredLevelMarksCompletedOpenAndLockedLevels) {
+    const LevelCase cases[] = {
+        {0, "00 / 36", 0, 1}, {1, "00 / 36", 0, 1},    {2, "03 / 36", 1, 2},
+        {5, "12 / 36", 4, 5}, {12, "33 / 36", 11, 12}, {13, "36 / 36", 12, 0},
+    };
+    for (const LevelCase& c : cases) {
+        SCOPED_TRACE(c.level);
+        FrontScreens screens;
+        screens.store().setString(keys::kSound, "off");
+        if (c.level) screens.store().setInt(keys::kLevel, c.level);
+        screens.open("LevelSelection");
+        EXPECT_EQ(screens.object("starsText").text(), c.stars);
+        for (int n = 1; n <= 12; ++n) {
+            const std::string image = screens.object("level" + std::to_string(n)).image();
+            const char* expected = n <= c.completed ? "Extra/levelCompleted"
+                                   : n == c.open    ? "Extra/levelUnlocked"
+                                                    : "Extra/levelLocked";
+            EXPECT_EQ(image, expected) << n;
+            EXPECT_EQ(screens.object("lvlText" + std::to_string(n)).isShown(),
+                      n <= std::max(c.completed, c.open))
+                << n;
+        }
+        // Every other button does nothing; the open one starts a match in the tap's frame.
+        for (int n = 1; n <= 12; ++n) {
+            if (n != c.open) screens.tap("level" + std::to_string(n));
+        }
+        screens.frames(1);
+        EXPECT_EQ(screens.host.currentScreen(), "LevelSelection");
+        if (c.open) {
+            screens.tap("level" + std::to_string(c.open));
+            screens.frames(1);
+            EXPECT_EQ(screens.host.currentScreen(), "MainGame");
+        }
+        EXPECT_TRUE(screens.platform.log.lines.empty());
+    }
+}
+
+TEST(LevelSelection, TheBalanceReadsInTwoDigits) {
+    for (auto [coins, shown] : {std::pair{0, "00"}, {7, "07"}, {10, "10"}, {25000, "25000"}}) {
+        FrontScreens screens;
+        screens.store().setInt(keys::kPlayerCoins, coins);
+        screens.open("LevelSelection");
+        EXPECT_EQ(screens.object("Coins").text(), shown);
+    }
+}
+
+// Every way to another screen: with sound off it opens in the tap's frame; with sound on after
+// the click has played.
+TEST(FrontScreens, DelayedChangesWaitForTheClickOnlyWithSoundOn) {
+    struct Way {
+        const char* screen;
+        const char* control;
+        const char* target;
+    };
+    const Way ways[] = {{"Store", "backButton", "MainMenu"},
+                        {"Profile", "backButton", "MainMenu"},
+                        {"LevelSelection", "backButton", "MainMenu"},
+                        {"LevelSelection", "level1", "MainGame"}};
+    for (const Way& way : ways) {
+        for (const char* sound : {"off", "on"}) {
+            SCOPED_TRACE(std::string(way.screen) + " " + way.control + " " + sound);
+            FrontScreens screens;
+            screens.store().setString(keys::kSound, sound);
+            screens.open(way.screen);
+            ASSERT_TRUE(screens.tap(way.control));
+            screens.frames(1);
+            if (std::string(sound) == "off") {
+                EXPECT_EQ(screens.host.currentScreen(), way.target);
+                continue;
+            }
+            EXPECT_EQ(screens.host.currentScreen(), way.screen);
+            screens.frames(120);
+            EXPECT_EQ(screens.host.currentScreen(), way.target);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace jl::test
