@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <string>
 
-#include "state/StoredKeys.h"
-#include "state/StoredState.h"
 #include "platform/FileSettingsStore.h"
 #include "platform/Log.h"
 #include "platform/SeededRandom.h"
+#include "state/StoredKeys.h"
+#include "state/StoredState.h"
 
 namespace jl {
 namespace {
@@ -21,18 +21,25 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kRounds = 300;
+constexpr int kCoinsPerWin = 10;
 
-// The writer: goes on counting from what the file holds. Each step writes the counter, then the
-// same number as text, and after both returned tells the parent the number through the pipe.
+// The writer: goes on counting wins from what the file holds. Each step is a won match: the
+// win and its coins written in one batch, which must reach the file together; then the number
+// of wins as text on its own; and after all returned it tells the parent the number through
+// the pipe.
 [[noreturn]] void runWriter(const fs::path& file, int reportFd) {
     MemoryLog log;
     FileSettingsStore store(file, log);
-    int value = store.getInt(keys::kPlayerCoins, 0);
+    int wins = store.getInt(keys::kPlayerWonOn, 0);
     for (int step = 0; step < 100000; ++step) {
-        ++value;
-        store.setInt(keys::kPlayerCoins, value);
-        store.setString(keys::kPlayerName, std::to_string(value));
-        if (::write(reportFd, &value, sizeof value) != sizeof value) ::_exit(3);
+        ++wins;
+        {
+            StoreBatch batch(store);
+            store.setInt(keys::kPlayerWonOn, wins);
+            store.setInt(keys::kPlayerCoins, wins * kCoinsPerWin);
+        }
+        store.setString(keys::kPlayerName, std::to_string(wins));
+        if (::write(reportFd, &wins, sizeof wins) != sizeof wins) ::_exit(3);
     }
     ::_exit(log.lines.empty() ? 0 : 2);
 }
@@ -59,12 +66,15 @@ class FileStoreTorture : public ::testing::Test {
 };
 
 // Random kill moments, from before the writer has even opened the store to well into its loop.
+// Every other round the kill waits for the writer's first confirmed step, so the run makes
+// progress however slow the machine is.
 TEST_F(FileStoreTorture, KilledWritersNeverLeaveAnUnreadableOrOlderFile) {
     const fs::path file = folder / "settings.json";
     SeededRandom random(20261223);
-    int confirmed = 0;  // the highest number whose two writes both returned
+    int confirmed = 0;  // the highest number of wins whose writes all returned
     int highestSeen = 0;
     int lastName = 0;
+    int waitedRounds = 0;
 
     for (int round = 0; round < kRounds; ++round) {
         int fds[2];
@@ -76,6 +86,13 @@ TEST_F(FileStoreTorture, KilledWritersNeverLeaveAnUnreadableOrOlderFile) {
             runWriter(file, fds[1]);
         }
         ::close(fds[1]);
+        if (round % 2 == 1) {
+            int first = 0;
+            ASSERT_EQ(::read(fds[0], &first, sizeof first), static_cast<ssize_t>(sizeof first))
+                << "round " << round << ": the writer died before its first step";
+            confirmed = first;
+            ++waitedRounds;
+        }
         ::usleep(static_cast<useconds_t>(random.range(0, 12000)));
         ::kill(child, SIGKILL);
         int status = 0;
@@ -88,28 +105,34 @@ TEST_F(FileStoreTorture, KilledWritersNeverLeaveAnUnreadableOrOlderFile) {
         FileSettingsStore store(file, log);
         ASSERT_TRUE(log.lines.empty()) << "round " << round << ": " << log.lines[0];
         ASSERT_TRUE(store.movedAside().empty());
+        const int wins = store.getInt(keys::kPlayerWonOn, 0);
         const int coins = store.getInt(keys::kPlayerCoins, 0);
         const int name = readDecimalText(store, keys::kPlayerName, 0);
         SCOPED_TRACE("round " + std::to_string(round) + ", confirmed " + std::to_string(confirmed) +
-                     ", coins " + std::to_string(coins) + ", name " + std::to_string(name));
-        // The counter is one the writer confirmed or the one it was writing when it died.
-        ASSERT_GE(coins, confirmed);
-        ASSERT_LE(coins, confirmed + 1);
+                     ", wins " + std::to_string(wins) + ", coins " + std::to_string(coins) +
+                     ", name " + std::to_string(name));
+        // The batch is all or nothing: the coins are always those of the wins beside them, never
+        // those of one win more or less.
+        ASSERT_EQ(coins, wins * kCoinsPerWin);
+        // The wins are a number the writer confirmed or the one it was writing when it died.
+        ASSERT_GE(wins, confirmed);
+        ASSERT_LE(wins, confirmed + 1);
         // Nothing goes backwards between rounds, and once anything was written the store is
         // never empty again.
-        ASSERT_GE(coins, highestSeen);
+        ASSERT_GE(wins, highestSeen);
         if (highestSeen > 0) {
             ASSERT_FALSE(store.contents().ints.empty());
         }
-        // The text is written after the counter: it equals it, lags it by one, or (when the
-        // writer died between the two) is still the text of the last round.
-        ASSERT_TRUE(name == coins || name == coins - 1 || name == lastName);
+        // The text is written after the batch: it equals the wins, lags them by one, or (when
+        // the writer died between the two) is still the text of the last round.
+        ASSERT_TRUE(name == wins || name == wins - 1 || name == lastName);
         ASSERT_GE(name, lastName);
         lastName = name;
-        highestSeen = coins;
-        confirmed = coins;  // the next writer continues from here
+        highestSeen = wins;
+        confirmed = wins;  // the next writer continues from here
     }
-    EXPECT_GT(highestSeen, kRounds) << "the writers barely got to write";
+    // Each waited round added at least one step.
+    EXPECT_GE(highestSeen, waitedRounds) << "the writers did not get to write";
 }
 
 }  // namespace

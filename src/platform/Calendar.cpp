@@ -1,43 +1,40 @@
 // Date arithmetic and the invariant-culture text of the headless calendar.
 #include "platform/Calendar.h"
 
+#include <chrono>
 #include <cstdio>
 
 namespace jl {
 
 namespace {
 
-bool isLeap(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+namespace chrono = std::chrono;
 
-int daysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeap(year) ? 29 : kDays[month - 1];
-}
-
-// Days from 0001-01-01 to the given civil date.
-long long daysFromCivil(int y, int m, int d) {
-    y -= m <= 2;
-    long long era = (y >= 0 ? y : y - 399) / 400;
-    long long yoe = y - era * 400;
-    long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe -
-           306;  // 0001-01-01 is day 0 in this count, less the Gregorian offset
+// The day of a date counted the way the calendar type does: months past December run on into
+// the next years and days past a month's end into the next months, as plain counts would.
+chrono::sys_days dayOf(const DateTime& t) {
+    const chrono::year_month month =
+        chrono::year{t.year} / chrono::January + chrono::months{t.month - 1};
+    return chrono::sys_days{month / chrono::day{1}} + chrono::days{t.day - 1};
 }
 
 }  // namespace
 
 bool isValid(const DateTime& t) {
-    return t.year >= 1 && t.year <= 9999 && t.month >= 1 && t.month <= 12 && t.day >= 1 &&
-           t.day <= daysInMonth(t.year, t.month) && t.hour >= 0 && t.hour < 24 && t.minute >= 0 &&
-           t.minute < 60 && t.second >= 0 && t.second < 60;
+    if (t.year < 1 || t.year > 9999 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31)
+        return false;
+    // The month's own length, with 29 February only in leap years.
+    const chrono::year_month_day date{chrono::year{t.year}, chrono::month(t.month),
+                                      chrono::day(t.day)};
+    return date.ok() && t.hour >= 0 && t.hour < 24 && t.minute >= 0 && t.minute < 60 &&
+           t.second >= 0 && t.second < 60;
 }
 
 long long secondsSinceEpoch(const DateTime& t) {
-    return daysFromCivil(t.year, t.month, t.day) * 86400LL + t.hour * 3600LL + t.minute * 60LL +
-           t.second;
+    constexpr chrono::sys_days kFirstDay{chrono::year{1} / chrono::January / 1};
+    const chrono::seconds since = dayOf(t) - kFirstDay + chrono::hours{t.hour} +
+                                  chrono::minutes{t.minute} + chrono::seconds{t.second};
+    return since.count();
 }
 
 double hoursBetween(const DateTime& from, const DateTime& to) {

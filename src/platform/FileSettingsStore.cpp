@@ -42,17 +42,13 @@ std::filesystem::path folderOf(const std::filesystem::path& file) {
     return folder.empty() ? std::filesystem::path(".") : folder;
 }
 
-// A rename is durable only once the folder that holds the name is synced.
-bool syncFolder(const std::filesystem::path& folder, int& error) {
+// A rename is durable only once the folder that holds the name is synced. 0, or the error.
+int syncFolder(const std::filesystem::path& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        error = errno;
-        return false;
-    }
-    bool ok = ::fsync(fd) == 0;
-    error = ok ? 0 : errno;
+    if (fd < 0) return errno;
+    int error = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
-    return ok;
+    return error;
 }
 
 bool writeAll(int fd, const std::string& text) {
@@ -222,8 +218,8 @@ void FileSettingsStore::moveAside(std::string_view reason) {
         line += "; it could not be moved aside (" + error.message() + "); starting from defaults";
     } else {
         movedAside_ = aside;
-        int syncError = 0;
-        syncFolder(folderOf(path_), syncError);
+        // Unsynced, the move is merely less durable: the next start finds the file again.
+        syncFolder(folderOf(path_));
         line += "; moved aside to " + aside.filename().string() + ", starting from defaults";
     }
     log_.write(line);
@@ -290,8 +286,7 @@ bool FileSettingsStore::writeDurably(const std::string& text) {
     if (::rename(temporary.c_str(), path_.c_str()) != 0) return fail("rename", errno, true);
 
     // The new file is in place; if the folder cannot be synced it is merely less durable.
-    int syncError = 0;
-    if (!syncFolder(folderOf(path_), syncError)) {
+    if (int syncError = syncFolder(folderOf(path_)); syncError != 0) {
         logFailureOnce("folder-sync:" + std::to_string(syncError),
                        "settings: cannot sync the folder of " + path_.string() + " (" +
                            errnoText(syncError) + ")");

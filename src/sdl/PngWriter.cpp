@@ -1,85 +1,35 @@
-// The PNG encoder: signature, IHDR, IDATs of one fixed-code deflate block, IEND.
+// The PNG encoder: signature, IHDR, IDATs of the zlib stream of the filtered rows, IEND.
 #include "sdl/PngWriter.h"
 
+#include <zlib.h>
+
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace jl::sdl {
 
-namespace {
-
-// Four tables, so the checksum takes four bytes per step.
-using CrcTables = std::array<std::array<std::uint32_t, 256>, 4>;
-
-const CrcTables& crcTables() {
-    static const CrcTables tables = [] {
-        CrcTables t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
-            t[0][n] = c;
-        }
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            for (int k = 1; k < 4; ++k) t[k][n] = t[0][t[k - 1][n] & 0xff] ^ (t[k - 1][n] >> 8);
-        }
-        return t;
-    }();
-    return tables;
-}
-
-}  // namespace
-
 std::uint32_t crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc) {
-    const CrcTables& t = crcTables();
-    crc = ~crc;
-    std::size_t i = 0;
-    for (; i + 4 <= size; i += 4) {
-        crc ^= std::uint32_t{data[i]} | std::uint32_t{data[i + 1]} << 8 |
-               std::uint32_t{data[i + 2]} << 16 | std::uint32_t{data[i + 3]} << 24;
-        crc =
-            t[3][crc & 0xff] ^ t[2][(crc >> 8) & 0xff] ^ t[1][(crc >> 16) & 0xff] ^ t[0][crc >> 24];
-    }
-    for (; i < size; ++i) crc = t[0][(crc ^ data[i]) & 0xff] ^ (crc >> 8);
-    return ~crc;
+    return static_cast<std::uint32_t>(::crc32_z(crc, data, size));
 }
 
 std::uint32_t adler32(const std::uint8_t* data, std::size_t size, std::uint32_t adler) {
-    constexpr std::uint32_t kMod = 65521;
-    std::uint32_t a = adler & 0xffff, b = adler >> 16;
-    while (size > 0) {
-        // 5552 bytes is the longest run whose sums cannot overflow before the modulo.
-        std::size_t run = std::min<std::size_t>(size, 5552);
-        size -= run;
-        std::size_t i = 0;
-        // Sixteen bytes at a time: b gains sixteen times a plus the bytes weighted by how many
-        // steps each is added for; the sums are plain loops the compiler turns into vector code.
-        for (; i + 16 <= run; i += 16, data += 16) {
-            std::uint32_t sum = 0, weighted = 0;
-            for (int k = 0; k < 16; ++k) {
-                sum += data[k];
-                weighted += static_cast<std::uint32_t>(16 - k) * data[k];
-            }
-            b += 16 * a + weighted;
-            a += sum;
-        }
-        for (; i < run; ++i) {
-            a += *data++;
-            b += a;
-        }
-        a %= kMod;
-        b %= kMod;
-    }
-    return b << 16 | a;
+    return static_cast<std::uint32_t>(::adler32_z(adler, data, size));
 }
 
 namespace {
 
-// Writes the file in pieces as it goes, so no copy of the whole picture is held: the checksums
-// run along with the bytes.
+// Writes the file in pieces as it goes, so no copy of the whole picture is held: the chunk
+// checksums run along with the bytes.
 class PngStream {
   public:
     explicit PngStream(const std::function<void(const std::uint8_t*, std::size_t)>& sink)
@@ -94,13 +44,12 @@ class PngStream {
                              static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
         raw(b, 4);
     }
-    void beginChunk(const char* type, std::uint32_t length) {
-        big32(length);
+    void chunk(const char* type, const std::uint8_t* data, std::size_t size) {
+        big32(static_cast<std::uint32_t>(size));
         inChunk_ = true;
         crc_ = 0;
         raw(reinterpret_cast<const std::uint8_t*>(type), 4);
-    }
-    void endChunk() {
+        if (size > 0) raw(data, size);
         inChunk_ = false;
         big32(crc_);
     }
@@ -111,87 +60,83 @@ class PngStream {
     std::uint32_t crc_ = 0;
 };
 
-}  // namespace
+// A band of rows as a piece of one deflate stream: the pieces are filtered and compressed apart
+// from each other (so several at once), each ending on a byte boundary, and laid end to end.
+struct Piece {
+    // Each row as its filter byte and its RGB bytes, behind the last row of the band above.
+    std::vector<std::uint8_t> rows;
+    std::vector<std::uint8_t> packed;  // room for the worst case; packedSize of it used
+    std::size_t packedSize = 0;
+    std::size_t size = 0;     // of the filtered rows
+    std::uint32_t adler = 1;  // of the filtered rows alone
+    bool last = false;
+};
 
-namespace {
-
-// One fixed-code deflate block. Screens are mostly flat colour, so after the "up" filter most
-// bytes repeat the pixel before them: repeats of the last three bytes become matches, the rest
-// literals. That makes the file a few percent of the raw rows at little more than a copy's cost.
-class FixedDeflate {
+// The compressors of one picture, kept for the next band once one is done: starting a fresh one
+// costs about as much as compressing a band.
+class Compressors {
   public:
-    explicit FixedDeflate(std::vector<std::uint8_t>& out) : out_(out) { bits(3, 1 + (1 << 1)); }
-
-    void literal(unsigned v) {
-        const Code& c = codes().symbol[v];
-        bits(c.length, c.bits);
+    Compressors() = default;
+    Compressors(const Compressors&) = delete;
+    Compressors& operator=(const Compressors&) = delete;
+    ~Compressors() {
+        for (auto& z : idle_) deflateEnd(z.get());
     }
-    // A copy of the bytes three back, 3..258 long.
-    void repeatOfThree(unsigned length) {
-        static constexpr unsigned kBase[] = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
-                                             15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
-                                             67, 83, 99, 115, 131, 163, 195, 227, 258};
-        static constexpr unsigned kExtra[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                                              2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-        unsigned i = 28;
-        while (kBase[i] > length) --i;
-        const Code& c = codes().symbol[257 + i];
-        bits(c.length, c.bits);
-        bits(kExtra[i], length - kBase[i]);
-        bits(5, codes().distanceThree);
+    std::unique_ptr<z_stream> take() {
+        {
+            std::lock_guard lock(mutex_);
+            if (!idle_.empty()) {
+                std::unique_ptr<z_stream> z = std::move(idle_.back());
+                idle_.pop_back();
+                deflateReset(z.get());
+                return z;
+            }
+        }
+        auto z = std::make_unique<z_stream>();
+        // Raw deflate: the zlib header and the checksum of the whole go around the pieces.
+        // The fastest level: it still finds the runs of a screen and makes the file about a
+        // third of what plain repeats of the pixel before would.
+        if (deflateInit2(z.get(), 1, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+            throw std::runtime_error("the PNG compressor cannot start");
+        return z;
     }
-    void finish() {
-        const Code& c = codes().symbol[256];  // end of block
-        bits(c.length, c.bits);
-        if (count_ > 0) out_.push_back(static_cast<std::uint8_t>(buffer_));
-        buffer_ = count_ = 0;
+    void give(std::unique_ptr<z_stream> z) {
+        std::lock_guard lock(mutex_);
+        idle_.push_back(std::move(z));
     }
 
   private:
-    struct Code {
-        unsigned bits = 0, length = 0;
-    };
-    struct Codes {
-        std::array<Code, 288> symbol;
-        unsigned distanceThree;
-    };
-    // The fixed codes, reversed once: Huffman codes go most significant bit first.
-    static const Codes& codes() {
-        static const Codes table = [] {
-            auto reversed = [](unsigned value, unsigned length) {
-                unsigned r = 0;
-                for (unsigned i = 0; i < length; ++i) r |= ((value >> i) & 1) << (length - 1 - i);
-                return Code{r, length};
-            };
-            Codes t{};
-            for (unsigned v = 0; v < 288; ++v) {
-                if (v < 144)
-                    t.symbol[v] = reversed(0x30 + v, 8);
-                else if (v < 256)
-                    t.symbol[v] = reversed(0x190 + v - 144, 9);
-                else if (v < 280)
-                    t.symbol[v] = reversed(v - 256, 7);
-                else
-                    t.symbol[v] = reversed(0xc0 + v - 280, 8);
-            }
-            t.distanceThree = reversed(2, 5).bits;  // distance code 2: exactly three back
-            return t;
-        }();
-        return table;
-    }
-    void bits(unsigned length, unsigned value) {
-        buffer_ |= static_cast<std::uint64_t>(value) << count_;
-        count_ += length;
-        while (count_ >= 8) {
-            out_.push_back(static_cast<std::uint8_t>(buffer_));
-            buffer_ >>= 8;
-            count_ -= 8;
-        }
-    }
-    std::vector<std::uint8_t>& out_;
-    std::uint64_t buffer_ = 0;
-    unsigned count_ = 0;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<z_stream>> idle_;
 };
+
+void compress(Piece& piece, std::size_t rowBytes, Compressors& compressors) {
+    // The "up" filter, from the bottom row upwards so that each row still sees the one above:
+    // each byte less the one above it. Screens are mostly flat colour, so most of a row turns
+    // to zeros or repeats the pixel before, which the fastest level finds.
+    const std::size_t stride = rowBytes + 1;
+    for (std::size_t at = piece.rows.size() - stride; at >= stride; at -= stride) {
+        std::uint8_t* row = piece.rows.data() + at;
+        row[0] = 2;
+        for (std::size_t i = 1; i <= rowBytes; ++i)
+            row[i] = static_cast<std::uint8_t>(row[i] - row[i - stride]);
+    }
+    const std::uint8_t* rows = piece.rows.data() + stride;
+    piece.size = piece.rows.size() - stride;
+    piece.adler = adler32(rows, piece.size);
+
+    std::unique_ptr<z_stream> z = compressors.take();
+    const std::size_t room = deflateBound(z.get(), piece.size) + 16;
+    if (piece.packed.size() < room) piece.packed.resize(room);
+    z->next_in = const_cast<std::uint8_t*>(rows);
+    z->avail_in = static_cast<uInt>(piece.size);
+    z->next_out = piece.packed.data();
+    z->avail_out = static_cast<uInt>(piece.packed.size());
+    // A sync flush ends the piece on a byte boundary; the last one closes the stream.
+    deflate(z.get(), piece.last ? Z_FINISH : Z_SYNC_FLUSH);
+    piece.packedSize = piece.packed.size() - z->avail_out;
+    compressors.give(std::move(z));
+}
 
 }  // namespace
 
@@ -202,92 +147,73 @@ void encodePngRows(int width, int height, const std::function<const std::uint32_
     constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     out.raw(kSignature, sizeof kSignature);
 
-    out.beginChunk("IHDR", 13);
-    out.big32(static_cast<std::uint32_t>(width));
-    out.big32(static_cast<std::uint32_t>(height));
-    constexpr std::uint8_t kFormat[] = {8, 2, 0, 0,
-                                        0};  // 8-bit RGB, deflate, no filter method, no interlace
-    out.raw(kFormat, sizeof kFormat);
-    out.endChunk();
+    std::uint8_t header[13] = {};
+    for (int i = 0; i < 4; ++i) {
+        header[i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(width) >> (24 - 8 * i));
+        header[4 + i] =
+            static_cast<std::uint8_t>(static_cast<std::uint32_t>(height) >> (24 - 8 * i));
+    }
+    header[8] = 8;  // 8 bits a channel
+    header[9] = 2;  // RGB; deflate, the standard filters and no interlace are the zeros after
+    out.chunk("IHDR", header, sizeof header);
 
-    // Compressed bytes leave in chunks of about this size, so the whole file is never held.
-    constexpr std::size_t kChunk = 1 << 16;
-    std::vector<std::uint8_t> packed{0x78, 0x01};
-    packed.reserve(kChunk + 1024);
-    auto flush = [&](bool always) {
-        if (packed.size() < kChunk && !(always && !packed.empty())) return;
-        out.beginChunk("IDAT", static_cast<std::uint32_t>(packed.size()));
-        out.raw(packed.data(), packed.size());
-        out.endChunk();
-        packed.clear();
+    // Bands of about 128 KB of rows are filtered and compressed on helper threads, a few at a
+    // time, and written out in order as they finish: the frame is never held whole.
+    const std::size_t stride = rowBytes + 1;
+    const int bandRows = static_cast<int>(std::max<std::size_t>(1, (128 << 10) / stride));
+    const std::size_t inFlight = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    Compressors compressors;
+    std::deque<std::future<Piece>> pending;
+    std::vector<Piece> spare;  // written pieces, whose buffers the next bands reuse
+    std::vector<std::uint8_t> stream{0x78, 0x01};  // the zlib header: deflate, 32 KB window
+    std::uint32_t adler = 1;
+    auto writeOldest = [&] {
+        Piece piece = pending.front().get();
+        pending.pop_front();
+        adler = static_cast<std::uint32_t>(
+            adler32_combine(adler, piece.adler, static_cast<z_off_t>(piece.size)));
+        stream.insert(stream.end(), piece.packed.begin(),
+                      piece.packed.begin() + static_cast<std::ptrdiff_t>(piece.packedSize));
+        if (piece.last) {
+            for (int shift = 24; shift >= 0; shift -= 8)
+                stream.push_back(static_cast<std::uint8_t>(adler >> shift));
+        }
+        out.chunk("IDAT", stream.data(), stream.size());
+        stream.clear();
+        spare.push_back(std::move(piece));
     };
-    FixedDeflate deflate(packed);
-    // Each filtered row sits behind three bytes of the row before, which matches may reach.
-    std::vector<std::uint8_t> previous(rowBytes, 0), current(rowBytes), filtered(rowBytes + 4, 0);
-    std::vector<std::uint32_t> above(static_cast<std::size_t>(width));  // the row above, unpacked
-    std::uint32_t adlerA = 1, adlerB = 0;
+
+    Piece band;
+    band.rows.assign(stride, 0);  // above the first row: zeros
     for (int y = 0; y < height; ++y) {
         const std::uint32_t* pixels = rowOf(y);
-        std::uint8_t* f = filtered.data() + 3;
-        f[0] = 2;
-        std::size_t size = rowBytes + 1;
-        bool sameAsAbove = y > 0 && std::equal(pixels, pixels + width, above.begin());
-        if (sameAsAbove) {
-            // A row like the one above (most of a screen): all zeros after the filter, and
-            // zeros leave the first sum alone and add it once each to the second.
-            std::fill(f + 1, f + size, std::uint8_t{0});
-            constexpr std::uint64_t kMod = 65521;
-            adlerA = static_cast<std::uint32_t>((adlerA + 2) % kMod);
-            adlerB =
-                static_cast<std::uint32_t>((adlerB + adlerA + rowBytes % kMod * adlerA) % kMod);
-        } else {
-            for (int x = 0; x < width; ++x) {
-                current[3 * x] = static_cast<std::uint8_t>(pixels[x] >> 16);
-                current[3 * x + 1] = static_cast<std::uint8_t>(pixels[x] >> 8);
-                current[3 * x + 2] = static_cast<std::uint8_t>(pixels[x]);
-            }
-            // Filter "up": each byte less the one above it.
-            for (std::size_t i = 0; i < rowBytes; ++i)
-                f[1 + i] = static_cast<std::uint8_t>(current[i] - previous[i]);
-            std::uint32_t sums = adler32(f, size, adlerB << 16 | adlerA);
-            adlerA = sums & 0xffff;
-            adlerB = sums >> 16;
-            std::swap(previous, current);
-            std::copy(pixels, pixels + width, above.begin());
+        const std::size_t at = band.rows.size();
+        band.rows.resize(at + stride);
+        std::uint8_t* rgb = band.rows.data() + at + 1;
+        for (int x = 0; x < width; ++x) {
+            rgb[3 * x] = static_cast<std::uint8_t>(pixels[x] >> 16);
+            rgb[3 * x + 1] = static_cast<std::uint8_t>(pixels[x] >> 8);
+            rgb[3 * x + 2] = static_cast<std::uint8_t>(pixels[x]);
         }
-        for (std::size_t i = 0; i < size;) {
-            std::size_t run = 0;
-            if (y > 0 || i >= 3) {
-                std::size_t most = std::min<std::size_t>(258, size - i);
-                // Eight bytes compared at a time while they all match.
-                while (run + 8 <= most) {
-                    std::uint64_t here, back;
-                    std::memcpy(&here, f + i + run, 8);
-                    std::memcpy(&back, f + i + run - 3, 8);
-                    if (here != back) break;
-                    run += 8;
-                }
-                while (run < most && f[i + run] == f[i + run - 3]) ++run;
-            }
-            if (run >= 3) {
-                deflate.repeatOfThree(static_cast<unsigned>(run));
-                i += run;
-            } else {
-                deflate.literal(f[i]);
-                ++i;
-            }
+        band.last = y + 1 == height;
+        if ((y + 1) % bandRows != 0 && !band.last) continue;
+        if (pending.size() >= inFlight) writeOldest();
+        Piece next;
+        if (!spare.empty()) {
+            next = std::move(spare.back());
+            spare.pop_back();
         }
-        std::copy(f + size - 3, f + size, filtered.begin());
-        flush(false);
+        next.rows.assign(band.rows.end() - static_cast<std::ptrdiff_t>(stride), band.rows.end());
+        pending.push_back(std::async(std::launch::async | std::launch::deferred,
+                                     [piece = std::move(band), rowBytes, &compressors]() mutable {
+                                         compress(piece, rowBytes, compressors);
+                                         return std::move(piece);
+                                     }));
+        band = std::move(next);
     }
-    deflate.finish();
-    std::uint32_t adler = adlerB << 16 | adlerA;
-    for (int shift = 24; shift >= 0; shift -= 8)
-        packed.push_back(static_cast<std::uint8_t>(adler >> shift));
-    flush(true);
+    while (!pending.empty()) writeOldest();
 
-    out.beginChunk("IEND", 0);
-    out.endChunk();
+    out.chunk("IEND", nullptr, 0);
 }
 
 void encodePng(const std::vector<std::uint32_t>& argb, int width, int height,

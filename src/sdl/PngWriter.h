@@ -1,4 +1,4 @@
-// Writes RGB pictures as PNG files without a compression library: a small fixed-code deflate.
+// Writes RGB pictures as PNG files, compressed with zlib.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 
 namespace jl::sdl {
 
+// The checksums of PNG chunks and of the zlib stream, continued from a previous value.
 std::uint32_t crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0);
 std::uint32_t adler32(const std::uint8_t* data, std::size_t size, std::uint32_t adler = 1);
 

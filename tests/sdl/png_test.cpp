@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string>
 
+#include <zlib.h>
+
 #include "sdl/PngWriter.h"
 
 namespace jl::sdl {
@@ -16,92 +18,6 @@ std::uint32_t big32(const std::vector<std::uint8_t>& b, std::size_t at) {
     return std::uint32_t{b[at]} << 24 | std::uint32_t{b[at + 1]} << 16 |
            std::uint32_t{b[at + 2]} << 8 | b[at + 3];
 }
-
-// A small inflater for what deflate streams may hold here: stored and fixed-code blocks.
-class Inflater {
-  public:
-    explicit Inflater(const std::vector<std::uint8_t>& in) : in_(in) {}
-
-    std::vector<std::uint8_t> run() {
-        std::vector<std::uint8_t> out;
-        for (bool last = false; !last && !failed_;) {
-            last = bits(1);
-            unsigned type = bits(2);
-            if (type == 0) {
-                bit_ = (bit_ + 7) / 8 * 8;
-                std::size_t at = bit_ / 8;
-                std::size_t size = in_.at(at) | in_.at(at + 1) << 8;
-                EXPECT_EQ(size ^ 0xffff,
-                          static_cast<std::size_t>(in_.at(at + 2) | in_.at(at + 3) << 8));
-                out.insert(out.end(), in_.begin() + static_cast<long>(at) + 4,
-                           in_.begin() + static_cast<long>(at + 4 + size));
-                bit_ += (4 + size) * 8;
-            } else if (type == 1) {
-                fixedBlock(out);
-            } else {
-                ADD_FAILURE() << "unexpected deflate block type " << type;
-                failed_ = true;
-            }
-        }
-        bit_ = (bit_ + 7) / 8 * 8;
-        return out;
-    }
-    std::size_t bytesRead() const { return bit_ / 8; }
-
-  private:
-    unsigned bits(unsigned count) {
-        unsigned v = 0;
-        for (unsigned i = 0; i < count; ++i, ++bit_)
-            v |= ((in_.at(bit_ / 8) >> (bit_ % 8)) & 1u) << i;
-        return v;
-    }
-    unsigned code(unsigned count) {  // most significant bit first
-        unsigned v = 0;
-        for (unsigned i = 0; i < count; ++i) v = v << 1 | bits(1);
-        return v;
-    }
-    unsigned literalOrLength() {
-        unsigned v = code(7);
-        if (v <= 0x17) return v + 256;
-        v = v << 1 | bits(1);
-        if (v >= 0x30 && v <= 0xbf) return v - 0x30;
-        if (v >= 0xc0 && v <= 0xc7) return v - 0xc0 + 280;
-        v = v << 1 | bits(1);
-        return v - 0x190 + 144;
-    }
-    void fixedBlock(std::vector<std::uint8_t>& out) {
-        static constexpr unsigned kLength[] = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
-                                               15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
-                                               67, 83, 99, 115, 131, 163, 195, 227, 258};
-        static constexpr unsigned kLengthExtra[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                                                    2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-        for (;;) {
-            unsigned symbol = literalOrLength();
-            if (symbol < 256) {
-                out.push_back(static_cast<std::uint8_t>(symbol));
-                continue;
-            }
-            if (symbol == 256) return;
-            unsigned i = symbol - 257;
-            unsigned length = kLength[i] + bits(kLengthExtra[i]);
-            unsigned d = code(5);
-            unsigned distance = d < 4 ? d + 1 : 0;
-            if (d >= 4) {
-                unsigned extra = (d - 2) / 2;
-                distance = ((2 + (d & 1)) << extra) + 1 + bits(extra);
-            }
-            if (distance > out.size()) {
-                ADD_FAILURE() << "a match reaches before the start";
-                failed_ = true;
-                return;
-            }
-            for (unsigned k = 0; k < length; ++k) out.push_back(out[out.size() - distance]);
-        }
-    }
-    const std::vector<std::uint8_t>& in_;
-    std::size_t bit_ = 0;
-    bool failed_ = false;
-};
 
 // Reads back what encodePng writes: checks every chunk's CRC, inflates the rows, checks the
 // Adler-32, undoes the row filters and returns the pixels as ARGB words (alpha 255).
@@ -125,11 +41,19 @@ std::vector<std::uint32_t> decodePng(const std::vector<std::uint8_t>& png, int& 
         at += 12 + length;
     }
     EXPECT_EQ((zlib.at(0) << 8 | zlib.at(1)) % 31, 0);
-    std::vector<std::uint8_t> deflated(zlib.begin() + 2, zlib.end());
-    Inflater inflater(deflated);
-    std::vector<std::uint8_t> raw = inflater.run();
-    EXPECT_EQ(adler32(raw.data(), raw.size()), big32(deflated, inflater.bytesRead()));
+    // zlib's own inflater checks the stream's Adler-32 and that it ends where the data does.
     std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+    std::vector<std::uint8_t> raw((rowBytes + 1) * height + 1);
+    z_stream z{};
+    EXPECT_EQ(inflateInit(&z), Z_OK);
+    z.next_in = zlib.data();
+    z.avail_in = static_cast<uInt>(zlib.size());
+    z.next_out = raw.data();
+    z.avail_out = static_cast<uInt>(raw.size());
+    EXPECT_EQ(inflate(&z, Z_FINISH), Z_STREAM_END);
+    EXPECT_EQ(z.avail_in, 0u) << "bytes after the end of the stream";
+    raw.resize(raw.size() - z.avail_out);
+    inflateEnd(&z);
     EXPECT_EQ(raw.size(), (rowBytes + 1) * height);
     std::vector<std::uint32_t> pixels;
     std::vector<std::uint8_t> above(rowBytes, 0), row(rowBytes);
@@ -164,8 +88,9 @@ TEST(Png, ChecksumsMatchTheirKnownValues) {
 }
 
 TEST(Png, PicturesReadBackExactly) {
-    // Noise (nothing repeats), flat colour, bands and runs of every length across rows: the
-    // noise of 300 x 200 also spreads over several IDAT chunks.
+    // Noise (nothing repeats), flat colour, bands and runs of every length across rows. The
+    // larger pictures are compressed in several pieces: 300 x 200 in two, 1000 x 300 in seven
+    // with a short last one, and rows wider than a piece one row to a piece.
     auto noise = [](int i, int, int) { return static_cast<std::uint32_t>(i * 2654435761u >> 8); };
     auto flat = [](int, int, int) { return 0x21744au; };
     auto bands = [](int, int x, int y) { return (y / 3 % 2 ? 0x0b3620u : 0x21744au) + x / 50; };
@@ -174,8 +99,8 @@ TEST(Png, PicturesReadBackExactly) {
     };
     std::uint32_t (*patterns[])(int, int, int) = {noise, flat, bands, runs};
     for (auto pattern : patterns) {
-        for (auto [w, h] :
-             {std::pair{1, 1}, std::pair{2, 2}, std::pair{7, 3}, std::pair{300, 200}}) {
+        for (auto [w, h] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{7, 3}, std::pair{300, 200},
+                            std::pair{1000, 300}, std::pair{50000, 3}}) {
             std::vector<std::uint32_t> pixels;
             for (int i = 0; i < w * h; ++i)
                 pixels.push_back(0xff000000u | pattern(i, i % w, i / w));
