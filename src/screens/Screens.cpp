@@ -4,11 +4,15 @@
 #include <memory>
 
 #include "ads/InterstitialScript.h"
+#include "ads/RewardedAdsMain.h"
 #include "app/ScreenHost.h"
+#include "frontend/MainMenuScript.h"
+#include "frontend/RulesPages.h"
 #include "game/CardsDatabase.h"
 #include "game/PlayerScript.h"
 #include "game/WinnerAnimation.h"
 #include "layouts/MainGameLayout.h"
+#include "layouts/MainMenuLayout.h"
 
 namespace jl {
 
@@ -20,6 +24,10 @@ ComponentFactory component() {
 }  // namespace
 
 void registerScreens(ScreenHost& host) {
+    // The double-up ad sits on the daily-reward panel beside the menu's controller.
+    host.registerScreen("MainMenu", {buildMainMenu,
+                                     {component<MainMenuScript>(), component<RewardedAdsMain>(),
+                                      component<RulesPages>()}});
     // The catalogue starts first: its rebuild comes before the match controller deals.
     host.registerScreen("MainGame",
                         {buildMainGame,

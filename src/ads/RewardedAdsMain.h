@@ -1,0 +1,52 @@
+// The rewarded ad behind the double-up controls: it pays nothing itself and only reports that
+// the ad was watched to the end.
+#pragma once
+
+#include <string>
+
+#include "platform/AdService.h"
+#include "platform/Component.h"
+
+namespace jl {
+
+class RewardedAdsMain : public Component,
+                        public AdInitListener,
+                        public AdLoadListener,
+                        public AdShowListener {
+  public:
+    explicit RewardedAdsMain(ScreenContext& context) : Component(context) {}
+
+    std::string _androidAdUnitId = "Rewarded_Android";
+    std::string _iOSAdUnitId = "Rewarded_iOS";
+    std::string _adUnitId;
+    std::string androidGameID = "jackline-android";
+    std::string iphoneGameID = "jackline-ios";
+    std::string gameID;
+    bool testMode = false;
+    // Read by the main menu and the store every frame.
+    bool loaded = false;
+    bool rewarded = false;
+
+    void created() override;
+    void start() override;
+    std::optional<std::string> field(std::string_view name) const override;
+
+    void LoadAd();
+    void ShowAd();
+
+    void onInitializationComplete() override;
+    void onInitializationFailed(const std::string& error, const std::string& message) override;
+    void onAdLoaded(const std::string& placement) override;
+    void onAdFailedToLoad(const std::string& placement, const std::string& error,
+                          const std::string& message) override;
+    void onShowStart(const std::string& placement) override;
+    void onShowClick(const std::string& placement) override;
+    void onShowFailure(const std::string& placement, const std::string& error,
+                       const std::string& message) override;
+    void onShowComplete(const std::string& placement, ShowCompletion state) override;
+
+  private:
+    bool reachable() const;
+};
+
+}  // namespace jl
