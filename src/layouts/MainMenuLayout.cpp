@@ -71,14 +71,14 @@ void buildHeader(Scene& scene, ObjectHandle root) {
 
 void buildHome(Scene& scene, ObjectHandle root) {
     // The name of the game over a fan of the cards that matter most.
-    const std::array<std::string_view, 5> fan{"Cards/j1", "Cards/ha", "Cards/j", "Cards/sa",
+    const std::array<std::string_view, 5> fan{"Cards/j1", "Cards/ha", "Cards/j", "Cards/ba",
                                               "Cards/j2"};
     for (std::size_t i = 0; i < fan.size(); ++i) {
         const float x = 300 + 120 * static_cast<float>(i);
         const float y = i == 2 ? 330 : (i == 1 || i == 3 ? 345 : 370);
         scene.add(canvas("fanCard" + std::to_string(i + 1), x, y, 130, 180, fan[i]), root);
     }
-    scene.add(canvas("fanChip", 540, 430, 110, 110, "Coins/greenCoin"), root);
+    scene.add(canvas("fanChip", 610, 440, 90, 90, "Coins/greenCoin"), root);
     scene.add(label("titleText", 540, 560, 1000, 140, "JACKLINE", 124, kTextLight), root);
     scene.add(
         label("subtitleText", 540, 655, 960, 60, "Cards, chips and five in a row", 42, kTextGold),

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <csignal>
 
+#include "game/CardsDatabase.h"
 #include "scenario/MatchAccess.h"
 #include "state/StoredKeys.h"
-#include "game/CardsDatabase.h"
 
 namespace jl::sim {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "scenario/Words.h"
 #include "app/ScreenHost.h"
 #include "platform/SettingsStore.h"
+#include "scenario/Words.h"
 
 namespace jl::sim {
 

@@ -3,10 +3,10 @@
 
 #include <cstdio>
 
+#include "game/CardsDatabase.h"
 #include "scenario/MatchAccess.h"
 #include "scenario/StoreView.h"
 #include "scenario/Words.h"
-#include "game/CardsDatabase.h"
 
 namespace jl::sim {
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "platform/FileSettingsStore.h"
 #include "scenario/Words.h"
 #include "state/StoredKeys.h"
-#include "platform/FileSettingsStore.h"
 
 namespace jl::sim {
 namespace {
