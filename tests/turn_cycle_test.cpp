@@ -247,12 +247,17 @@ TEST(TurnCycle, LeavingWithoutAnAdChangesScreenAfterTheTapSound) {
     ASSERT_TRUE(match.object("winnerAnim").isShown());
     ASSERT_TRUE(match.tap("wonCancel"));
     EXPECT_FALSE(s.showingAd);
-    match.frames(10);  // the tap clip lasts 0.12 s
+    match.frames(1);
     EXPECT_EQ(match.host.currentScreen(), "MainGame");
-    EXPECT_EQ(match.platform.log.lines.back(), "no screen is called MainMenu");
-    EXPECT_EQ(match.host.findComponent<PlayerScript>(), &s);
-    EXPECT_TRUE(match.object("winnerAnim").isShown());
-    // The panel still works: a replay opens a fresh match.
+    match.frames(9);  // the tap clip lasts 0.12 s
+    EXPECT_EQ(match.host.currentScreen(), "MainMenu");
+}
+
+// The replay control of a finished match opens a fresh match.
+TEST(TurnCycle, ReplayOpensAFreshMatch) {
+    Match match;
+    match.script().seqP1 = 2;
+    match.script().changePlayer("player1");
     CardsDatabase::cardsList[5].status = "R";
     ASSERT_TRUE(match.tap("wonReplay"));
     match.frames(10);

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "scenario/MatchAccess.h"
 #include "game/Board.h"
 #include "game/CardsDatabase.h"
+#include "scenario/MatchAccess.h"
 
 namespace jl::sim {
 namespace {
