@@ -135,16 +135,16 @@ void buildStatistics(Scene& scene, ObjectHandle root) {
     scene.add(blocker("statsBlocker"), stats);
     scene.add(canvas("statsPanel", 540, 960, 940, 1300, "Extra/panel"), stats);
     scene.add(label("statsTitle", 540, 420, 760, 90, "STATISTICS", 64), stats);
-    scene.add(canvas("statsAvatarRing", 540, 545, 130, 130, "Extra/avatarFrame"), stats);
+    scene.add(canvas("statsPicture", 540, 545, 130, 130, "Extra/statsIcon"), stats);
     scene.add(label("leaderName", 540, 650, 760, 70, "GUEST", 52), stats);
     struct Row {
         std::string_view value, text;
     };
     constexpr std::array<Row, 6> rows{{{"leaderVsCmp", "Won vs computer"},
-                                       {"leaderSeqVsCmp", "Sequences vs computer"},
+                                       {"leaderSeqVsCmp", "Sequences, computer"},
                                        {"leaderVsReal", "Won online"},
                                        {"leaderVsRealRate", "Online win rate"},
-                                       {"leaderSeqVsReal", "Sequences online"},
+                                       {"leaderSeqVsReal", "Sequences, online"},
                                        {"leaderCoins", "Coins"}}};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const float y = 780 + 115 * static_cast<float>(i);
