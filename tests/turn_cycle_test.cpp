@@ -260,8 +260,7 @@ TEST(TurnCycle, NoComputerMoveAfterTheResult) {
     EXPECT_FALSE(s.state.changeTimer.running);
 }
 
-// Leaving with the ads object hidden changes screen after the tap sound; screens not built
-// yet are logged and ignored, and the panel stays.
+// Leaving with the ads object hidden changes screen after the tap sound.
 TEST(TurnCycle, LeavingWithoutAnAdChangesScreenAfterTheTapSound) {
     Match match;
     PlayerScript& s = match.script();
@@ -270,12 +269,17 @@ TEST(TurnCycle, LeavingWithoutAnAdChangesScreenAfterTheTapSound) {
     ASSERT_TRUE(match.object("winnerAnim").isShown());
     ASSERT_TRUE(match.tap("wonCancel"));
     EXPECT_FALSE(s.state.showingAd);
-    match.frames(10);  // the tap clip lasts 0.12 s
+    match.frames(1);
     EXPECT_EQ(match.host.currentScreen(), "MainGame");
-    EXPECT_EQ(match.platform.log.lines.back(), "no screen is called MainMenu");
-    EXPECT_EQ(match.host.findComponent<PlayerScript>(), &s);
-    EXPECT_TRUE(match.object("winnerAnim").isShown());
-    // The panel still works: a replay opens a fresh match.
+    match.frames(9);  // the tap clip lasts 0.12 s
+    EXPECT_EQ(match.host.currentScreen(), "MainMenu");
+}
+
+// The replay control of a finished match opens a fresh match.
+TEST(TurnCycle, ReplayOpensAFreshMatch) {
+    Match match;
+    match.script().state.seqP1 = 2;
+    match.script().changePlayer("player1");
     match.cards()[5].status = "R";
     ASSERT_TRUE(match.tap("wonReplay"));
     match.frames(10);

@@ -33,6 +33,7 @@ void RewardedAdsMain::ShowAd() {
         platform().ads.show(_adUnitId, this);
         return;
     }
+    // Nothing to show: ask for one, or start the service that was never reached.
     if (!reachable() || platform().ads.isInitialized())
         LoadAd();
     else
@@ -64,7 +65,7 @@ void RewardedAdsMain::onShowFailure(const std::string&, const std::string&, cons
     rewarded = false;
 }
 
-// Only a view of our own placement watched to the end counts; the next ad loads at once.
+// Only an ad of our own placement watched to the end counts; the next one loads at once.
 void RewardedAdsMain::onShowComplete(const std::string& placement, ShowCompletion state) {
     if (placement != _adUnitId || state != ShowCompletion::Completed) return;
     rewarded = true;

@@ -1,5 +1,5 @@
-// The double-up rewarded ad: loads a rewarded placement, shows it on request and reports in
-// `rewarded` that it was watched to the end. What a watched ad is worth is its user's business.
+// The rewarded ad behind the double-up controls: it pays nothing itself and only reports that
+// the ad was watched to the end.
 #pragma once
 
 #include <string>
@@ -23,6 +23,7 @@ class RewardedAdsMain : public Component,
     std::string iphoneGameID = "jackline-ios";
     std::string gameID;
     bool testMode = false;
+    // Read by the main menu and the store every frame.
     bool loaded = false;
     bool rewarded = false;
 

@@ -7,10 +7,23 @@
 
 namespace jl {
 
+namespace {
+
+// A component hears the ad service through whichever listener it is; each of those is its own
+// address, so every one of them is forgotten.
+void forgetListeners(AdService& ads, Component* component) {
+    ads.forget(component);
+    if (auto* init = dynamic_cast<AdInitListener*>(component)) ads.forget(init);
+    if (auto* load = dynamic_cast<AdLoadListener*>(component)) ads.forget(load);
+    if (auto* show = dynamic_cast<AdShowListener*>(component)) ads.forget(show);
+}
+
+}  // namespace
+
 ScreenHost::ScreenHost(Platform& platform) : platform_(platform) {}
 
 ScreenHost::~ScreenHost() {
-    for (const auto& component : components_) platform_.ads.forget(component.get());
+    for (const auto& component : components_) forgetListeners(platform_.ads, component.get());
 }
 
 void ScreenHost::registerScreen(const std::string& id, ScreenDefinition definition) {
@@ -29,11 +42,12 @@ void ScreenHost::open(const std::string& id) {
         platform_.log.write("no screen is called " + id);
         return;
     }
-    for (const auto& component : components_) platform_.ads.forget(component.get());
+    for (const auto& component : components_) forgetListeners(platform_.ads, component.get());
     components_.clear();
     context_.reset();
     scene_ = std::make_unique<Scene>(&platform_.sound, &platform_.log, ++sceneSerial_);
-    context_ = std::make_unique<ScreenContext>(ScreenContext{*scene_, platform_, *this, components_});
+    context_ =
+        std::make_unique<ScreenContext>(ScreenContext{*scene_, platform_, *this, components_});
     current_ = id;
     requested_.reset();
     delayed_.reset();

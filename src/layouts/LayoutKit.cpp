@@ -55,6 +55,11 @@ SceneObject withAnimation(SceneObject made, std::string_view name, float length,
     return made;
 }
 
+SceneObject withHoldingAnimation(SceneObject made, std::string_view name, float length) {
+    made.animations.push_back(AnimationSpec{std::string(name), length, false, false, true});
+    return made;
+}
+
 SceneObject withParticles(SceneObject made, ParticleKind kind, float duration, Color color) {
     made.particles = ParticleSpec{kind, duration, color};
     return made;

@@ -27,6 +27,8 @@ SceneObject withText(SceneObject made, std::string_view text, float fontSize,
                      Color color = kTextDark);
 SceneObject withAnimation(SceneObject made, std::string_view name, float length, bool loop,
                           bool autoplay);
+// An animation after which the object keeps its last look (a slider that stays open).
+SceneObject withHoldingAnimation(SceneObject made, std::string_view name, float length);
 SceneObject withParticles(SceneObject made, ParticleKind kind, float duration, Color color);
 
 // A canvas button: the rounded button picture with its label.

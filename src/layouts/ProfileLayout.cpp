@@ -14,7 +14,7 @@ namespace jl {
 namespace {
 
 void buildNameArea(Scene& scene, ObjectHandle root) {
-    scene.add(canvas("selectedAvatarRing", 540, 420, 300, 300, "Extra/avatarFrame"), root);
+    scene.add(canvas("selectedAvatarRing", 540, 420, 300, 300, "Extra/avatarChoiceFrame"), root);
     scene.add(canvas("selectedAvatar", 540, 420, 250, 250, "Extra/seq_icon3"), root);
     scene.add(withText(canvas("nameLabel", 540, 640, 700, 60), "YOUR NAME", 44, kTextLight), root);
     SceneObject input =
@@ -34,7 +34,7 @@ void buildAvatars(Scene& scene, ObjectHandle root) {
         const std::string n = std::to_string(k);
         const float x = 225.0f + 210.0f * static_cast<float>((k - 1) % 4);
         const float y = 1065.0f + 180.0f * static_cast<float>((k - 1) / 4);
-        SceneObject frame = control(canvas("border" + n, x, y, 176, 176, "Extra/avatarFrame"));
+        SceneObject frame = control(canvas("border" + n, x, y, 176, 176, "Extra/avatarChoiceFrame"));
         frame.tint = profileScript::kFormerFrame;
         scene.add(std::move(frame), root);
         scene.add(canvas(n, x, y, 140, 140, "Extra/seq_icon" + n), root);

@@ -18,7 +18,32 @@ chrono::sys_days dayOf(const DateTime& t) {
     return chrono::sys_days{month / chrono::day{1}} + chrono::days{t.day - 1};
 }
 
+// The civil date of a day count of daysFromCivil.
+void civilFromDays(long long days, int& year, int& month, int& day) {
+    long long z = days + 306;  // back to the count from 0000-03-01
+    long long era = (z >= 0 ? z : z - 146096) / 146097;
+    long long doe = z - era * 146097;
+    long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    long long mp = (5 * doy + 2) / 153;
+    day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    year = static_cast<int>(yoe + era * 400 + (month <= 2));
+}
+
 }  // namespace
+
+DateTime addSeconds(const DateTime& t, long long seconds) {
+    long long total = secondsSinceEpoch(t) + seconds;
+    long long days = total >= 0 ? total / 86400 : -((-total + 86399) / 86400);
+    long long rest = total - days * 86400;
+    DateTime moved;
+    civilFromDays(days, moved.year, moved.month, moved.day);
+    moved.hour = static_cast<int>(rest / 3600);
+    moved.minute = static_cast<int>(rest % 3600 / 60);
+    moved.second = static_cast<int>(rest % 60);
+    return moved;
+}
 
 bool isValid(const DateTime& t) {
     if (t.year < 1 || t.year > 9999 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31)

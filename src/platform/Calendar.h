@@ -15,6 +15,8 @@ struct DateTime {
 long long secondsSinceEpoch(const DateTime& t);
 double hoursBetween(const DateTime& from, const DateTime& to);
 bool isValid(const DateTime& t);
+// The time that many seconds later (earlier when negative).
+DateTime addSeconds(const DateTime& t, long long seconds);
 
 class Calendar {
   public:

@@ -138,10 +138,12 @@ void Scene::advance(float deltaTime) {
             if (running == object.animations.end()) {
                 object.playingAnimation.clear();
             } else if (object.animationTime >= running->length) {
-                if (running->loop)
+                if (running->loop) {
                     object.animationTime -= running->length;
-                else
+                } else {
+                    object.restingAnimation = running->holdsEnd ? running->name : std::string();
                     object.playingAnimation.clear();
+                }
             }
         }
         if (object.particlesPlaying) {

@@ -41,6 +41,9 @@ struct AnimationSpec {
     float length = 1;  // seconds
     bool loop = false;
     bool autoplay = false;  // starts when the object is created or shown again
+    // A slide that ends somewhere else: once it has run, the object keeps its last look until
+    // another animation plays (the settings slider stays open after opening).
+    bool holdsEnd = false;
 };
 
 enum class ParticleKind { Burst, Confetti, Coins };
@@ -84,6 +87,7 @@ struct SceneObject {
     std::vector<AnimationSpec> animations;
     std::string playingAnimation;  // "" when none
     float animationTime = 0;
+    std::string restingAnimation;       // the last holding animation that ran to its end, "" none
     std::vector<std::string> triggers;  // fired so far, in order
     std::optional<ParticleSpec> particles;
     bool particlesPlaying = false;

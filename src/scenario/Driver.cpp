@@ -8,6 +8,9 @@
 #include "scenario/StoreView.h"
 #include "scenario/Words.h"
 
+#include <cmath>
+#include <cstdio>
+
 namespace jl::sim {
 
 Driver::Driver(ScreenHost& host, ScriptedRandom& random, SettingsStore& store)
@@ -87,7 +90,12 @@ bool Driver::open(const std::string& screen) {
 void Driver::frame(float deltaTime) {
     crashContext().frame = host_.frameCount();
     if (recorder_) recorder_->frameRan(host_.frameCount(), deltaTime);
+    // A back key pressed between frames is down for exactly the next one.
+    const bool back = backKeyNext_ && controls_.setBackKey;
+    backKeyNext_ = false;
+    if (back) controls_.setBackKey(true);
     host_.frame(deltaTime);
+    if (back) controls_.setBackKey(false);
     if (checking_) {
         std::string violation = checker_.check(host_, store_);
         if (!violation.empty() && onViolation_) onViolation_(violation);
@@ -105,6 +113,58 @@ bool Driver::type(const std::string& name, const std::string& text) {
     Scene* scene = host_.scene();
     if (!scene) return false;
     return typeInto(scene->findActive(name), text);
+}
+
+std::optional<DateTime> parseClockText(const std::string& text) {
+    DateTime t;
+    char tail = 0;
+    if (text.size() != 19 ||
+        std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &t.year, &t.month, &t.day, &t.hour,
+                    &t.minute, &t.second, &tail) != 6)
+        return std::nullopt;
+    if (!isValid(t)) return std::nullopt;
+    return t;
+}
+
+bool isAdOutcome(const std::string& word) {
+    return word == "loaded" || word == "rewarded" || word == "skipped" || word == "failed";
+}
+
+std::string Driver::keyBack() {
+    if (!controls_.setBackKey) return "this host has no back key to press";
+    record("key back");
+    backKeyNext_ = true;
+    return {};
+}
+
+std::string Driver::setNow(const DateTime& time) {
+    if (!controls_.setNow) return "this host's clock cannot be set";
+    if (!isValid(time)) return "not a date and time";
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", time.year, time.month,
+                  time.day, time.hour, time.minute, time.second);
+    record(std::string("now ") + quote(text));
+    controls_.setNow(time);
+    return {};
+}
+
+std::string Driver::advanceHours(double hours) {
+    if (!controls_.setNow || !controls_.now) return "this host's clock cannot be set";
+    if (!std::isfinite(hours) || std::abs(hours) > 24.0 * 365 * 100)
+        return "advance takes hours, at most a hundred years";
+    const DateTime moved =
+        addSeconds(controls_.now(), static_cast<long long>(std::llround(hours * 3600.0)));
+    if (!isValid(moved)) return "the clock would leave the years 1 to 9999";
+    // Recorded as the time it reached, so a replay needs no arithmetic of its own.
+    return setNow(moved);
+}
+
+std::string Driver::adOutcome(const std::string& outcome) {
+    if (!controls_.setAdOutcome) return "this host's ad service cannot be scripted";
+    if (!isAdOutcome(outcome)) return "ad takes loaded, rewarded, skipped or failed";
+    record("ad " + outcome);
+    controls_.setAdOutcome(outcome);
+    return {};
 }
 
 std::string Driver::chip(int index, const std::string& owner, const std::string& status) {

@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/ScreenHost.h"
+#include "platform/Calendar.h"
 #include "platform/SeededRandom.h"
 #include "platform/SettingsStore.h"
 #include "scenario/Checks.h"
@@ -18,6 +20,21 @@
 namespace jl::sim {
 
 class Recorder;
+
+// What a host lets a script set beyond taps: the device's back key, the calendar's clock and
+// the scripted ad service's outcomes. A host leaves empty what it cannot set.
+struct HostControls {
+    std::function<void(bool down)> setBackKey;
+    std::function<DateTime()> now;
+    std::function<void(const DateTime&)> setNow;
+    // "loaded", "rewarded", "skipped" or "failed".
+    std::function<void(const std::string&)> setAdOutcome;
+};
+
+// The outcomes `ad` knows.
+bool isAdOutcome(const std::string& word);
+// "YYYY-MM-DD HH:MM:SS", the way scripts and records write a time; none when it is not one.
+std::optional<DateTime> parseClockText(const std::string& text);
 
 class Driver {
   public:
@@ -29,6 +46,7 @@ class Driver {
     // Optional: a log of every input, and the invariants checked after each frame. A violation
     // goes to onViolation (with the message); the driver goes on unless that stops it.
     void setRecorder(Recorder* recorder) { recorder_ = recorder; }
+    void setControls(HostControls controls) { controls_ = std::move(controls); }
     void enableChecks(std::function<void(const std::string&)> onViolation);
     // Called after every frame (after the checks); may be empty.
     std::function<void()> afterFrame;
@@ -48,6 +66,14 @@ class Driver {
     // Types the text into the shown text field of that name as a person would: its content type
     // and character limit apply. False when no such field is shown (then nothing happened).
     bool type(const std::string& name, const std::string& text);
+
+    // The device's back key goes down for the next frame; "" or what is wrong.
+    std::string keyBack();
+    // The calendar's local time, set or moved on by hours; "" or what is wrong.
+    std::string setNow(const DateTime& time);
+    std::string advanceHours(double hours);
+    // How the ad service answers from now on; "" or what is wrong.
+    std::string adOutcome(const std::string& outcome);
 
     // Test setup on the match of the current screen; each returns "" or what is wrong.
     std::string chip(int index, const std::string& owner, const std::string& status);
@@ -74,6 +100,8 @@ class Driver {
     ScriptedRandom& random_;
     SettingsStore& store_;
     Recorder* recorder_ = nullptr;
+    HostControls controls_;
+    bool backKeyNext_ = false;
     bool checking_ = false;
     std::function<void(const std::string&)> onViolation_;
     InvariantChecker checker_;

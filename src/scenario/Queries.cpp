@@ -2,6 +2,8 @@
 #include "scenario/Queries.h"
 
 #include "game/Hands.h"
+#include "platform/Device.h"
+#include "platform/Platform.h"
 #include "scenario/MatchAccess.h"
 #include "scenario/StoreView.h"
 
@@ -51,7 +53,8 @@ std::string fieldAnswer(const ScreenHost& host, const std::string& name) {
 int queryArity(const std::string& kind) {
     if (kind == "cell" || kind == "hand" || kind == "object" || kind == "store" || kind == "field")
         return 1;
-    if (kind == "seq" || kind == "winner" || kind == "turn" || kind == "screen") return 0;
+    if (kind == "seq" || kind == "winner" || kind == "turn" || kind == "screen" || kind == "quits")
+        return 0;
     return -1;
 }
 
@@ -88,6 +91,10 @@ std::string answerLine(const std::vector<Word>& query, ScreenHost& host,
     if (kind == "store") return "store " + describeStoreValue(store, query[1].value);
     if (kind == "screen")
         return head + (host.currentScreen().empty() ? std::string("-") : host.currentScreen());
+    if (kind == "quits") {
+        auto* device = dynamic_cast<HeadlessDevice*>(&host.platform().device);
+        return head + (device ? std::to_string(device->quits) : std::string("-"));
+    }
     if (kind == "object") return head + objectAnswer(host, query[1].value);
     if (kind == "field") return head + fieldAnswer(host, query[1].value);
     MatchView match(host);

@@ -18,7 +18,9 @@ std::string formatDelta(float deltaTime) {
 
 Recorder::Recorder(std::ostream& out) : out_(out) {
     out_ << "jackline-sim-record 1\n"
-         << "# frame command: seed, random, store, open, frames N DT, tap, setup, screen, end\n";
+         << "# frame command: seed, random, store, open, frames N DT, tap, setup, key, now, ad, "
+            "screen, "
+            "end\n";
 }
 
 Recorder::~Recorder() {
@@ -149,6 +151,19 @@ ReplayOutcome runLine(const LogLine& line, Driver& driver) {
     } else if (command == "type") {
         if (args != 2) return malformed(line.number, "type takes a field name and a text");
         driver.type(arg(0), arg(1));
+    } else if (command == "key" || command == "now" || command == "ad") {
+        std::string problem;
+        if (args != 1) return malformed(line.number, command + " takes one word");
+        if (command == "key" && arg(0) == "back") {
+            problem = driver.keyBack();
+        } else if (command == "now" && parseClockText(arg(0))) {
+            problem = driver.setNow(*parseClockText(arg(0)));
+        } else if (command == "ad") {
+            problem = driver.adOutcome(arg(0));
+        } else {
+            return malformed(line.number, "wrong arguments for " + command);
+        }
+        if (!problem.empty()) return malformed(line.number, problem);
     } else if (command == "chip" || command == "free" || command == "hand" || command == "turn") {
         std::string problem;
         if (command == "chip" && args == 3 && integer(0)) {

@@ -13,6 +13,9 @@
 //   F tap NAME                     a tap on the control with that name
 //   F type NAME "TEXT"             text typed into the text field with that name
 //   F chip I OWNER STATUS / F free I / F hand PLAYER I1..I5 / F turn PLAYER   test setup
+//   F key back                     the device's back key, down for the next frame
+//   F now "YYYY-MM-DD HH:MM:SS"    the calendar's local time (a script's advance too)
+//   F ad OUTCOME                   the ad service answers loaded, rewarded, skipped or failed
 //   F screen SCREEN                a screen the game opened by itself: checked on replay
 //   F end                          the end of the session
 #pragma once

@@ -91,6 +91,16 @@ std::string checkCommand(const Command& c) {
         }
     } else if (c.name == "turn") {
         if (n != 1 || !isPlayer(c.args[0].value)) return "turn takes player1, player2 or player3";
+    } else if (c.name == "key") {
+        if (n != 1 || c.args[0].value != "back") return "key takes back";
+    } else if (c.name == "now") {
+        if (n != 1 || !parseClockText(c.args[0].value))
+            return "now takes a time \"YYYY-MM-DD HH:MM:SS\"";
+    } else if (c.name == "advance") {
+        if (n != 1 || !numberAt(0)) return "advance takes a number of hours";
+    } else if (c.name == "ad") {
+        if (n != 1 || !isAdOutcome(c.args[0].value))
+            return "ad takes loaded, rewarded, skipped or failed";
     } else if (c.name == "print") {
         return checkQuery(c.args);
     } else if (c.name == "expect") {
@@ -154,6 +164,14 @@ ScenarioOutcome runCommand(const Command& c, Driver& driver, std::ostream& out) 
         problem = driver.hand(a[0].value, indices);
     } else if (c.name == "turn") {
         problem = driver.turn(a[0].value);
+    } else if (c.name == "key") {
+        problem = driver.keyBack();
+    } else if (c.name == "now") {
+        problem = driver.setNow(*parseClockText(a[0].value));
+    } else if (c.name == "advance") {
+        problem = driver.advanceHours(*parseNumber(a[0].value));
+    } else if (c.name == "ad") {
+        problem = driver.adOutcome(a[0].value);
     } else if (c.name == "print") {
         out << answerLine(a, driver.host(), driver.store()) << "\n";
     } else if (c.name == "expect") {
@@ -201,6 +219,7 @@ ScenarioOutcome runScenarioWith(const std::string& text, Driver& driver, std::os
 ScenarioOutcome runScenario(const std::string& text, ScenarioEnvironment& env) {
     Driver driver(env.host, env.random, env.store);
     driver.afterFrame = env.afterFrame;
+    driver.setControls(env.controls);
     return runScenarioWith(text, driver, env.out);
 }
 

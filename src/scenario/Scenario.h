@@ -8,6 +8,7 @@
 #include "app/ScreenHost.h"
 #include "platform/SeededRandom.h"
 #include "platform/SettingsStore.h"
+#include "scenario/Driver.h"
 
 namespace jl::sim {
 
@@ -18,6 +19,8 @@ struct ScenarioEnvironment {
     std::ostream& out;
     // Called after every frame the script runs (checks, rendering); may be empty.
     std::function<void()> afterFrame;
+    // What the host lets the script set beyond taps; empty parts refuse their commands.
+    HostControls controls{};
 };
 
 // 0 when every expect held, 1 at the first failed expect, 2 for a malformed script.

@@ -8,6 +8,8 @@
 #include "app/ScreenHost.h"
 #include "frontend/CoinsStore.h"
 #include "frontend/profileScript.h"
+#include "frontend/MainMenuScript.h"
+#include "frontend/RulesPages.h"
 #include "game/CardsDatabase.h"
 #include "game/PlayerScript.h"
 #include "game/WinnerAnimation.h"
@@ -16,6 +18,7 @@
 #include "layouts/ProfileLayout.h"
 #include "layouts/StoreLayout.h"
 #include "modes/LevelSelectionScript.h"
+#include "layouts/MainMenuLayout.h"
 
 namespace jl {
 
@@ -27,6 +30,10 @@ ComponentFactory component() {
 }  // namespace
 
 void registerScreens(ScreenHost& host) {
+    // The double-up ad sits on the daily-reward panel beside the menu's controller.
+    host.registerScreen("MainMenu", {buildMainMenu,
+                                     {component<MainMenuScript>(), component<RewardedAdsMain>(),
+                                      component<RulesPages>()}});
     // The catalogue starts first: its rebuild comes before the match controller deals.
     host.registerScreen("MainGame",
                         {buildMainGame,

@@ -36,6 +36,11 @@ Look lookOf(std::string_view animation, float time, float length, float size, fl
     } else if (animation == "slideIn") {
         float p = clamp01(time / 0.4f);
         look.up = (1 - easeOutCubic(p)) * screenHeight;
+    } else if (animation == "settingSlider") {
+        // The settings slider drops out from under the header by its own height.
+        look.up = -size * easeOutCubic(clamp01(time / length));
+    } else if (animation == "settingSliderClose") {
+        look.up = -size * (1 - easeOutCubic(clamp01(time / length)));
     } else if (animation == "pulse") {
         look.scale = 1 + 0.07f * std::sin(2 * pi * time / length);
     } else if (animation == "pickup") {

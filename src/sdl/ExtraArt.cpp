@@ -263,12 +263,6 @@ void coins1000(Image& image, FontSet& fonts) {
 
 // ---- The screens around the match ----
 
-void headerBar(Image& image, FontSet&) {
-    Area a = areaOf(image);
-    verticalGradient(image, fullImage(image), rgb(0x0b3620, 0.9f), rgb(0x0b3620, 0.55f));
-    image.fill(roundedRect(a.cx, a.h - 3, a.w / 2, 3, 0), rgb(0xf2b705, 0.8f));
-}
-
 void backIcon(Image& image, FontSet&) {
     Area a = areaOf(image);
     roundIcon(image, a, 0x2f6fb3);
@@ -370,7 +364,7 @@ void nextArrow(Image& image, FontSet&) {
 }
 
 // White so that its tint is its colour: the chosen frame reads light, the others dim.
-void avatarFrame(Image& image, FontSet&) {
+void avatarChoiceFrame(Image& image, FontSet&) {
     Area a = areaOf(image);
     Shape frame = roundedRect(a.cx, a.cy, a.w / 2 - 0.5f, a.h / 2 - 0.5f, a.m * 0.2f);
     image.fill(frame, rgb(0xffffff, 0.35f));
@@ -428,6 +422,290 @@ void levelUnlocked(Image& image, FontSet&) {
                rgb(0xffffff));
 }
 
+// ---- The main menu's pictures ----
+
+void colouredButton(Image& image, int top, int bottom, int edge) {
+    Area a = areaOf(image);
+    Shape pill = roundedRect(a.cx, a.cy, a.w / 2 - 0.5f, a.h / 2 - 0.5f, a.h * 0.3f);
+    image.fill(pill, rgb(edge));
+    verticalGradient(image, grow(pill, -std::max(2.0f, a.m * 0.06f)), rgb(top), rgb(bottom));
+    image.fill(roundedRect(a.cx, a.h * 0.28f, a.w / 2 - a.m * 0.25f, a.h * 0.08f, a.h * 0.08f),
+               rgb(0xffffff, 0.22f));
+}
+
+void buttonGreen(Image& image, FontSet&) {
+    colouredButton(image, 0x5ccf5f, 0x2c8c33, 0x1d5e22);
+}
+void buttonBlue(Image& image, FontSet&) {
+    colouredButton(image, 0x4aa3f0, 0x1f5fb8, 0x143d78);
+}
+void buttonOrange(Image& image, FontSet&) {
+    colouredButton(image, 0xffb347, 0xe07b00, 0x8a4b00);
+}
+void buttonPurple(Image& image, FontSet&) {
+    colouredButton(image, 0xb07be0, 0x6e3fb0, 0x43236e);
+}
+void buttonRed(Image& image, FontSet&) {
+    colouredButton(image, 0xf06a5e, 0xb8322a, 0x6e1a15);
+}
+void buttonGrey(Image& image, FontSet&) {
+    colouredButton(image, 0x9aa3ad, 0x5e6670, 0x3a4048);
+}
+
+void headerBar(Image& image, FontSet&) {
+    float h = static_cast<float>(image.height());
+    image.fill(fullImage(image),
+               [&](float, float y) { return mix(rgb(0x0e2a1a), rgb(0x133d26), y / h); });
+    image.fill(roundedRect(image.width() / 2.0f, h - 2, image.width() / 2.0f, 3, 0), rgb(0xe0b64a));
+}
+
+void sliderPanel(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    Shape body = whole(a, 0.18f);
+    image.fill(body, rgb(0x6b4a22));
+    verticalGradient(image, grow(body, -std::max(2.0f, a.m * 0.03f)), rgb(0xfbf6ea), rgb(0xe2d2ae));
+}
+
+void avatarFrame(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    image.fill(circle(a.cx, a.cy, a.m * 0.49f), rgb(0x8a5a00));
+    image.fill(circle(a.cx, a.cy, a.m * 0.46f),
+               [&](float, float y) { return mix(rgb(0xffe27a), rgb(0xd19a00), y / a.h); });
+    image.fill(circle(a.cx, a.cy, a.m * 0.41f), rgb(0x0e2a1a));
+}
+
+void coinBar(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    Shape pill = roundedRect(a.cx, a.cy, a.w / 2 - 0.5f, a.h / 2 - 0.5f, a.h * 0.5f);
+    image.fill(pill, rgb(0xe0b64a));
+    image.fill(grow(pill, -std::max(2.0f, a.m * 0.05f)), rgb(0x000000, 0.55f));
+}
+
+void coinIcon(Image& image, FontSet& fonts) {
+    Area a = areaOf(image);
+    image.fill(circle(a.cx, a.cy, a.m * 0.48f), rgb(0x9a6a00));
+    image.fill(circle(a.cx, a.cy, a.m * 0.43f),
+               [&](float, float y) { return mix(rgb(0xffe066), rgb(0xe0a800), y / a.h); });
+    image.stroke(circle(a.cx, a.cy, a.m * 0.32f), std::max(1.0f, a.m * 0.04f), rgb(0x9a6a00));
+    fonts.paint(image, "J", a.cx, a.cy, a.m * 0.42f, rgb(0x8a5a00), true);
+}
+
+void settingsIcon(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    roundIcon(image, a, 0x2f6fa8);
+    Rgba white = rgb(0xffffff);
+    float s = a.m;
+    Shape gear = circle(a.cx, a.cy, s * 0.2f);
+    for (int i = 0; i < 8; ++i) {
+        float t = static_cast<float>(i) * std::numbers::pi_v<float> / 4;
+        gear = unite(std::move(gear), segment(a.cx, a.cy, a.cx + std::cos(t) * s * 0.27f,
+                                              a.cy + std::sin(t) * s * 0.27f, s * 0.09f));
+    }
+    image.fill(subtract(std::move(gear), circle(a.cx, a.cy, s * 0.09f)), white);
+}
+
+void speaker(Image& image, const Area& a, Rgba colour) {
+    float s = a.m, x = a.cx - s * 0.12f, y = a.cy;
+    image.fill(unite(roundedRect(x - s * 0.1f, y, s * 0.07f, s * 0.09f, s * 0.015f),
+                     polygon({x - s * 0.05f, y - s * 0.09f, x + s * 0.1f, y - s * 0.22f,
+                              x + s * 0.1f, y + s * 0.22f, x - s * 0.05f, y + s * 0.09f})),
+               colour);
+}
+
+void seqSound(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    roundIcon(image, a, 0x3a9d3f);
+    Rgba white = rgb(0xffffff);
+    speaker(image, a, white);
+    float x = a.cx - a.m * 0.02f;
+    for (float r : {0.14f, 0.24f}) {
+        Shape wave = intersect(outline(circle(x, a.cy, a.m * r), a.m * 0.045f),
+                               polygon({x, a.cy, x + a.m, a.cy - a.m, x + a.m, a.cy + a.m}));
+        image.fill(wave, white);
+    }
+}
+
+void seqSoundNo(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    roundIcon(image, a, 0x7a7f86);
+    Rgba white = rgb(0xffffff);
+    speaker(image, a, white);
+    float x = a.cx + a.m * 0.17f, y = a.cy, d = a.m * 0.08f;
+    image.fill(unite(segment(x - d, y - d, x + d, y + d, a.m * 0.05f),
+                     segment(x - d, y + d, x + d, y - d, a.m * 0.05f)),
+               white);
+    image.fill(segment(a.cx - a.m * 0.3f, a.cy - a.m * 0.3f, a.cx + a.m * 0.3f, a.cy + a.m * 0.3f,
+                       a.m * 0.05f),
+               rgb(0xe53935));
+}
+
+void badge(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    Shape body = whole(a, 0.3f);
+    image.fill(body, rgb(0x8a4b00));
+    image.fill(grow(body, -std::max(2.0f, a.m * 0.06f)), rgb(0xfff3d6));
+}
+
+void statsIcon(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    roundIcon(image, a, 0x2f6fa8);
+    float s = a.m, base = a.cy + s * 0.2f;
+    Rgba white = rgb(0xffffff);
+    const float heights[] = {0.18f, 0.3f, 0.42f};
+    for (int i = 0; i < 3; ++i) {
+        float x = a.cx + (static_cast<float>(i) - 1) * s * 0.16f, h = heights[i] * s;
+        image.fill(roundedRect(x, base - h / 2, s * 0.055f, h / 2, s * 0.02f), white);
+    }
+    image.fill(roundedRect(a.cx, base + s * 0.04f, s * 0.26f, s * 0.02f, s * 0.01f), white);
+}
+
+void rulesIcon(Image& image, FontSet& fonts) {
+    Area a = areaOf(image);
+    roundIcon(image, a, 0xd99a00);
+    float s = a.m;
+    Rgba white = rgb(0xffffff);
+    image.fill(roundedRect(a.cx - s * 0.12f, a.cy, s * 0.11f, s * 0.2f, s * 0.02f), white);
+    image.fill(roundedRect(a.cx + s * 0.12f, a.cy, s * 0.11f, s * 0.2f, s * 0.02f), white);
+    fonts.paint(image, "?", a.cx, a.cy, s * 0.3f, rgb(0x8a5a00), true);
+}
+
+// Little figures at a table: one opponent, or two.
+void figures(Image& image, bool two) {
+    Area a = areaOf(image);
+    float s = a.m;
+    image.fill(ellipse(a.cx, a.h * 0.82f, a.w * 0.45f, a.h * 0.12f), rgb(0x1d3b2a));
+    auto person = [&](float x, float scale, int colour) {
+        image.fill(circle(x, a.h * 0.36f, s * 0.12f * scale), rgb(colour));
+        image.fill(
+            roundedRect(x, a.h * 0.66f, s * 0.16f * scale, s * 0.16f * scale, s * 0.08f * scale),
+            rgb(colour));
+    };
+    if (two) {
+        person(a.cx - a.w * 0.3f, 0.85f, 0xe07b00);
+        person(a.cx + a.w * 0.3f, 0.85f, 0x6e3fb0);
+    } else {
+        person(a.cx + a.w * 0.22f, 0.95f, 0xe07b00);
+    }
+    person(two ? a.cx : a.cx - a.w * 0.22f, 1.0f, 0x2c8c33);
+}
+
+void singlePlayerPicture(Image& image, FontSet&) {
+    figures(image, false);
+}
+void multiPlayerPicture(Image& image, FontSet&) {
+    figures(image, true);
+}
+
+void choiceRing(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    Shape ring = roundedRect(a.cx, a.cy, a.w / 2 - a.m * 0.06f, a.h / 2 - a.m * 0.06f, a.h * 0.3f);
+    image.stroke(ring, std::max(3.0f, a.m * 0.07f), rgb(0xffd700));
+    image.stroke(grow(ring, a.m * 0.045f), std::max(1.0f, a.m * 0.02f), rgb(0x3a2a00));
+    // a tick in the corner, so the choice shows without colour
+    float x = a.w - a.m * 0.16f, y = a.m * 0.16f, r = a.m * 0.13f;
+    image.fill(circle(x, y, r), rgb(0x3a2a00));
+    image.fill(circle(x, y, r * 0.85f), rgb(0xffd700));
+    image.fill(unite(segment(x - r * 0.45f, y, x - r * 0.1f, y + r * 0.4f, r * 0.22f),
+                     segment(x - r * 0.1f, y + r * 0.4f, x + r * 0.5f, y - r * 0.35f, r * 0.22f)),
+               rgb(0x3a2a00));
+}
+
+void statRow(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    image.fill(roundedRect(a.cx, a.cy, a.w / 2 - 0.5f, a.h / 2 - 0.5f, a.h * 0.3f),
+               rgb(0x6b4a22, 0.12f));
+}
+
+void dayBox(Image& image, int top, int bottom, int edge, float edgeWidth) {
+    Area a = areaOf(image);
+    Shape body = whole(a, 0.1f);
+    image.fill(body, rgb(edge));
+    verticalGradient(image, grow(body, -std::max(2.0f, a.m * edgeWidth)), rgb(top), rgb(bottom));
+}
+
+void seqBox(Image& image, FontSet&) {
+    dayBox(image, 0xfff8e8, 0xeadcbc, 0xb89a64, 0.02f);
+}
+void seqGreenBox(Image& image, FontSet&) {
+    dayBox(image, 0xd8f5c8, 0x8fd67a, 0x1d7a2a, 0.06f);
+}
+void seqBlueBox(Image& image, FontSet&) {
+    dayBox(image, 0xc8e0f8, 0x7aa8e0, 0x1f4f98, 0.06f);
+}
+
+// A chest: closed with more coins on it from day to day; the fifth is the opened one.
+void treasure(Image& image, int coins, bool open) {
+    Area a = areaOf(image);
+    float s = a.m, x = a.cx;
+    Rgba wood = rgb(0x8a5a2b), dark = rgb(0x4a2d14), gold = rgb(0xf2b705);
+    float top = a.h * 0.42f, bottom = a.h * 0.9f, half = s * 0.42f;
+    image.fill(roundedRect(x, (top + bottom) / 2, half, (bottom - top) / 2, s * 0.05f), dark);
+    image.fill(roundedRect(x, (top + bottom) / 2, half - s * 0.03f, (bottom - top) / 2 - s * 0.03f,
+                           s * 0.04f),
+               wood);
+    if (open) {
+        image.fill(roundedRect(x, top - s * 0.02f, half - s * 0.05f, s * 0.07f, s * 0.03f),
+                   rgb(0x1a1008));
+        image.fill(roundedRect(x, a.h * 0.16f, half, s * 0.1f, s * 0.04f), dark);
+        for (int i = 0; i < 5; ++i) {
+            float cx = x + (static_cast<float>(i) - 2) * s * 0.14f;
+            image.fill(circle(cx, top - s * 0.06f, s * 0.08f), shade(gold, 1.15f));
+        }
+    } else {
+        image.fill(roundedRect(x, top - s * 0.08f, half, s * 0.12f, s * 0.06f), dark);
+        image.fill(roundedRect(x, top - s * 0.08f, half - s * 0.03f, s * 0.09f, s * 0.05f), wood);
+        for (int i = 0; i < coins; ++i) {
+            float cx = x + (static_cast<float>(i) - (coins - 1) / 2.0f) * s * 0.16f;
+            image.fill(circle(cx, top - s * 0.25f, s * 0.075f), rgb(0x9a6a00));
+            image.fill(circle(cx, top - s * 0.25f, s * 0.06f), gold);
+        }
+    }
+    image.fill(roundedRect(x, top + s * 0.08f, s * 0.06f, s * 0.07f, s * 0.015f), gold);
+}
+
+void treasure1(Image& image, FontSet&) {
+    treasure(image, 1, false);
+}
+void treasure2(Image& image, FontSet&) {
+    treasure(image, 2, false);
+}
+void treasure3(Image& image, FontSet&) {
+    treasure(image, 3, false);
+}
+void treasure4(Image& image, FontSet&) {
+    treasure(image, 4, false);
+}
+void treasure5(Image& image, FontSet&) {
+    treasure(image, 0, true);
+}
+
+void dayBlur(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    image.fill(whole(a, 0.1f), rgb(0x1a1a1a, 0.55f));
+    float x = a.cx, y = a.cy, r = a.m * 0.22f;
+    image.fill(circle(x, y, r), rgb(0xffffff));
+    image.fill(unite(segment(x - r * 0.45f, y, x - r * 0.1f, y + r * 0.4f, r * 0.2f),
+                     segment(x - r * 0.1f, y + r * 0.4f, x + r * 0.5f, y - r * 0.35f, r * 0.2f)),
+               rgb(0x2c8c33));
+}
+
+void maskDouble(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    Shape pill = roundedRect(a.cx, a.cy, a.w / 2 - 0.5f, a.h / 2 - 0.5f, a.h * 0.3f);
+    image.fill(pill, rgb(0x3a4048));
+    image.fill(grow(pill, -std::max(2.0f, a.m * 0.06f)), rgb(0x6a727c));
+}
+
+void stars(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    for (int i = 0; i < 5; ++i) {
+        float x = a.w * (0.1f + 0.2f * static_cast<float>(i));
+        Shape one = star(x, a.cy, a.h * 0.42f, a.h * 0.18f, 5, -std::numbers::pi_v<float> / 2);
+        image.fill(grow(one, std::max(1.0f, a.h * 0.03f)), rgb(0x8a5a00));
+        image.fill(one, rgb(0xf2b705));
+    }
+}
+
 struct ExtraPainter {
     std::string_view name;
     void (*paint)(Image&, FontSet&);
@@ -436,7 +714,7 @@ struct ExtraPainter {
     float sameAcross = 0;
 };
 
-constexpr std::array<ExtraPainter, 41> kExtras{{
+constexpr std::array<ExtraPainter, 72> kExtras{{
     {"board", board, 0.07f},
     {"panel", panel, 0.11f},
     {"button", button, 0.5f},
@@ -461,7 +739,6 @@ constexpr std::array<ExtraPainter, 41> kExtras{{
     {"coins1000", coins1000},
     {"youWon", youWon},
     {"youLost", youLost},
-    {"headerBar", headerBar, 0.02f},
     {"back", backIcon},
     {"coinPill", coinPill, 0.5f},
     {"coin", coin},
@@ -472,12 +749,44 @@ constexpr std::array<ExtraPainter, 41> kExtras{{
     {"adButton", adButton},
     {"buttonMask", buttonMask, 0.5f},
     {"nextArrow", nextArrow},
-    {"avatarFrame", avatarFrame},
+    {"avatarChoiceFrame", avatarChoiceFrame},
     {"inputField", inputField, 0.3f},
     {"star", starIcon},
     {"levelLocked", levelLocked},
     {"levelCompleted", levelCompleted},
     {"levelUnlocked", levelUnlocked},
+    {"buttonGreen", buttonGreen, 0.5f},
+    {"buttonBlue", buttonBlue, 0.5f},
+    {"buttonOrange", buttonOrange, 0.5f},
+    {"buttonPurple", buttonPurple, 0.5f},
+    {"buttonRed", buttonRed, 0.5f},
+    {"buttonGrey", buttonGrey, 0.5f},
+    {"headerBar", headerBar, 0.01f},
+    {"sliderPanel", sliderPanel},
+    {"avatarFrame", avatarFrame},
+    {"coinBar", coinBar, 0.5f},
+    {"coinIcon", coinIcon},
+    {"settings", settingsIcon},
+    {"seqSound", seqSound},
+    {"seqSoundNo", seqSoundNo},
+    {"badge", badge},
+    {"statsIcon", statsIcon},
+    {"rulesIcon", rulesIcon},
+    {"single_player", singlePlayerPicture},
+    {"multi_player", multiPlayerPicture},
+    {"choiceRing", choiceRing},
+    {"statRow", statRow, 0.5f},
+    {"seqBox", seqBox},
+    {"seqGreenBox", seqGreenBox},
+    {"seqBlueBox", seqBlueBox},
+    {"treasure1", treasure1},
+    {"treasure2", treasure2},
+    {"treasure3", treasure3},
+    {"treasure4", treasure4},
+    {"treasure5", treasure5},
+    {"dayBlur", dayBlur},
+    {"maskDouble", maskDouble, 0.5f},
+    {"stars", stars},
 }};
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "screens/Screens.h"
 #include "platform/FileSettingsStore.h"
+#include "screens/Screens.h"
 #include "sdl/PngWriter.h"
 
 #include "scenario/Scenario.h"
@@ -222,6 +222,8 @@ bool GameApp::playScript() {
     if (options_.script.empty()) return true;
     sim::ScenarioEnvironment environment{
         *host_, services_->random, *services_->store, std::cout, {}};
+    // The window's clock and ad service are its own; only the back key can be pressed.
+    environment.controls.setBackKey = [this](bool down) { services_->device.setBackKey(down); };
     sim::ScenarioOutcome outcome = sim::runScenarioFile(options_.script, environment);
     if (outcome.status != 0) {
         fail("the script " + options_.script + " stopped: " + outcome.message);

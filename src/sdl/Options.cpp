@@ -24,8 +24,7 @@ bool readSize(const std::string& text, int& width, int& height) {
 
 std::string usageText() {
     return "usage: jackline [options]\n"
-           "  --screen NAME        the screen to open (default: MainMenu, or MainGame before it "
-           "exists)\n"
+           "  --screen NAME        the screen to open (default: MainMenu)\n"
            "  --data-dir DIR       keep the settings in DIR/settings.json instead of the user's "
            "data folder\n"
            "  --seed N             seed of the random source (default: from the clock; 1 for "
@@ -38,7 +37,7 @@ std::string usageText() {
            "  --script FILE        a scenario script played before the screenshot\n"
            "  --bench-frames N     time N frames without a visible window and print the median\n"
            "  --help               this text\n"
-           "Keys: F11 full screen, Escape back.\n";
+           "Keys: F11 full screen, Escape back (on the main menu it quits the game).\n";
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& arguments) {

@@ -138,17 +138,19 @@ void SceneRenderer::collect(const Scene& scene, ObjectId id, Transform inherited
     Transform transform =
         object->space == inheritedSpace ? inherited : Transform{1, 0, 0, inherited.alpha};
     float pickup = -1;
-    if (!object->playingAnimation.empty()) {
+    // A holding animation that has ended keeps its last look.
+    const bool resting = object->playingAnimation.empty() && !object->restingAnimation.empty();
+    if (!object->playingAnimation.empty() || resting) {
+        const std::string& name = resting ? object->restingAnimation : object->playingAnimation;
         float length = 1;
         for (const AnimationSpec& animation : object->animations) {
-            if (animation.name == object->playingAnimation) length = animation.length;
+            if (animation.name == name) length = animation.length;
         }
         Look look =
-            lookOf(object->playingAnimation, object->animationTime, length,
+            lookOf(name, resting ? length : object->animationTime, length,
                    object->height * std::abs(object->scale.y), screenHeightOf(object->space));
-        if (!look.known && reportedAnimations_.insert(object->playingAnimation).second) {
-            log_.write("the animation \"" + object->playingAnimation +
-                       "\" has no look; drawn still");
+        if (!look.known && reportedAnimations_.insert(name).second) {
+            log_.write("the animation \"" + name + "\" has no look; drawn still");
         }
         // Scale about the object's own position, then move it up.
         Vec3 p = object->position;

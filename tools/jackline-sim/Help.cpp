@@ -18,11 +18,17 @@ USAGE
   jackline-sim --help
 
 COMMANDS
-  play     Plays N whole matches of "MainGame". Before each match the settings are written
-           as the main menu writes them ("Seq Singledifficulty", "Seq Singleopponent",
-           "Seq Random" = "N"); with --random-mode as opponent matching writes them
-           ("Seq Singleopponent", then "Seq OppoAvatar", "Seq OppoName", "Seq Random" = "Y",
-           "Seq Singledifficulty"). Match k is seeded with S + k - 1, so
+  play     Plays N whole matches of "MainGame". Each match starts at "MainMenu": the bot
+           closes what shows there the way a person does (the welcome with "ssNext", the
+           rate-us prompt with "rateLater", a daily reward with "claim", the level and store
+           prompts by tapping them), taps "singlePlayer", then "player1" (2 players) or
+           "player2" (3 players), then the difficulty, so the menu writes
+           "Seq Singledifficulty", "Seq Singleopponent" and "Seq Random" = "N". With
+           --random-mode it chooses the players the same way, closes the group with
+           "backButton", stores a player name "SIM" when none is saved, taps "multiPlayer"
+           (which writes "Seq Singleopponent") and then writes what opponent matching writes
+           ("Seq OppoAvatar", "Seq OppoName", "Seq Random" = "Y", "Seq Singledifficulty")
+           and opens the match. Match k is seeded with S + k - 1, so
            `play --matches 1 --seed S+k-1` plays it again alone. The human side is a bot that
            acts through taps only: it taps a hand card, waits a few frames, taps one of the
            highlighted cells (preferring cells that extend its own lines), exchanges dead
@@ -47,9 +53,11 @@ COMMANDS
   monkey   Starts at "MainMenu" (or at "MainGame" when the build has no main menu, after
            writing a random player count, difficulty and mode) and on about one frame in
            six taps one of: an object name of the current scene, a board cell, a hand
-           slot, a quit, exit or replay control, or a name that exists nowhere. It follows
-           the screens those taps open; when a finished match offers no way on for a minute
-           of game time, it opens the start screen again. --check is always on.
+           slot, one of the menu's controls, a quit, exit or replay control, or a name that
+           exists nowhere; on about one frame in 900 it presses the back key. It follows the
+           screens those taps open; when the game quits (the back key on the menu) it starts
+           it again at the start screen, and when a finished match offers no way on for a
+           minute of game time, it opens the start screen again. --check is always on.
 
 OPTIONS
   --matches N        matches to play (play)
@@ -98,6 +106,15 @@ SCRIPT LANGUAGE
                                an index held by another slot is first taken out of it; for
                                player1 card1..card5 show those cards (hidden where empty)
     turn PLAYER                setup: the turn passes to PLAYER as a turn change does
+    key back                   the device's back key is down for the next frame (on the
+                               main menu it quits the game)
+    now "YYYY-MM-DD HH:MM:SS"  sets the calendar's local time (headless only)
+    advance HOURS              moves the calendar's time on by HOURS (fractions allowed,
+                               rounded to the second; negative moves it back)
+    ad OUTCOME                 how the scripted ad service answers from then on: loaded
+                               (loads succeed), rewarded (loads succeed, shows are watched to
+                               the end), skipped (shows end skipped), failed (loads and shows
+                               fail); the default is rewarded
     print Q                    prints the answer line of query Q
     expect Q ANSWER            fails unless the answer line of Q is exactly "Q ANSWER"
   Queries and their answer lines:
@@ -107,7 +124,9 @@ SCRIPT LANGUAGE
     winner          winner NA
     turn            turn player1
     screen          screen MainGame
-                    (Store, Profile and LevelSelection open as well as the match)
+                    (MainMenu, Store, Profile and LevelSelection open as well as the
+                    match)
+    quits           quits 1                    (the game's requests to quit so far)
     object NAME     object p2Text active=0 image=- text="Guest123"
                     (image: the asset path, - for none; text always quoted; active: shown
                     in the hierarchy; the shown object of that name first, else the first
@@ -116,8 +135,12 @@ SCRIPT LANGUAGE
                     store "Seq Level" absent
     field NAME      field usedCards 12: a field of the current screen's controller by its
                     name in the code (numbers decimal, booleans 0 or 1, texts bare, an empty
-                    text as ""; "absent" for a name no component knows). The store answers
-                    selectedChip, clickedChip, pcoins, level, sound; the profile
+                    text as ""; "absent" for a name no component knows); on the main menu
+                    among others iosRatingCounter, realRate, opponentCount, rday,
+                    collectDay, collectDailyRewards (or collectRewards), collectCoins,
+                    maskDouble, pcoins, level, currentAvatar, pname, sound,
+                    settingSliderOut, and loaded and rewarded of the double-up ad; the
+                    store selectedChip, clickedChip, pcoins, level, sound; the profile
                     currentAvatar, pname, sound; level selection level, pcoins, stars, sound
   Without a match on the screen, seq, winner and turn answer "-".
 
@@ -132,6 +155,9 @@ RECORD FORMAT (version 1)
     F tap NAME               a tap
     F type NAME "TEXT"       text typed into a text field
     F chip I OWNER S | F free I | F hand PLAYER I1..I5 | F turn PLAYER     test setup
+    F key back               the back key, down for the next frame
+    F now "YYYY-MM-DD HH:MM:SS"   the calendar's time (advance is recorded as the time reached)
+    F ad OUTCOME             loaded, rewarded, skipped or failed from then on
     F screen SCREEN          a screen the game opened by itself (checked on replay)
     F end                    the end of the session
   A record cut short (no end line) is refused as malformed.

@@ -20,7 +20,8 @@ int runMonkeyCommand(const CliOptions& options) {
     }
     MonkeyReport report = runMonkey(run.driver(), options.frames, options.seed);
     std::cout << "monkey frames " << report.frames << " taps " << report.taps << " hits "
-              << report.tapsThatHit << " restarts " << report.restarts << "\n";
+              << report.tapsThatHit << " restarts " << report.restarts << " quits " << report.quits
+              << "\n";
     for (const auto& [screen, count] : report.screensOpened)
         std::cout << "screen " << screen << " opened " << count << "\n";
     if (options.hash) run.printHash();

@@ -13,6 +13,7 @@ Run::Run(const CliOptions& options, bool check, bool useDataDir) {
     if (useDataDir && options.dataDir) dataDir = *options.dataDir;
     session_ = std::make_unique<Session>(options.seed, dataDir);
     driver_ = std::make_unique<Driver>(session_->host(), session_->random(), session_->store());
+    driver_->setControls(session_->controls());
     if (options.record) {
         recordFile_.open(*options.record, std::ios::out | std::ios::trunc);
         if (!recordFile_) {

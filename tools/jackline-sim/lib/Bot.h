@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/SeededRandom.h"
 #include "scenario/Driver.h"
 #include "scenario/MatchAccess.h"
-#include "platform/SeededRandom.h"
 
 namespace jl::sim {
 

@@ -4,10 +4,12 @@
 #include <array>
 #include <string_view>
 
+#include "game/Board.h"
+#include "platform/Device.h"
+#include "platform/Platform.h"
+#include "platform/SeededRandom.h"
 #include "scenario/MatchAccess.h"
 #include "state/StoredKeys.h"
-#include "game/Board.h"
-#include "platform/SeededRandom.h"
 
 namespace jl::sim {
 namespace {
@@ -16,6 +18,11 @@ constexpr std::array<std::string_view, 8> kLeavingControls{
     "exitGame",  "quitYes",   "quitNo",        "quitCancel",
     "wonCancel", "wonReplay", "closeButtonGO", "replayButtonGO"};
 constexpr std::array<std::string_view, 3> kDifficulties{"easy", "medium", "hard"};
+// The menu's controls, so that the monkey reaches every screen the menu leads to.
+constexpr std::array<std::string_view, 20> kMenuControls{
+    "singlePlayer", "player1",    "player2",  "easy",          "medium", "hard",     "backButton",
+    "multiPlayer",  "claim",      "doubleUp", "rewardsCancel", "ssNext", "rateNow",  "rateLater",
+    "levelPopup",   "storePopup", "setting",  "sound",         "stats",  "howToPlay"};
 
 void writeMatchSettings(Driver& driver, SeededRandom& random) {
     bool randomMode = random.range(0, 4) == 0;
@@ -51,7 +58,8 @@ std::string pickName(Driver& driver, SeededRandom& random) {
         int cell = random.range(0, 100);
         return std::to_string(idNoOf(cell));
     }
-    if (kind < 80) return "card" + std::to_string(random.range(1, 6));
+    if (kind < 70) return "card" + std::to_string(random.range(1, 6));
+    if (kind < 80) return std::string(kMenuControls[static_cast<std::size_t>(random.range(0, 20))]);
     if (kind < 92)
         return std::string(kLeavingControls[static_cast<std::size_t>(random.range(0, 8))]);
     // Names that exist nowhere, some of them close to real ones.
@@ -65,6 +73,12 @@ std::string pickName(Driver& driver, SeededRandom& random) {
         default:
             return "nowhere_" + std::to_string(random.range(0, 1000));
     }
+}
+
+// How often the game was asked to quit (the back key on the menu); 0 on other devices.
+int quitsSoFar(Driver& driver) {
+    auto* device = dynamic_cast<HeadlessDevice*>(&driver.host().platform().device);
+    return device ? device->quits : 0;
 }
 
 bool matchOver(Driver& driver) {
@@ -93,13 +107,24 @@ MonkeyReport runMonkey(Driver& driver, std::uint64_t frames, std::uint64_t seed)
     bool over = false;
     constexpr std::uint64_t kPatience = 3600;  // frames of a finished match without a way on
 
+    int quits = quitsSoFar(driver);
     for (std::uint64_t f = 0; f < frames; ++f) {
         if (random.range(0, 6) == 0) {
             ++report.taps;
             if (driver.tap(pickName(driver, random))) ++report.tapsThatHit;
         }
+        if (random.range(0, 900) == 0) driver.keyBack();
         driver.frame(1.0f / 60.0f);
         ++report.frames;
+        // The game quit: it is started again, as a player would.
+        if (quitsSoFar(driver) != quits) {
+            quits = quitsSoFar(driver);
+            ++report.quits;
+            restart();
+            lastOpening = driver.screensOpened();
+            over = false;
+            continue;
+        }
         if (driver.screensOpened() != lastOpening) {
             lastOpening = driver.screensOpened();
             ++report.screensOpened[driver.host().currentScreen()];

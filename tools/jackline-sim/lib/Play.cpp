@@ -2,6 +2,7 @@
 #include "Play.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "scenario/MatchAccess.h"
 #include "state/StoredKeys.h"
@@ -9,17 +10,82 @@
 namespace jl::sim {
 namespace {
 
+// A few frames between taps, as a person's hand takes.
+void pause(Driver& driver, int frames, float deltaTime) {
+    for (int i = 0; i < frames; ++i) driver.frame(deltaTime);
+}
+
+bool showing(Driver& driver, std::string_view name) {
+    Scene* scene = driver.host().scene();
+    return scene && scene->findActive(name);
+}
+
+// Whatever the menu shows on arrival (the welcome, a prompt, the daily reward) is closed the
+// way a person closes it; a reward on offer is collected.
+void clearMenu(Driver& driver, float deltaTime) {
+    for (int attempt = 0; attempt < 12 && driver.host().currentScreen() == "MainMenu"; ++attempt) {
+        if (showing(driver, "startScreen"))
+            driver.tap("ssNext");
+        else if (showing(driver, "rateUsPopup"))
+            driver.tap("rateLater");
+        else if (showing(driver, "dailyRewardsMain"))
+            driver.tap("claim");
+        else if (showing(driver, "levelPopup"))
+            driver.tap("levelPopup");
+        else if (showing(driver, "storePopup"))
+            driver.tap("storePopup");
+        else
+            return;
+        // A screen the menu asked for while it closed (the tutorial) may take the click's length.
+        pause(driver, 30, deltaTime);
+    }
+}
+
+void chooseOpponents(Driver& driver, int players, float deltaTime) {
+    driver.tap("singlePlayer");
+    pause(driver, 4, deltaTime);
+    driver.tap(players == 3 ? "player2" : "player1");
+    pause(driver, 4, deltaTime);
+}
+
+// The menu writes the match settings: the player count and the difficulty; in random mode
+// the player count, and then opponent matching presents the opponent (that screen is stood in
+// for here: its writes are made in its order and the match opens).
+void startFromMenu(Driver& driver, const PlaySettings& settings, std::uint64_t seed) {
+    const float dt = settings.deltaTime;
+    driver.open("MainMenu");
+    pause(driver, 2, dt);
+    clearMenu(driver, dt);
+    chooseOpponents(driver, settings.players, dt);
+    if (!settings.randomMode) {
+        driver.tap(settings.difficulty);
+        pause(driver, 1, dt);
+        return;
+    }
+    driver.tap("backButton");
+    pause(driver, 4, dt);
+    // Opponent matching needs a name, which the profile would have saved.
+    if (driver.store().getString(keys::kPlayerName).empty())
+        driver.storeText(std::string(keys::kPlayerName), "SIM");
+    driver.tap("multiPlayer");
+    pause(driver, 30, dt);
+    int avatar = static_cast<int>(seed % 16) + 1;
+    driver.storeText(std::string(keys::kOppoAvatar), std::to_string(avatar));
+    driver.storeText(std::string(keys::kOppoName), "SIM" + std::to_string(seed % 1000));
+    driver.storeText(std::string(keys::kRandom), "Y");
+    driver.storeText(std::string(keys::kSingleDifficulty), settings.difficulty);
+    driver.open("MainGame");
+}
+
+// Before the menu existed the tool wrote the settings itself; a build without it still does.
 void writeSettings(Driver& driver, const PlaySettings& settings, std::uint64_t seed) {
     const std::string players = std::to_string(settings.players);
     if (!settings.randomMode) {
-        // The main menu's difficulty choice.
         driver.storeText(std::string(keys::kSingleDifficulty), settings.difficulty);
         driver.storeText(std::string(keys::kSingleOpponent), players);
         driver.storeText(std::string(keys::kRandom), "N");
         return;
     }
-    // The main menu stored the player count before opponent matching, which then stores the
-    // presented opponent in this order.
     driver.storeText(std::string(keys::kSingleOpponent), players);
     int avatar = static_cast<int>(seed % 16) + 1;
     driver.storeText(std::string(keys::kOppoAvatar), std::to_string(avatar));
@@ -41,11 +107,14 @@ MatchReport playMatch(Driver& driver, HumanBot& bot, const PlaySettings& setting
     report.number = number;
     report.seed = seed;
     driver.seed(seed);
-    writeSettings(driver, settings, seed);
     bot.reset();
     const int lostBefore = lostCount(driver, settings.randomMode);
     const std::uint64_t firstFrame = driver.host().frameCount();
-    driver.open("MainGame");
+    if (driver.host().hasScreen("MainMenu"))
+        startFromMenu(driver, settings, seed);
+    else
+        writeSettings(driver, settings, seed);
+    if (driver.host().currentScreen() != "MainGame") driver.open("MainGame");
 
     Scene* scene = driver.host().scene();
     ObjectHandle gameOverPanel = scene ? scene->find("gameOverAnim") : ObjectHandle{};

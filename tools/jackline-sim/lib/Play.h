@@ -30,9 +30,11 @@ struct MatchReport {
     bool stalled = false;
 };
 
-// Writes the settings as the main menu does (or, in random mode, as opponent matching does),
-// seeds the random source, opens "MainGame" and runs frames, the bot acting before each, until
-// the match is over and the tail has run, or the limit is reached.
+// Seeds the random source, opens "MainMenu" and taps through it as a person does (closing
+// what shows, collecting a daily reward on offer, choosing the opponents and the difficulty),
+// so the menu writes the match settings; in random mode it taps "multiPlayer" and then writes
+// what opponent matching writes before the match opens. Then it runs frames, the bot acting
+// before each, until the match is over and the tail has run, or the limit is reached.
 MatchReport playMatch(Driver& driver, HumanBot& bot, const PlaySettings& settings, int number,
                       std::uint64_t seed);
 

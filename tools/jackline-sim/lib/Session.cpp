@@ -15,6 +15,29 @@ Session::Session(std::uint64_t seed, const std::optional<std::filesystem::path>&
     registerScreens(*host_);
 }
 
+HostControls Session::controls() {
+    HeadlessPlatform& p = *platform_;
+    HostControls controls;
+    controls.setBackKey = [&p](bool down) { p.device.backKey = down; };
+    controls.now = [&p] { return p.calendar.clock; };
+    controls.setNow = [&p](const DateTime& time) { p.calendar.clock = time; };
+    controls.setAdOutcome = [&p](const std::string& outcome) {
+        ScriptedAdService& ads = p.ads;
+        if (outcome == "loaded") {
+            ads.loadSucceeds = true;
+        } else if (outcome == "failed") {
+            ads.loadSucceeds = false;
+            ads.showSucceeds = false;
+        } else {
+            ads.loadSucceeds = true;
+            ads.showSucceeds = true;
+            ads.completion =
+                outcome == "skipped" ? ShowCompletion::Skipped : ShowCompletion::Completed;
+        }
+    };
+    return controls;
+}
+
 void Session::dropHistory() {
     platform_->sound.played.clear();
     platform_->log.lines.clear();

@@ -11,6 +11,7 @@
 #include "platform/FileSettingsStore.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "scenario/Driver.h"
 
 namespace jl::sim {
 
@@ -26,6 +27,8 @@ class Session {
     SettingsStore& store() { return *platform_->store; }
     ScriptedRandom& random() { return platform_->random; }
     HeadlessPlatform& platform() { return *platform_; }
+    // The back key, the clock and the ad outcomes of the headless platform, for the driver.
+    HostControls controls();
 
     // The headless sound and log keep every clip and line; a long run drops them now and then
     // so that memory stays flat.

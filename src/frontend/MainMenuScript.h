@@ -1,0 +1,151 @@
+// The main menu's controller: the hub from which every mode starts, its statistics, settings
+// and one-time prompts, and the six daily rewards.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Calendar.h"
+#include "platform/Component.h"
+
+namespace jl {
+
+class RewardedAdsMain;
+
+// Control names of the main menu, matched by the tap dispatcher in this order.
+namespace menu {
+inline constexpr std::string_view kBackButton = "backButton";
+inline constexpr std::string_view kSinglePlayer = "singlePlayer";
+inline constexpr std::string_view kPlayerPrefix = "player";
+inline constexpr std::string_view kOnePlayer = "player1";
+inline constexpr std::array<std::string_view, 3> kDifficulties{"easy", "medium", "hard"};
+inline constexpr std::string_view kMultiPlayer = "multiPlayer";
+inline constexpr std::string_view kStats = "stats";
+inline constexpr std::string_view kHowToPlay = "howToPlay";
+inline constexpr std::string_view kProfileBorderGroup = "profileBorderGroup";
+inline constexpr std::string_view kSetting = "setting";
+inline constexpr std::string_view kSound = "sound";
+inline constexpr std::string_view kBackButtonLeader = "backButtonLeader";
+inline constexpr std::string_view kBackButtonRules = "backButtonRules";
+inline constexpr std::string_view kClaim = "claim";
+inline constexpr std::string_view kDoubleUp = "doubleUp";
+inline constexpr std::string_view kRewardsCancel = "rewardsCancel";
+inline constexpr std::string_view kSsNext = "ssNext";
+inline constexpr std::string_view kRateNow = "rateNow";
+inline constexpr std::string_view kRateLater = "rateLater";
+inline constexpr std::string_view kLevelMain = "levelMain";
+inline constexpr std::string_view kStoreButton = "storeButton";
+inline constexpr std::string_view kLevelPopup = "levelPopup";
+inline constexpr std::string_view kStorePopup = "storePopup";
+
+// Objects that are not controller fields but that the menu marks.
+inline constexpr std::string_view kCanvasRoot = "Canvas";
+inline constexpr std::string_view kOpponentMark = "opponentMark";
+inline constexpr std::string_view kStoreAddress = "market://details?id=";
+}  // namespace menu
+
+// Coins of the six daily steps; the double-up ad pays twice as much.
+inline constexpr std::array<int, 6> kDailyRewardCoins{1000, 2000, 4000, 6000, 8000, 10000};
+inline constexpr int kDailySteps = 6;
+inline constexpr double kHoursBetweenRewards = 24.0;
+inline constexpr float kRewardCounterBudget = 6.0f;  // seconds
+inline constexpr int kRewardCounterSteps = 10;
+inline constexpr int kRatedVisits = 31;  // the stored visit count once the player chose to rate
+inline constexpr int kHighestLevel = 12;
+
+// "07" for 7, "00" for 0; 10 and above as they are.
+std::string twoDigits(int value);
+// The random-mode win rate in percent, two decimals, as the statistics show it.
+double winRate(int won, int lost, int drawn);
+// The shortest decimal text that reads back as the same double ("66.67", "12.5", "50").
+std::string rateText(double rate);
+
+class MainMenuScript : public Component {
+  public:
+    explicit MainMenuScript(ScreenContext& context) : Component(context) {}
+
+    // ---- Component ----
+    void created() override;
+    void start() override;
+    void update(const Frame& frame) override;
+    void tap(ObjectHandle control) override;
+    std::optional<std::string> field(std::string_view name) const override;
+
+    // ---- The menu (MainMenuScript.cpp) ----
+    void init();
+    void promptRule();
+    void levelInvitation();
+    void DelayedLoad(const std::string& sceneName);
+    void clickSound();
+    void ownSound(ObjectHandle control);
+
+    // ---- Daily rewards (DailyRewards.cpp) ----
+    void DailyRewards();
+    void setDailyRewards(bool showNext);
+    void giveDailyRewards(int adsMultiple);
+    void claimTapped();
+    void doubleUpTapped();
+    void rewardsCancelTapped();
+    void doubleUpWatch();
+    void coinCounter(const Frame& frame);
+
+    // Screen objects.
+    ObjectHandle singlePlayerGroup, singleOpponents, singleDifficulty, singleMainImage;
+    ObjectHandle statsMain, howToPlay, settingSlider, settingSound, profileImage, clickSoundRef;
+    ObjectHandle startScreen, rateUsPopup, levelPopup, storePopup;
+    ObjectHandle mainCoins, levelMainText;
+    ObjectHandle leaderName, leaderVsCmp, leaderVsReal, leaderVsRealRate, leaderSeqVsCmp,
+        leaderSeqVsReal, leaderCoins;
+    ObjectHandle dailyRewardsMain, coinParticle, doubleUp, maskDoubleUp, rewardsCoins;
+    std::array<ObjectHandle, kDailySteps> dailyDay{}, dailyTreasure{}, dayBlur{};
+
+    // State of the menu.
+    std::string opponentCount = "2";
+    std::string currentAvatar = "3";
+    std::string pname;
+    std::string sound = "on";
+    int pcoins = 0, level = 0;
+    int wonOn = 0, lostOn = 0, drawOn = 0, seqOn = 0, wonOff = 0, lostOff = 0, drawOff = 0,
+        seqOff = 0;
+    double realRate = 0;
+    int iosRatingCounter = 0;
+    bool settingSliderOut = false;
+
+    // State of the daily rewards.
+    int rday = 0;
+    std::string rstartDate;
+    int collectDay = 0;
+    int collectCoins = 0;
+    DateTime lastDateTime;
+    double diffDateTime = 0;  // hours since the last collection
+    bool collectDailyRewards = false;
+    bool rewardedAdsStarted = false;
+    bool maskDouble = false;
+    bool updatePoints = false;
+    float upPointsCount = kRewardCounterBudget;
+    int counterUpPoints = 0, counterUpPoints1 = 0;
+
+  private:
+    bool soundOn() const { return sound == "on"; }
+    void markOpponentChoice();
+    void showSingleGroup();
+    void startMatch(std::string_view difficulty);
+    void multiPlayerTapped();
+    void settingTapped();
+    void soundTapped();
+    void ssNextTapped();
+    void rateNowTapped();
+    void storeButtonTapped();
+    void levelPopupTapped();
+    // Readers that tell the log once about a value the menu cannot use.
+    int readInt(std::string_view key, int defaultValue);
+    std::string readText(std::string_view key, std::string_view defaultValue);
+    void complain(const std::string& line);
+    RewardedAdsMain* rewardedAds() const;
+
+    ObjectHandle opponentMark_;
+};
+
+}  // namespace jl
