@@ -85,7 +85,7 @@ void buildHome(Scene& scene, ObjectHandle root) {
         root);
 
     scene.add(menuButton("singlePlayer", 820, "Extra/buttonGreen", "PLAY VS COMPUTER"), root);
-    scene.add(menuButton("multiPlayer", 1010, "Extra/buttonBlue", "PLAY ONLINE"), root);
+    scene.add(menuButton("multiPlayer", 1010, "Extra/buttonBlue", "COIN MATCH"), root);
     ObjectHandle levels =
         scene.add(menuButton("levelMain", 1200, "Extra/buttonOrange", "LEVELS"), root);
     scene.add(canvas("levelBadge", 810, 1200, 130, 100, "Extra/badge"), levels);
