@@ -31,6 +31,8 @@ class Display {
     // Drawable pixels per window point, across and down.
     std::pair<float, float> pointScale() const;
     bool hasVsync() const { return vsync_; }
+    // The refresh rate of the display the window is on, in Hz; 60 when the driver does not say.
+    int refreshRate() const;
     bool isSoftware() const { return software_; }
     // The whole frame drawn so far, ARGB8888 row-major; call before present.
     std::vector<std::uint32_t> readPixels() const;

@@ -255,7 +255,7 @@ void coinStack(Image& image, FontSet& fonts, std::string_view amount) {
 }
 
 void coins500(Image& image, FontSet& fonts) {
-    coinStack(image, fonts, "+500");
+    coinStack(image, fonts, "500");  // shown for a loss and for a draw too: no sign
 }
 void coins1000(Image& image, FontSet& fonts) {
     coinStack(image, fonts, "+1000");

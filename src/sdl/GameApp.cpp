@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include "platform/FileSettingsStore.h"
@@ -20,7 +21,6 @@ namespace {
 // After a stall (a dragged window, a breakpoint) the game resumes with one short frame.
 constexpr float kLongestFrame = 0.1f;
 constexpr float kFixedFrame = 1.0f / 60.0f;
-constexpr Uint32 kFallbackFrameMs = 16;  // pacing when the driver has no vsync
 
 double secondsNow() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -69,13 +69,31 @@ bool GameApp::chooseVideoDriver() {
     }
     if (!isSet("SDL_VIDEODRIVER") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
         fail(
-            "there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is "
-            "set).\n"
-            "Run it under a virtual display: xvfb-run -s \"-screen 0 1080x1920x24\" ./run play\n"
-            "or write a picture without a display: jackline --screenshot shot.png");
+            noDisplayAdvice("there is no display to open the window on (neither DISPLAY nor "
+                            "WAYLAND_DISPLAY is set)"));
         return false;
     }
     return true;
+}
+
+std::string GameApp::noDisplayAdvice(const std::string& what) {
+    return what +
+           ".\n"
+           "Run it under a virtual display: xvfb-run -s \"-screen 0 1080x1920x24\" ./run play\n"
+           "or write a picture without a display: jackline --screenshot shot.png";
+}
+
+// Asked for a window, SDL falls back to a driver that shows nothing when the display named in
+// DISPLAY does not answer; an invisible game would only spin.
+bool GameApp::videoDriverShowsAWindow() {
+    if (options_.offscreen() || isSet("SDL_VIDEODRIVER")) return true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)
+        return true;
+    const char* named = std::getenv("DISPLAY");
+    fail(noDisplayAdvice("no display could be opened" +
+                         (named ? std::string(" (DISPLAY is ") + named + ")" : std::string())));
+    return false;
 }
 
 bool GameApp::start() {
@@ -96,7 +114,6 @@ bool GameApp::start() {
                              : static_cast<std::uint64_t>(
                                    std::chrono::system_clock::now().time_since_epoch().count()));
     services_ = std::make_unique<Services>(seed, makeStore);
-    if (!options_.offscreen()) services_->sound.openDevice();
     if (options_.mute) services_->sound.setVolume(0);
 
     host_ = std::make_unique<ScreenHost>(services_->platform);
@@ -115,6 +132,7 @@ bool GameApp::start() {
         fail("cannot start the video system: " + video_->error());
         return false;
     }
+    if (!videoDriverShowsAWindow()) return false;
     std::string error;
     Display::Settings settings;
     settings.width = options_.width;
@@ -125,6 +143,8 @@ bool GameApp::start() {
         fail(error);
         return false;
     }
+    // A muted game leaves the sound device alone.
+    if (!options_.offscreen() && !options_.mute) services_->sound.openDevice();
     if (auto fontError = fonts_.load()) {
         fail(*fontError);
         return false;
@@ -187,6 +207,7 @@ int GameApp::play() {
     bool running = true, paused = false;
     double last = secondsNow();
     double clock = 0;
+    const int frameRate = display_->refreshRate();
     while (running && !services_->device.quitRequested()) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handle(event, running, paused);
@@ -211,8 +232,10 @@ int GameApp::play() {
         render(clock);
         display_->present();
         if (!display_->hasVsync()) {
-            double spent = (secondsNow() - now) * 1000;
-            if (spent < kFallbackFrameMs) SDL_Delay(kFallbackFrameMs - static_cast<Uint32>(spent));
+            // Without vsync the loop keeps the display's pace itself instead of spinning.
+            const double frameMs = 1000.0 / frameRate;
+            const double spent = (secondsNow() - now) * 1000;
+            if (spent < frameMs) SDL_Delay(static_cast<Uint32>(frameMs - spent));
         }
     }
     return 0;

@@ -29,6 +29,8 @@ class GameApp {
 
   private:
     bool chooseVideoDriver();
+    bool videoDriverShowsAWindow();
+    static std::string noDisplayAdvice(const std::string& what);
     bool start();
     int play();
     int screenshot();

@@ -2,6 +2,7 @@
 #include "sdl/Options.h"
 
 #include <charconv>
+#include <filesystem>
 
 namespace jl::sdl {
 
@@ -64,6 +65,13 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
             if (!value(o.dataDir)) break;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) break;
+            if (o.screenshot.empty() || o.screenshot.back() == '/' ||
+                std::filesystem::is_directory(o.screenshot)) {
+                parsed.error =
+                    "--screenshot takes the name of a PNG file to write, not the folder " +
+                    (o.screenshot.empty() ? std::string("\"\"") : o.screenshot);
+                break;
+            }
         } else if (a == "--script") {
             if (!value(o.script)) break;
         } else if (a == "--seed") {
@@ -85,7 +93,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
         } else if (a == "--size") {
             if (!value(text)) break;
             if (!readSize(text, o.width, o.height)) {
-                parsed.error = "--size takes WIDTHxHEIGHT (at least 90x160), not " + text;
+                parsed.error =
+                    "--size takes WIDTHxHEIGHT, from 90x160 up to 8192x8192, not " + text;
                 break;
             }
             o.sizeGiven = true;

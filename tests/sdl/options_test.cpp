@@ -49,7 +49,12 @@ TEST(Options, MistakesAreNamed) {
                                            {{"--size", "10x10"}, "--size"},
                                            {{"--size", "540x960x2"}, "--size"},
                                            {{"--fullscreen"}, "--fullscreen"},
-                                           {{"--screenshot"}, "--screenshot"}}) {
+                                           {{"--screenshot"}, "--screenshot"},
+                                           // A folder is not a picture to write.
+                                           {{"--screenshot", "/tmp"}, "not the folder /tmp"},
+                                           {{"--screenshot", "shots/"}, "not the folder"},
+                                           // The message gives both bounds.
+                                           {{"--size", "99999x2"}, "up to 8192x8192"}}) {
         ParsedOptions p = parseOptions(c.arguments);
         EXPECT_NE(p.error.find(c.mentions), std::string::npos) << c.arguments[0] << ": " << p.error;
     }
