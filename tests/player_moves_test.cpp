@@ -88,7 +88,7 @@ TEST(PlayerMoves, RefusedCellTaps) {
         bool rehighlight;
     };
     for (const Case& c :
-         {Case{"taken cell", kD6a, kD6b, '2', false}, Case{"other picture", kD6a, 2, '.', true},
+         {Case{"taken cell", kD6a, kD6b, '2', true}, Case{"other picture", kD6a, 2, '.', true},
           Case{"one-eyed on own chip", kJ1, 5, '1', false},
           Case{"one-eyed on free cell", kJ1, 5, '.', false},
           Case{"one-eyed on sequence chip", kJ1, 5, 'B', false},
@@ -107,8 +107,15 @@ TEST(PlayerMoves, RefusedCellTaps) {
         EXPECT_FALSE(s.state.changeTimer.running);
         EXPECT_EQ(match.cards()[c.cell].status, status);
         EXPECT_EQ(match.cards()[c.card].status, "Y");
-        EXPECT_NE(s.state.cname, "");  // still selected
+        // Still selected, and shown so: the card's frame and (but for a Jack) its free cells.
+        EXPECT_NE(s.state.cname, "");
+        EXPECT_TRUE(match.object("borderCard1").isShown());
         EXPECT_EQ(!highlighted(match).empty(), c.rehighlight);
+        // A second tap on a cell that takes the card plays it.
+        const int target = c.card == kJ1 ? -1 : c.card == kJ2 ? 7 : kD6a;
+        if (target < 0) continue;
+        match.tapCell(target);
+        EXPECT_TRUE(s.state.p1Played);
     }
 }
 
@@ -166,6 +173,10 @@ TEST(PlayerMoves, DeadCardIsSwappedOnlyInTheHumansTurn) {
     match.tap("card1");
     EXPECT_NE(s.state.handCards[0], kD6a);
     EXPECT_TRUE(s.state.swapTimer.running);
+    // The exchange ends the selection: no frame, nothing selected, nothing lit.
+    EXPECT_EQ(s.state.cname, "");
+    EXPECT_FALSE(match.object("borderCard1").isShown());
+    EXPECT_TRUE(highlighted(match).empty());
     EXPECT_FALSE(match.object("card1").isShown());
     EXPECT_EQ(match.object("swapAnimCard1").image(), "Cards/d6");
     EXPECT_EQ(match.object("card1").image(), "Cards/" + match.cards()[s.state.handCards[0]].cardName);

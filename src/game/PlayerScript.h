@@ -165,6 +165,8 @@ class PlayerScript : public Component {
     void passIfHumanIsStuck();
     void closeCountdown(bool mayLose);
     void placeHumanChip(int c, ObjectHandle x);
+    void refuseMove();
+    void showSelectionAgain();
     void markJackUsed();
     void slotExchange(int c);
     void placeHumanDraw(int r, int count);

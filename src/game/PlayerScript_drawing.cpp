@@ -61,6 +61,9 @@ void PlayerScript::swapCards(const std::string& cardInHand) {
     const int slot = slotOfObjectName(cardInHand);
     if (slot < 0) return;
     const int replacement = deadCardReplacement(cards(), state.handCards, platform().random);
+    // The exchange ends the selection: the new card is tapped like any other once it shows.
+    state.cname = "";
+    state.cardClicked = -1;
     ObjectHandle& object = slotObject(slot);
     if (replacement < 0) {
         // Nothing left to draw: the dead card leaves the hand without a replacement.

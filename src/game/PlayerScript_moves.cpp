@@ -98,10 +98,7 @@ void PlayerScript::playerClicked(ObjectHandle cardName) {
 void PlayerScript::cellTap(ObjectHandle x) {
     clearSelection();
     if (!isJackName(state.cname) && state.cname != cardShownBy(x.name())) {
-        if (state.cardSelectedMain != kNone) {
-            playerClicked(cellObject(state.cardSelectedMain));
-            state.arrowTimer.restart();
-        }
+        showSelectionAgain();
         return;
     }
     state.arrowTimer.running = false;
@@ -115,14 +112,14 @@ void PlayerScript::playerSelected(ObjectHandle cardName) {
     std::from_chars(name.data(), name.data() + name.size(), state.cardNo);
     const int c = indexOfIdNo(state.cardNo);
     if (c < 0 || c >= static_cast<int>(cards().size())) {
-        state.p1Played = false;
+        refuseMove();
         return;
     }
     Cards& record = cards()[c];
     if (state.cname == "j1") {
         // A one-eyed Jack takes an opponent's plain chip; chips of a sequence stay.
         if (record.status != "R" || record.playerName == state.currentPlayer) {
-            state.p1Played = false;
+            refuseMove();
             return;
         }
         record.status = "Y";
@@ -132,7 +129,7 @@ void PlayerScript::playerSelected(ObjectHandle cardName) {
         cardAnimation("j1");
     } else if (state.cname == "j2") {
         if (record.status == "R" || record.status == "S") {
-            state.p1Played = false;
+            refuseMove();
             return;
         }
         placeHumanChip(c, cardName);
@@ -140,7 +137,7 @@ void PlayerScript::playerSelected(ObjectHandle cardName) {
         cardAnimation("j2");
     } else {
         if (record.status == "R" || record.status == "S") {
-            state.p1Played = false;
+            refuseMove();
             return;
         }
         placeHumanChip(c, cardName);
@@ -149,6 +146,24 @@ void PlayerScript::playerSelected(ObjectHandle cardName) {
     }
     cardPickup(1);
     startChangeTimer();
+}
+
+void PlayerScript::refuseMove() {
+    state.p1Played = false;
+    showSelectionAgain();
+}
+
+// A refused tap leaves the card selected, and the screen says so: the card's frame shows
+// again, and so do the cells it may take.
+void PlayerScript::showSelectionAgain() {
+    if (state.cardSelectedMain != kNone) {
+        playerClicked(cellObject(state.cardSelectedMain));
+        state.arrowTimer.restart();
+    }
+    if (state.cardClicked >= 0 && !state.cname.empty()) {
+        borderObject(state.cardClicked).show();
+        state.borderSlot = state.cardClicked;
+    }
 }
 
 // The human's chip is placed at once; it does not fly.
