@@ -240,6 +240,27 @@ TEST(PlayerMoves, QuitDialogControls) {
     EXPECT_FALSE(match.script().state.p1Played);
 }
 
+// The back key opens the quit dialog and closes it again; after the result it leaves for the
+// menu.
+TEST(PlayerMoves, BackKeyTogglesTheQuitDialog) {
+    Match match({.sound = "off"});
+    auto pressBack = [&] {
+        match.platform.device.backKey = true;
+        match.frames(1);
+        match.platform.device.backKey = false;
+    };
+    pressBack();
+    EXPECT_TRUE(match.object("quitGame").isShown());
+    pressBack();
+    EXPECT_FALSE(match.object("quitGame").isShown());
+    EXPECT_EQ(match.host.currentScreen(), "MainGame");
+    match.tap("exitGame");
+    match.tap("quitYes");
+    pressBack();
+    match.frames(1);
+    EXPECT_EQ(match.host.currentScreen(), "MainMenu");
+}
+
 // The arrows stop bouncing after 4.5 seconds but stay until the selection is cleared.
 TEST(PlayerMoves, ArrowTimerStopsTheBounce) {
     Match match;

@@ -47,6 +47,7 @@ class PlayerScript : public Component {
     virtual void init();
     virtual void changePlayer(const std::string& playerNow);
     void quit();
+    virtual void backKey();
     void leaveMatch(const std::string& target);
     void DelayedLoad(const std::string& sceneName);
 

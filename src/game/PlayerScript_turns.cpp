@@ -7,6 +7,7 @@
 #include "game/MatchRules.h"
 #include "game/PlayerScript.h"
 #include "platform/Platform.h"
+#include "platform/Device.h"
 #include "platform/Random.h"
 
 namespace jl {
@@ -35,6 +36,18 @@ void PlayerScript::update(const Frame& frame) {
     turnCountdown(frame);
     thinkTimer(frame);
     adHandOff();
+    if (platform().device.backKeyPressed()) backKey();
+}
+
+// The back key (Escape on a desktop) opens the quit dialog and closes it again; once the match
+// has a result it leaves for the menu, as the end panel's close control does.
+void PlayerScript::backKey() {
+    if (matchDecided()) {
+        leaveMatch("MainMenu");
+        return;
+    }
+    tapSound();
+    quit();
 }
 
 void PlayerScript::changeTimer(const Frame& frame) {
