@@ -1,8 +1,6 @@
-// Avatars 1 to 16: simple faces told apart by background, skin, eyes, mouth and hair, with their
-// number.
+// Avatars 1 to 16: simple faces told apart by background, pattern, skin, eyes, mouth and hair.
 #include <algorithm>
 #include <array>
-#include <string>
 
 #include "sdl/Art.h"
 #include "sdl/Fonts.h"
@@ -84,7 +82,8 @@ void paintHair(int style, Image& image, float cx, float cy, float r, Rgba colour
             break;
         case 2:  // a bun on top
             image.fill(circle(cx, cy - r * 1.05f, r * 0.3f), colour);
-            image.fill(intersect(circle(cx, cy, r * 1.02f), halfPlaneBelow(cy - r * 1.2f)), colour);
+            // and the hair over the top of the head only, so the face stays the skin's colour
+            image.fill(subtract(circle(cx, cy, r * 1.02f), halfPlaneBelow(cy - r * 0.55f)), colour);
             break;
         default:
             break;  // bald
@@ -93,7 +92,7 @@ void paintHair(int style, Image& image, float cx, float cy, float r, Rgba colour
 
 }  // namespace
 
-void paintAvatar(int number, Image& image, FontSet& fonts) {
+void paintAvatar(int number, Image& image, FontSet&) {
     number = std::clamp(number, 1, 16);
     int i = number - 1;
     float w = static_cast<float>(image.width()), h = static_cast<float>(image.height());
@@ -116,11 +115,6 @@ void paintAvatar(int number, Image& image, FontSet& fonts) {
     paintHair(i / 4, image, cx, fy, r, rgb(kHair[i % 4]));
     paintEyes(i % 4, image, cx, fy, r);
     paintMouth((i / 4 + i) % 4, image, cx, fy, r);
-    // the number badge
-    float bx = w - m * 0.18f, by = h - m * 0.18f, br = m * 0.15f;
-    image.fill(circle(bx, by, br * 1.12f), rgb(0x111111));
-    image.fill(circle(bx, by, br), rgb(0xffffff));
-    fonts.paint(image, std::to_string(number), bx, by, br * 1.25f, rgb(0x111111), true, br * 1.7f);
 }
 
 }  // namespace jl::sdl
