@@ -8,7 +8,9 @@
 #include "game/CardsDatabase.h"
 #include "game/PlayerScript.h"
 #include "game/WinnerAnimation.h"
+#include "layouts/DemoMainGameLayout.h"
 #include "layouts/MainGameLayout.h"
+#include "modes/DemoPlayerScript.h"
 
 namespace jl {
 
@@ -25,6 +27,10 @@ void registerScreens(ScreenHost& host) {
                         {buildMainGame,
                          {component<CardsDatabase>(), component<PlayerScript>(),
                           component<WinnerAnimation>(), component<InterstitialScript>()}});
+    // The tutorial leaves without an ad, so its screen places no ad controller.
+    host.registerScreen("DemoMainGame", {buildDemoMainGame,
+                                         {component<CardsDatabase>(), component<DemoPlayerScript>(),
+                                          component<WinnerAnimation>()}});
 }
 
 }  // namespace jl
