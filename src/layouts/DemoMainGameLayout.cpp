@@ -13,8 +13,8 @@ namespace jl {
 
 namespace {
 
-constexpr float kPointerWidth = 8.0f;
-constexpr float kPointerHeight = 10.0f;
+constexpr float kPointerWidth = 10.0f;
+constexpr float kPointerHeight = 12.5f;
 constexpr Color kHintText{0.12f, 0.12f, 0.16f, 1};
 
 // Where the match layout puts a board cell and a hand slot, in board units.
@@ -54,8 +54,8 @@ void buildPointers(Scene& scene) {
     ObjectHandle holder = scene.add(hidden(world("demoHandMain", {0, 0, 0})));
     // The turn's hint sits top right, beside the opponent's panel.
     ObjectHandle hint =
-        scene.add(world("demoStepPanel", {31, 71, 0}, 44, 27, "Extra/hintPanel"), holder);
-    scene.add(withText(world("demoStepText", {31, 71, 0}, 40, 24), "", 2.9f, kHintText), hint);
+        scene.add(world("demoStepPanel", {31, 71.5f, 0}, 45, 38, "Extra/hintPanel"), holder);
+    scene.add(withText(world("demoStepText", {31, 71.5f, 0}, 41, 35), "", 2.9f, kHintText), hint);
     for (int slot = 0; slot < 5; ++slot) slotPointer(scene, holder, slot);
     cellPointer(scene, holder, "demoHand6", 16);  // the opponent's h9 on "18"
     cellPointer(scene, holder, "demoHand7", 63);  // the free cell "75"
@@ -92,10 +92,10 @@ void buildIntroduction(Scene& scene, ObjectHandle root) {
 
     // The second panel leaves the hand free: the first card tap closes it.
     ObjectHandle detail = scene.add(hidden(canvas("introDetail", 540, 960)), root);
-    scene.add(canvas("introDetailPanel", 540, 900, 920, 720, "Extra/panel"), detail);
-    scene.add(withText(canvas("introDetailTitle", 540, 650, 800, 90), "YOUR FIRST MOVE", 64),
+    scene.add(canvas("introDetailPanel", 540, 900, 920, 780, "Extra/panel"), detail);
+    scene.add(withText(canvas("introDetailTitle", 540, 590, 800, 90), "YOUR FIRST MOVE", 64),
               detail);
-    scene.add(withText(canvas("introDetailText", 540, 930, 800, 420),
+    scene.add(withText(canvas("introDetailText", 540, 920, 820, 520),
                        "You play the green chips against one opponent. Each turn you play one "
                        "card and draw a new one.\n\nThe one-eyed Jack removes a chip, the "
                        "two-eyed Jack goes anywhere and the corner card takes a corner.\n\nTap "
