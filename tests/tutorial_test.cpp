@@ -297,13 +297,15 @@ TEST(TutorialControls, TheEndPanelsLeaveForTheMainMenu) {
 TEST(TutorialControls, TheExitOnlyClicks) {
     Tutorial t;
     t.tap("tutoPlay");
+    // The quit panel never opens, so its controls are handed to the controller directly.
     for (const char* control : {"exitGame", "quitYes", "quitNo", "quitCancel"}) {
         const std::size_t sounds = t.soundsPlayed();
-        t.tap(control);
+        t.script().tap(t.object(control));
         EXPECT_FALSE(t.shown("quitGame")) << control;
         EXPECT_EQ(t.soundsPlayed(), sounds + 1) << control;
     }
     EXPECT_EQ(t.script().state.winner, "NA");
+    t.frames(60);
     EXPECT_EQ(t.host.currentScreen(), "DemoMainGame");
 }
 
