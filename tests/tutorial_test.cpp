@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "match_fixture.h"
+#include "platform/SeededRandom.h"
 #include "tutorial_fixture.h"
 
 namespace jl::test {
@@ -307,6 +308,30 @@ TEST(TutorialControls, TheExitOnlyClicks) {
     EXPECT_EQ(t.script().state.winner, "NA");
     t.frames(60);
     EXPECT_EQ(t.host.currentScreen(), "DemoMainGame");
+}
+
+// Taps anywhere, in any order, never break the tutorial: the step only grows and stays in the
+// script, and the human still only plays on the script's cells.
+TEST(TutorialRobustness, RandomTapsKeepTheScript) {
+    Tutorial t;
+    SeededRandom pick(11);
+    std::vector<std::string> names{"tutoPlay", "exitGame", "wonCancel", "closeButtonGO"};
+    for (int k = 1; k <= 5; ++k) names.push_back("card" + std::to_string(k));
+    for (int i = 0; i < kBoardCells; ++i) names.push_back(std::to_string(idNoOf(i)));
+    int step = t.script().demoShowCount;
+    for (int frame = 0; frame < 60 * 400 && !t.decided(); ++frame) {
+        if (pick.range(0, 3) == 0) t.tap(names[pick.range(0, static_cast<int>(names.size()))]);
+        t.frames(1);
+        ASSERT_GE(t.script().demoShowCount, step);
+        step = t.script().demoShowCount;
+    }
+    for (int i = 0; i < kBoardCells; ++i) {
+        if (t.cards()[i].playerName != "player1") continue;
+        EXPECT_TRUE(i == 35 || i == 45 || i == 55 || i == 65 || i == 75 || i == 90 || i == 81 ||
+                    i == 72 || i == 63)
+            << "a human chip on cell " << i;
+    }
+    EXPECT_GT(step, 1);
 }
 
 TEST(TutorialSetup, TheStoredChipDesignAndDifficultyDoNotApply) {
