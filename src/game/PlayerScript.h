@@ -17,6 +17,7 @@ namespace jl {
 
 struct ComputerTurn;
 class InterstitialScript;
+class Random;
 
 // Control names of the match screen, matched in the tap handler in this order.
 namespace controls {
@@ -45,6 +46,9 @@ class PlayerScript : public Component {
 
     // ---- Setup and turn cycle (PlayerScript_setup.cpp, PlayerScript_turns.cpp) ----
     virtual void init();
+    // Called by init once the stored match settings are read, before anything is shown or
+    // dealt: a mode that plays by its own settings puts them in place here.
+    virtual void settingsRead() {}
     virtual void changePlayer(const std::string& playerNow);
     void quit();
     virtual void backKey();
@@ -59,11 +63,15 @@ class PlayerScript : public Component {
     // ---- Drawing (PlayerScript_drawing.cpp) ----
     virtual void cardPickup(int count);
     virtual void compPickUp(int count, const std::string& pname);
+    // Where a player's draws come from: the platform's random source.
+    virtual Random& drawSource(const std::string& player);
     void swapCards(const std::string& cardInHand);
 
     // ---- The human's moves (PlayerScript_moves.cpp) ----
     void cardSelection(ObjectHandle h);
     virtual void playerClicked(ObjectHandle cardName);
+    // Whether a free cell of the selected card may light up: every such cell may.
+    virtual bool highlightable(int index) const;
     void cellTap(ObjectHandle x);
     virtual void playerSelected(ObjectHandle cardName);
     void clearSelection();

@@ -19,7 +19,7 @@ void PlayerScript::cardPickup(int count) {
     state.cardClicked = -1;
     // One draw per card.
     for (int n = 0; n < count; ++n) {
-        const int r = drawForHuman(cards(), state, platform().random);
+        const int r = drawForHuman(cards(), state, drawSource("player1"));
         if (r >= 0) placeHumanDraw(r, count);
     }
 }
@@ -44,7 +44,7 @@ void PlayerScript::placeHumanDraw(int r, int count) {
 void PlayerScript::compPickUp(int count, const std::string& pname) {
     const SlotRange range = slotsOf(pname);
     for (int n = 0; n < count; ++n) {
-        const int accepted = drawForComputer(cards(), state, pname, platform().random);
+        const int accepted = drawForComputer(cards(), state, pname, drawSource(pname));
         if (accepted < 0) continue;
         // A full hand keeps nothing; the draw still ends.
         for (int slot = range.begin;
@@ -55,6 +55,10 @@ void PlayerScript::compPickUp(int count, const std::string& pname) {
             }
         }
     }
+}
+
+Random& PlayerScript::drawSource(const std::string&) {
+    return platform().random;
 }
 
 void PlayerScript::swapCards(const std::string& cardInHand) {

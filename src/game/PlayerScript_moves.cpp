@@ -76,7 +76,8 @@ void PlayerScript::playerClicked(ObjectHandle cardName) {
     bool anyFree = false;
     for (int i = 0; i < static_cast<int>(cards().size()); ++i) {
         const Cards& record = cards()[i];
-        if (record.cardName != state.cname || record.status == "S" || record.status == "R")
+        if (record.cardName != state.cname || record.status == "S" || record.status == "R" ||
+            !highlightable(i))
             continue;
         ObjectHandle cell = cellObject(i);
         if (!cell) continue;
@@ -93,6 +94,10 @@ void PlayerScript::playerClicked(ObjectHandle cardName) {
     }
     // A dead card is replaced, but only in the human's own turn.
     if (!anyFree && state.currentPlayer == "player1") swapCards(cardName.name());
+}
+
+bool PlayerScript::highlightable(int) const {
+    return true;
 }
 
 void PlayerScript::cellTap(ObjectHandle x) {

@@ -79,6 +79,7 @@ void PlayerScript::init() {
     p1Image.setImage("Extra/seq_icon" + state.pAvatar);
     state.randomMode = store.getString(keys::kRandom, state.randomMode);
     state.sound = store.getString(keys::kSound, "on");
+    settingsRead();
 
     // Chips, and silence for the sounds that play by themselves.
     changeChips();

@@ -14,11 +14,13 @@
 #include "game/PlayerScript.h"
 #include "game/WinnerAnimation.h"
 #include "layouts/LevelSelectionLayout.h"
-#include "layouts/MainGameLayout.h"
 #include "layouts/ProfileLayout.h"
 #include "layouts/StoreLayout.h"
 #include "modes/LevelSelectionScript.h"
 #include "layouts/MainMenuLayout.h"
+#include "layouts/DemoMainGameLayout.h"
+#include "layouts/MainGameLayout.h"
+#include "modes/DemoPlayerScript.h"
 
 namespace jl {
 
@@ -45,6 +47,10 @@ void registerScreens(ScreenHost& host) {
     host.registerScreen("Profile", {buildProfile, {component<profileScript>()}});
     host.registerScreen("LevelSelection",
                         {buildLevelSelection, {component<LevelSelectionScript>()}});
+    // The tutorial leaves without an ad, so its screen places no ad controller.
+    host.registerScreen("DemoMainGame", {buildDemoMainGame,
+                                         {component<CardsDatabase>(), component<DemoPlayerScript>(),
+                                          component<WinnerAnimation>()}});
 }
 
 }  // namespace jl

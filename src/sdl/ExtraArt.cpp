@@ -706,6 +706,42 @@ void stars(Image& image, FontSet&) {
     }
 }
 
+// The tutorial's pointing hand: a gloved hand from above, its index finger pointing down at the
+// bottom middle of the picture.
+void demoHand(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    float w = a.w, h = a.h, x = a.cx;
+    Shape finger = roundedRect(x, h * 0.67f, w * 0.12f, h * 0.3f, w * 0.12f);
+    Shape palm = roundedRect(x + w * 0.08f, h * 0.33f, w * 0.3f, h * 0.17f, w * 0.14f);
+    Shape knuckles = unite(circle(x + w * 0.17f, h * 0.5f, w * 0.1f),
+                           circle(x + w * 0.33f, h * 0.46f, w * 0.09f));
+    Shape thumb = segment(x - w * 0.24f, h * 0.28f, x - w * 0.1f, h * 0.5f, w * 0.13f);
+    Shape hand = unite(unite(finger, palm), unite(knuckles, thumb));
+    image.fill(grow(hand, std::max(1.5f, a.m * 0.06f)), rgb(0x1b1b1b));
+    image.fill(hand, [&](float, float y) { return mix(rgb(0xffffff), rgb(0xf3e3c6), y / h); });
+    image.stroke(knuckles, std::max(1.0f, a.m * 0.02f), rgb(0x8a7a60));
+    Shape cuff = roundedRect(x + w * 0.08f, h * 0.12f, w * 0.32f, h * 0.08f, w * 0.05f);
+    image.fill(grow(cuff, std::max(1.0f, a.m * 0.04f)), rgb(0x1b1b1b));
+    image.fill(cuff, rgb(0x1e88e5));
+}
+
+// The ring round a cell the tutorial points at: a bright band with a dark edge on both sides, so
+// that it stands out on any card.
+void demoRing(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    float r = a.m * 0.42f;
+    image.stroke(circle(a.cx, a.cy, r), std::max(3.0f, a.m * 0.11f), rgb(0x1b1b1b));
+    image.stroke(circle(a.cx, a.cy, r), std::max(2.0f, a.m * 0.07f), rgb(0xffd000));
+}
+
+// The tutorial's hint boxes: light, with a dark edge.
+void hintPanel(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    image.fill(whole(a, 0.12f), rgb(0x1b1b1b));
+    verticalGradient(image, grow(whole(a, 0.12f), -std::max(2.0f, a.m * 0.03f)), rgb(0xfffbe6),
+                     rgb(0xffeeb0));
+}
+
 struct ExtraPainter {
     std::string_view name;
     void (*paint)(Image&, FontSet&);
@@ -714,7 +750,7 @@ struct ExtraPainter {
     float sameAcross = 0;
 };
 
-constexpr std::array<ExtraPainter, 72> kExtras{{
+constexpr std::array<ExtraPainter, 75> kExtras{{
     {"board", board, 0.07f},
     {"panel", panel, 0.11f},
     {"button", button, 0.5f},
@@ -787,6 +823,9 @@ constexpr std::array<ExtraPainter, 72> kExtras{{
     {"dayBlur", dayBlur},
     {"maskDouble", maskDouble, 0.5f},
     {"stars", stars},
+    {"demoHand", demoHand},
+    {"demoRing", demoRing},
+    {"hintPanel", hintPanel, 0.13f},
 }};
 
 }  // namespace

@@ -19,7 +19,7 @@ struct UsageError {
 const std::set<std::string>& allowedOptions(const std::string& command) {
     static const std::set<std::string> play{
         "--matches", "--seed", "--players",  "--difficulty", "--random-mode", "--dt",
-        "--check",   "--json", "--data-dir", "--record",     "--hash"};
+        "--check",   "--json", "--data-dir", "--record",     "--hash",        "--mode"};
     static const std::set<std::string> script{"--data-dir", "--check", "--record", "--hash"};
     static const std::set<std::string> replay{"--check", "--record", "--hash"};
     static const std::set<std::string> monkey{"--frames", "--seed", "--data-dir",
@@ -77,7 +77,12 @@ CliOptions parse(const std::vector<std::string>& args) {
             }
         } else if (arg == "--random-mode")
             options.randomMode = true;
-        else if (arg == "--dt") {
+        else if (arg == "--mode") {
+            options.mode = value();
+            if (!isPlayMode(options.mode))
+                throw UsageError{"--mode takes " + playModeNames() + ", not \"" + options.mode +
+                                 "\""};
+        } else if (arg == "--dt") {
             std::string text = value();
             auto seconds = parseNumber(text);
             if (!seconds || *seconds <= 0 || *seconds > 1)

@@ -17,6 +17,7 @@ struct CliOptions {
     int players = 2;
     std::string difficulty = "medium";
     bool randomMode = false;
+    std::string mode = "match";  // play: one of the play modes (PlayCommand.cpp)
     float deltaTime = 1.0f / 60.0f;
     bool check = false;
     bool json = false;
@@ -30,6 +31,9 @@ struct CliOptions {
 int runCli(int argc, char** argv);
 
 int runPlay(const CliOptions& options);
+// The names of play's modes, and whether a name is one of them.
+bool isPlayMode(const std::string& name);
+std::string playModeNames();
 int runScript(const CliOptions& options);
 int runReplay(const CliOptions& options);
 int runMonkeyCommand(const CliOptions& options);

@@ -10,8 +10,8 @@ void printHelp() {
 
 USAGE
   jackline-sim play --matches N --seed S [--players 2|3] [--difficulty easy|medium|hard]
-                    [--random-mode] [--dt SECONDS] [--check] [--json] [--data-dir DIR]
-                    [--record FILE] [--hash]
+                    [--random-mode] [--mode match|tutorial] [--dt SECONDS] [--check]
+                    [--json] [--data-dir DIR] [--record FILE] [--hash]
   jackline-sim script FILE [--data-dir DIR] [--check] [--record FILE] [--hash]
   jackline-sim replay FILE [--check] [--record FILE] [--hash]
   jackline-sim monkey --frames N --seed S [--data-dir DIR] [--record FILE] [--hash]
@@ -40,6 +40,12 @@ COMMANDS
            Prints one line per match:
              match K seed S result won|wonlost|lost|draw|stalled winner W seq P1 P2 P3
              turns T frames F
+           With --mode tutorial it plays whole tutorials of "DemoMainGame" instead: it writes
+           "Seq Singleopponent", "Seq Singledifficulty" and "Seq Random" = "N" (the tutorial
+           plays one opponent at "medium" whatever they hold), taps "tutoPlay" and then
+           follows the pointers only: the hand slot a shown pointer stands over, then the
+           ringed cell of a Jack or corner turn, or else the cell under the bouncing arrow.
+           A turn whose pointers lead nowhere, or whose move is refused, is "stalled".
            then the summary: wins, losses and draws per side, mean turns, matches per
            second of wall time and CPU milliseconds per match. --json prints all of it as
            one JSON document instead.
@@ -64,6 +70,7 @@ OPTIONS
   --seed S           the random source's seed (play: of the first match)
   --players 2|3      the number of players, the human included (default 2)
   --difficulty D     easy, medium or hard (default medium)
+  --mode M           what play plays: match (the standard match, default) or tutorial
   --random-mode      play in random mode (turn countdown, think times of 1 to 14 s, coins)
   --dt SECONDS       the frame time (default 1/60)
   --frames N         frames to run (monkey)

@@ -9,6 +9,7 @@
 #include "Cli.h"
 #include "Play.h"
 #include "Run.h"
+#include "TutorialPlay.h"
 
 namespace jl::sim {
 namespace {
@@ -24,7 +25,49 @@ std::string winnerOf(const MatchReport& report) {
     return "-";
 }
 
+// What play can play: the screen it opens, how one match of it is played, and the player count
+// it always plays with (0: the one asked for).
+struct PlayMode {
+    std::string_view name;
+    std::string_view screen;
+    MatchReport (*play)(Driver&, HumanBot&, const PlaySettings&, int, std::uint64_t);
+    int fixedPlayers;
+};
+
+MatchReport playTutorialMode(Driver& driver, HumanBot&, const PlaySettings& settings, int number,
+                             std::uint64_t seed) {
+    return playTutorial(driver, settings, number, seed);
+}
+
+constexpr PlayMode kPlayModes[] = {
+    {"match", "MainGame", playMatch, 0},
+    {"tutorial", "DemoMainGame", playTutorialMode, 2},
+};
+
+const PlayMode& playMode(const std::string& name) {
+    for (const PlayMode& mode : kPlayModes) {
+        if (mode.name == name) return mode;
+    }
+    return kPlayModes[0];
+}
+
 }  // namespace
+
+bool isPlayMode(const std::string& name) {
+    for (const PlayMode& mode : kPlayModes) {
+        if (mode.name == name) return true;
+    }
+    return false;
+}
+
+std::string playModeNames() {
+    std::string names;
+    for (const PlayMode& mode : kPlayModes) {
+        if (!names.empty()) names += ", ";
+        names += mode.name;
+    }
+    return names;
+}
 
 int runPlay(const CliOptions& options) {
     Run run(options, options.check, true);
@@ -37,18 +80,21 @@ int runPlay(const CliOptions& options) {
     settings.difficulty = options.difficulty;
     settings.randomMode = options.randomMode;
     settings.deltaTime = options.deltaTime;
-    if (!run.session().host().hasScreen("MainGame")) {
-        std::cerr << "jackline-sim: this build has no MainGame screen\n";
+    const PlayMode& mode = playMode(options.mode);
+    const std::string screen(mode.screen);
+    if (!run.session().host().hasScreen(screen)) {
+        std::cerr << "jackline-sim: this build has no " << screen << " screen\n";
         return 2;
     }
+    const int players = mode.fixedPlayers ? mode.fixedPlayers : options.players;
 
     const auto wallStart = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
     std::vector<MatchReport> reports;
     std::map<std::string, SideCounts> sides;
     const std::vector<std::string> sideNames =
-        options.players == 3 ? std::vector<std::string>{"player1", "player2", "player3"}
-                             : std::vector<std::string>{"player1", "player2"};
+        players == 3 ? std::vector<std::string>{"player1", "player2", "player3"}
+                     : std::vector<std::string>{"player1", "player2"};
     for (const auto& name : sideNames) sides[name];
     long long turns = 0;
     int stalled = 0;
@@ -56,7 +102,7 @@ int runPlay(const CliOptions& options) {
     for (int number = 1; number <= options.matches; ++number) {
         std::uint64_t seed = options.seed + static_cast<std::uint64_t>(number - 1);
         HumanBot bot(seed);
-        MatchReport report = playMatch(run.driver(), bot, settings, number, seed);
+        MatchReport report = mode.play(run.driver(), bot, settings, number, seed);
         turns += report.turns;
         if (report.stalled) ++stalled;
         std::string winner = winnerOf(report);
@@ -104,7 +150,8 @@ int runPlay(const CliOptions& options) {
             sideJson[name] = {{"wins", side.wins}, {"losses", side.losses}, {"draws", side.draws}};
         }
         nlohmann::json document = {{"settings",
-                                    {{"players", options.players},
+                                    {{"mode", options.mode},
+                                     {"players", options.players},
                                      {"difficulty", options.difficulty},
                                      {"randomMode", options.randomMode},
                                      {"dt", options.deltaTime},

@@ -53,6 +53,9 @@ void chooseOpponents(Driver& driver, int players, float deltaTime) {
 // for here: its writes are made in its order and the match opens).
 void startFromMenu(Driver& driver, const PlaySettings& settings, std::uint64_t seed) {
     const float dt = settings.deltaTime;
+    // The player of these matches has finished the tutorial, so the welcome does not lead there.
+    if (driver.store().getString(keys::kDemo) != "Yes")
+        driver.storeText(std::string(keys::kDemo), "Yes");
     driver.open("MainMenu");
     pause(driver, 2, dt);
     clearMenu(driver, dt);

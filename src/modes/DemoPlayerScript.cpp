@@ -1,0 +1,245 @@
+// The tutorial match: the standard match with the script's draws, its gating and its pointers.
+#include "modes/DemoPlayerScript.h"
+
+#include <algorithm>
+
+#include "game/Board.h"
+#include "game/MatchRules.h"
+#include "platform/Platform.h"
+#include "platform/SettingsStore.h"
+#include "state/StoredKeys.h"
+
+namespace jl {
+
+namespace {
+
+template <std::size_t N>
+int scriptedDraw(const std::array<int, N>& table, int& count) {
+    const int n = count++;
+    return n >= 0 && n < static_cast<int>(N) ? table[n] : demo::kDrawnPastTheEnd;
+}
+
+bool isScriptedCell(std::string_view name) {
+    return std::find(demo::kScriptedCells.begin(), demo::kScriptedCells.end(), name) !=
+           demo::kScriptedCells.end();
+}
+
+// What each turn of the script teaches, turn 1 first.
+constexpr std::array<std::string_view, demo::kPointedTurns> kStepHints{
+    "Tap the card the hand points at. The cell that shows the same card lights up: tap it to "
+    "place your chip there.",
+    "Your opponent has played too. Go on building your column: tap the pointed card, then its "
+    "lit cell.",
+    "Three in a column. Five chips in a row, a column or a diagonal make a SEQUENCE.",
+    "Four in a column: one more chip and your first sequence is done.",
+    "Place the fifth chip to complete your first sequence. Two sequences win the match.",
+    "A one-eyed Jack removes an opponent's chip that is not part of a sequence. Tap the Jack, "
+    "then the chip the hand points at.",
+    "The corner card goes on a free corner. A corner and the next three cells out from it make "
+    "a sequence too.",
+    "Build out from your corner along the diagonal: tap the pointed card, then its lit cell.",
+    "Two chips from the corner. One more after this one completes the line.",
+    "A two-eyed Jack places your chip on any free cell. Tap it, then the cell the hand points "
+    "at to win!",
+};
+
+}  // namespace
+
+#define JL_BIND(field) field = bind(#field)
+
+DemoPlayerScript::DemoPlayerScript(ScreenContext& context) : PlayerScript(context) {}
+
+void DemoPlayerScript::created() {
+    PlayerScript::created();
+    JL_BIND(tutorialScreen), JL_BIND(introDetail), JL_BIND(demoHandMain);
+    JL_BIND(demoHand1), JL_BIND(demoHand2), JL_BIND(demoHand3), JL_BIND(demoHand4);
+    JL_BIND(demoHand5), JL_BIND(demoHand6), JL_BIND(demoHand7);
+    JL_BIND(bonusCardImage), JL_BIND(demoStepText);
+}
+
+#undef JL_BIND
+
+void DemoPlayerScript::start() {
+    PlayerScript::start();
+    demoHandPosition(true);
+    tutorialScreen.show();
+}
+
+// The script's draws and cells hold only against one opponent at "medium", whatever the main
+// menu stored for the ordinary match.
+void DemoPlayerScript::settingsRead() {
+    state.randomMode = "N";
+    state.difficultyLevel = "medium";
+    state.totalPlayers = 2;
+}
+
+// The tutorial keeps the chips of its layout: the selected design does not apply.
+void DemoPlayerScript::changeChips() {}
+
+Random& DemoPlayerScript::drawSource(const std::string& player) {
+    if (player == "player1") return humanDraws_;
+    return computerDraws_;
+}
+
+int DemoPlayerScript::demoPlayerPickup() {
+    return scriptedDraw(demo::kPlayerDraws, demoPlayerCount);
+}
+
+int DemoPlayerScript::demoCmpPickup() {
+    return scriptedDraw(demo::kComputerDraws, demoCmpCount);
+}
+
+int DemoPlayerScript::selectableSlot() const {
+    const int step = demoShowCount;
+    if (step < 1 || step > static_cast<int>(demo::kSelectableSlot.size())) return -1;
+    return demo::kSelectableSlot[step - 1];
+}
+
+std::string DemoPlayerScript::stepHint() const {
+    if (demoShowCount < 1 || demoShowCount > demo::kPointedTurns) return "";
+    return std::string(kStepHints[demoShowCount - 1]);
+}
+
+void DemoPlayerScript::demoHandPosition(bool showHandCards) {
+    if (!showHandCards) {
+        demoHandMain.hide();
+        for (ObjectHandle* pointer :
+             {&demoHand1, &demoHand2, &demoHand3, &demoHand4, &demoHand5, &demoHand6, &demoHand7}) {
+            pointer->hide();
+        }
+        return;
+    }
+    if (demoShowCount < 1 || demoShowCount > demo::kPointedTurns) return;
+    demoHandMain.show();
+    demoStepText.setText(stepHint());
+    // The hand slot of the turn; the Jacks' and the corner card's turns point at a cell too.
+    ObjectHandle* slots[] = {&demoHand1, &demoHand2, &demoHand3, &demoHand4, &demoHand5};
+    slots[selectableSlot()]->show();
+    if (demoShowCount == 6) demoHand6.show();
+    if (demoShowCount == 7) bonusCardImage.show();
+    if (demoShowCount == 10) demoHand7.show();
+}
+
+void DemoPlayerScript::changePlayer(const std::string& playerNow) {
+    const std::string before = state.currentPlayer;
+    PlayerScript::changePlayer(playerNow);
+    if (state.currentPlayer == before || matchDecided()) return;  // the match ended instead
+    if (state.currentPlayer == "player1") {
+        ++demoShowCount;
+        demoHandPosition(true);
+    } else if (state.remainingCardsCount > 0) {
+        demoHandPosition(false);
+    }
+}
+
+bool DemoPlayerScript::highlightable(int index) const {
+    return std::find(demo::kHighlightedCells.begin(), demo::kHighlightedCells.end(), index) !=
+           demo::kHighlightedCells.end();
+}
+
+int& DemoPlayerScript::seqCountOf(const std::string& pname) {
+    if (pname == "player2") return state.seqP2;
+    if (pname == "player3") return state.seqP3;
+    return state.seqP1;
+}
+
+// One chip that completes two lines at once counts one sequence; both lines still animate.
+void DemoPlayerScript::sequenceCheck(const std::string& pname) {
+    const bool known = pname == "player1" || pname == "player2" || pname == "player3";
+    const int before = known ? seqCountOf(pname) : 0;
+    PlayerScript::sequenceCheck(pname);
+    if (known && seqCountOf(pname) > before + 1) seqCountOf(pname) = before + 1;
+}
+
+void DemoPlayerScript::findWinner() {
+    SettingsStore& store = platform().store;
+    // The statistics, the finished tutorial and the balance are one change.
+    StoreBatch batch(store);
+    PlayerScript::findWinner();
+    const bool won =
+        state.winner == "player1" || state.winner == "player2" || state.winner == "player3";
+    if (!won) return;
+    if (state.winner == "player1") winnerText.setText("YOU WON");
+    store.setString(keys::kDemo, "Yes");
+    store.setInt(keys::kPlayerCoins, demo::kFinishedBalance);
+    winnerAnim.playAnimation("winnerTrophy");
+    demoHandPosition(false);
+    bonusCardImage.hide();
+}
+
+void DemoPlayerScript::tap(ObjectHandle control) {
+    using namespace controls;
+    const std::string name = control.name();
+    if (name.starts_with(kHandSlotPrefix)) {
+        handCardTap(control);
+    } else if (control.tag() == kBoardCardTag) {
+        boardTap(control);
+    } else if (name == kQuitYes || name == kExitGame || name == kQuitNo || name == kQuitCancel) {
+        // The tutorial is left only from its end panel.
+        tapSound();
+    } else if (name == kWonCancel || name == kCloseButtonGO || name == kWonReplay ||
+               name == kReplayButtonGO) {
+        DelayedLoad("MainMenu");
+    } else if (name == kTutoPlay) {
+        tutorialScreen.hide();
+        introDetail.show();
+    }
+}
+
+void DemoPlayerScript::handCardTap(ObjectHandle control) {
+    const int slot = slotOfObjectName(control.name());
+    if (slot < 0 || slot != selectableSlot()) {
+        tapSound();
+        return;
+    }
+    if (demoShowCount == 1 && introDetail.isShown()) introDetail.hide();
+    const std::string card = cardShownBy(control.name());
+    if (card == "j1")
+        demoHand1.hide();
+    else if (card == "j2")
+        demoHand5.hide();
+    else if (card == "j")
+        demoHand2.hide();
+    else
+        demoHandPosition(false);
+    cardSelection(control);
+}
+
+void DemoPlayerScript::boardTap(ObjectHandle control) {
+    if (state.currentPlayer != "player1" || state.cname.empty() || state.winner != "NA" ||
+        state.p1Played) {
+        return;
+    }
+    if (!isScriptedCell(control.name())) {
+        reshowSelection();
+        return;
+    }
+    const std::string selected = state.cname;
+    cellTap(control);
+    if (!state.p1Played) return;  // a mismatch or a refused move: the pointers stay
+    if (selected == "j1")
+        demoHand6.hide();
+    else if (selected == "j2")
+        demoHand7.hide();
+    else if (selected == "j")
+        bonusCardImage.hide();
+}
+
+void DemoPlayerScript::reshowSelection() {
+    clearSelection();
+    if (state.cardSelectedMain != kNone) playerClicked(cellObject(state.cardSelectedMain));
+    state.arrowTimer.restart();
+    if (state.cardClicked >= 0) {
+        borderObject(state.cardClicked).show();
+        state.borderSlot = state.cardClicked;
+    }
+}
+
+std::optional<std::string> DemoPlayerScript::field(std::string_view name) const {
+    if (name == "demoShowCount") return std::to_string(demoShowCount);
+    if (name == "demoPlayerCount") return std::to_string(demoPlayerCount);
+    if (name == "demoCmpCount") return std::to_string(demoCmpCount);
+    return PlayerScript::field(name);
+}
+
+}  // namespace jl
