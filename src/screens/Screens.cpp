@@ -4,11 +4,14 @@
 #include <memory>
 
 #include "ads/InterstitialScript.h"
+#include "ads/RewardedAds.h"
 #include "app/ScreenHost.h"
 #include "game/CardsDatabase.h"
 #include "game/PlayerScript.h"
 #include "game/WinnerAnimation.h"
 #include "layouts/MainGameLayout.h"
+#include "layouts/RandomPlayerLayout.h"
+#include "modes/RandomPlayer.h"
 
 namespace jl {
 
@@ -25,6 +28,9 @@ void registerScreens(ScreenHost& host) {
                         {buildMainGame,
                          {component<CardsDatabase>(), component<PlayerScript>(),
                           component<WinnerAnimation>(), component<InterstitialScript>()}});
+    // The out-of-coins panel carries the rewarded ad.
+    host.registerScreen("RandomPlayer",
+                        {buildRandomPlayer, {component<randomPlayer>(), component<RewardedAds>()}});
 }
 
 }  // namespace jl
