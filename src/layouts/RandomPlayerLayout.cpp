@@ -49,9 +49,11 @@ void buildNoCoins(Scene& scene, ObjectHandle root) {
     scene.add(blocker("noCoinsBlocker"), panel);
     scene.add(canvas("noCoinsPanel", 540, 960, 880, 820, "Extra/panel"), panel);
     scene.add(withText(canvas("noCoinsTitle", 540, 660, 780, 100), "Not enough coins", 68), panel);
-    scene.add(withText(canvas("noCoinsMessage", 540, 790, 760, 130),
-                       "A match needs 500 coins. Watch a video to get 2000 coins.", 44),
+    scene.add(withText(canvas("noCoinsMessage", 540, 770, 760, 60), "A match needs 500 coins.", 46),
               panel);
+    scene.add(
+        withText(canvas("noCoinsOffer", 540, 840, 760, 60), "Watch a video for 2000 coins.", 42),
+        panel);
     scene.add(canvas("noCoinsPicture", 540, 990, 360, 230, "Extra/coins2000"), panel);
     scene.add(button("cancelCoins", 340, 1230, "CANCEL"), panel);
     scene.add(button("getCoins", 740, 1230, "WATCH AD"), panel);

@@ -52,6 +52,16 @@ Look lookOf(std::string_view animation, float time, float length, float size, fl
             look.scale = 1 + 0.4f * q;
             look.alpha = 1 - q;
         }
+    } else if (animation == "rewardPop") {
+        float p = clamp01(time / length);
+        look.scale = 0.3f + 0.7f * easeOutBack(p);
+        look.alpha = clamp01(p * 3);
+    } else if (animation == "treasureOpen") {
+        // A jump and a wobble, as if the chest sprang open.
+        float p = clamp01(time / length);
+        look.scale = 1 + 0.25f * std::sin(pi * p) * (1 - p);
+        look.up = (size > 0 ? size * 0.15f : screenHeight * 0.02f) *
+                  std::abs(std::sin(2 * pi * p)) * (1 - p);
     } else {
         look.known = false;
     }
