@@ -83,9 +83,10 @@ void buildRandomPlayer(Scene& scene) {
     scene.add(withSound(canvas("clickSoundRef", 540, 960), "tap"), root);
 
     buildPlayers(scene, root);
-    scene.add(control(canvas("backButton", 90, 90, 120, 120, "Extra/back")), root);
     buildNoCoins(scene, root);
     buildConnectionLost(scene, root);
+    // Above both panels: the way back is open whatever the screen waits for.
+    scene.add(control(canvas("backButton", 90, 90, 120, 120, "Extra/back")), root);
 }
 
 }  // namespace jl

@@ -18,7 +18,8 @@ std::string formatDelta(float deltaTime) {
 
 Recorder::Recorder(std::ostream& out) : out_(out) {
     out_ << "jackline-sim-record 1\n"
-         << "# frame command: seed, random, store, open, frames N DT, tap, setup, screen, end\n";
+         << "# frame command: seed, random, store, net, open, frames N DT, tap, setup, screen, "
+            "end\n";
 }
 
 Recorder::~Recorder() {
@@ -146,6 +147,11 @@ ReplayOutcome runLine(const LogLine& line, Driver& driver) {
     } else if (command == "tap") {
         if (args != 1) return malformed(line.number, "tap takes one name");
         driver.tap(arg(0));
+    } else if (command == "net") {
+        if (args != 1 || (arg(0) != "on" && arg(0) != "off"))
+            return malformed(line.number, "net takes on or off");
+        std::string problem = driver.network(arg(0) == "on");
+        if (!problem.empty()) return malformed(line.number, problem);
     } else if (command == "chip" || command == "free" || command == "hand" || command == "turn") {
         std::string problem;
         if (command == "chip" && args == 3 && integer(0)) {

@@ -89,6 +89,9 @@ std::string checkCommand(const Command& c) {
         }
     } else if (c.name == "turn") {
         if (n != 1 || !isPlayer(c.args[0].value)) return "turn takes player1, player2 or player3";
+    } else if (c.name == "net") {
+        if (n != 1 || (c.args[0].value != "on" && c.args[0].value != "off"))
+            return "net takes on or off";
     } else if (c.name == "print") {
         return checkQuery(c.args);
     } else if (c.name == "expect") {
@@ -150,6 +153,8 @@ ScenarioOutcome runCommand(const Command& c, Driver& driver, std::ostream& out) 
         problem = driver.hand(a[0].value, indices);
     } else if (c.name == "turn") {
         problem = driver.turn(a[0].value);
+    } else if (c.name == "net") {
+        problem = driver.network(a[0].value == "on");
     } else if (c.name == "print") {
         out << answerLine(a, driver.host(), driver.store()) << "\n";
     } else if (c.name == "expect") {
