@@ -5,6 +5,7 @@
 #include <iostream>
 #include <set>
 
+#include "Play.h"
 #include "scenario/Checks.h"
 #include "scenario/Words.h"
 
@@ -18,8 +19,8 @@ struct UsageError {
 // Which options each command takes.
 const std::set<std::string>& allowedOptions(const std::string& command) {
     static const std::set<std::string> play{
-        "--matches", "--seed", "--players",  "--difficulty", "--random-mode", "--dt",
-        "--check",   "--json", "--data-dir", "--record",     "--hash"};
+        "--matches", "--seed",  "--players", "--difficulty", "--random-mode", "--mode",
+        "--dt",      "--check", "--json",    "--data-dir",   "--record",      "--hash"};
     static const std::set<std::string> script{"--data-dir", "--check", "--record", "--hash"};
     static const std::set<std::string> replay{"--check", "--record", "--hash"};
     static const std::set<std::string> monkey{"--frames", "--seed", "--data-dir",
@@ -77,7 +78,15 @@ CliOptions parse(const std::vector<std::string>& args) {
             }
         } else if (arg == "--random-mode")
             options.randomMode = true;
-        else if (arg == "--dt") {
+        else if (arg == "--mode") {
+            options.mode = value();
+            if (!findPlayMode(options.mode)) {
+                std::string names;
+                for (const PlayMode& mode : playModes())
+                    names += (names.empty() ? "" : ", ") + std::string(mode.name);
+                throw UsageError{"--mode takes one of " + names};
+            }
+        } else if (arg == "--dt") {
             std::string text = value();
             auto seconds = parseNumber(text);
             if (!seconds || *seconds <= 0 || *seconds > 1)

@@ -36,6 +36,7 @@ int runPlay(const CliOptions& options) {
     settings.players = options.players;
     settings.difficulty = options.difficulty;
     settings.randomMode = options.randomMode;
+    settings.mode = options.mode;
     settings.deltaTime = options.deltaTime;
     if (!run.session().host().hasScreen("MainGame")) {
         std::cerr << "jackline-sim: this build has no MainGame screen\n";
@@ -107,6 +108,7 @@ int runPlay(const CliOptions& options) {
                                     {{"players", options.players},
                                      {"difficulty", options.difficulty},
                                      {"randomMode", options.randomMode},
+                                     {"mode", options.mode},
                                      {"dt", options.deltaTime},
                                      {"seed", options.seed}}},
                                    {"matches", matches},

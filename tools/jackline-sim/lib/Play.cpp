@@ -28,6 +28,32 @@ void writeSettings(Driver& driver, const PlaySettings& settings, std::uint64_t s
     driver.storeText(std::string(keys::kSingleDifficulty), settings.difficulty);
 }
 
+bool leadStandard(Driver& driver, const PlaySettings& settings, std::uint64_t seed) {
+    writeSettings(driver, settings, seed);
+    driver.open("MainGame");
+    return true;
+}
+
+// The main menu stored the player count; opponent matching finds the opponent and opens the
+// match when its countdown ends. A balance below a match's 500 coins shows the out-of-coins
+// panel, and the player watches its ad.
+bool leadRandom(Driver& driver, const PlaySettings& settings, std::uint64_t) {
+    driver.storeText(std::string(keys::kSingleOpponent), std::to_string(settings.players));
+    const std::uint64_t opening = driver.screensOpened();
+    driver.open("RandomPlayer");
+    Scene* scene = driver.host().scene();
+    ObjectHandle getCoins = scene ? scene->find("getCoins") : ObjectHandle{};
+    const auto limit = static_cast<std::uint64_t>(std::ceil(60.0 / settings.deltaTime));
+    const auto tapEvery = static_cast<std::uint64_t>(std::ceil(0.5 / settings.deltaTime));
+    for (std::uint64_t f = 0; f < limit; ++f) {
+        if (driver.screensOpened() != opening + 1)
+            return driver.host().currentScreen() == "MainGame";
+        if (f % tapEvery == tapEvery - 1 && getCoins.isActiveInHierarchy()) driver.tap("getCoins");
+        driver.frame(settings.deltaTime);
+    }
+    return false;
+}
+
 // The store's count of lost matches in the statistics set of the match's mode.
 int lostCount(Driver& driver, bool randomMode) {
     return driver.store().getInt(randomMode ? keys::kPlayerLostOn : keys::kPlayerLostOf, 0);
@@ -35,17 +61,43 @@ int lostCount(Driver& driver, bool randomMode) {
 
 }  // namespace
 
+const std::vector<PlayMode>& playModes() {
+    static const std::vector<PlayMode> modes{
+        {"standard",
+         "the main menu's difficulty choice opens \"MainGame\" (with --random-mode: "
+         "as opponent matching writes its settings)",
+         leadStandard},
+        {"random", "\"RandomPlayer\" finds the opponent and opens \"MainGame\" after its countdown",
+         leadRandom},
+    };
+    return modes;
+}
+
+const PlayMode* findPlayMode(std::string_view name) {
+    for (const PlayMode& mode : playModes()) {
+        if (mode.name == name) return &mode;
+    }
+    return nullptr;
+}
+
 MatchReport playMatch(Driver& driver, HumanBot& bot, const PlaySettings& settings, int number,
                       std::uint64_t seed) {
     MatchReport report;
     report.number = number;
     report.seed = seed;
     driver.seed(seed);
-    writeSettings(driver, settings, seed);
     bot.reset();
-    const int lostBefore = lostCount(driver, settings.randomMode);
+    const PlayMode* mode = findPlayMode(settings.mode);
+    const bool randomMode = settings.randomMode || settings.mode == "random";
+    const int lostBefore = lostCount(driver, randomMode);
     const std::uint64_t firstFrame = driver.host().frameCount();
-    driver.open("MainGame");
+    if (!mode || !mode->lead(driver, settings, seed)) {
+        report.frames = driver.host().frameCount() - firstFrame;
+        report.stalled = true;
+        report.result = "stalled";
+        report.winner = "-";
+        return report;
+    }
 
     Scene* scene = driver.host().scene();
     ObjectHandle gameOverPanel = scene ? scene->find("gameOverAnim") : ObjectHandle{};
@@ -87,7 +139,7 @@ MatchReport playMatch(Driver& driver, HumanBot& bot, const PlaySettings& setting
         report.result = "won";
     } else if (winnerAtEnd == "player2" || winnerAtEnd == "player3") {
         report.result = "wonlost";
-    } else if (lostCount(driver, settings.randomMode) > lostBefore) {
+    } else if (lostCount(driver, randomMode) > lostBefore) {
         report.result = "lost";  // the bot never quits: a missed turn
     } else {
         report.result = "draw";
