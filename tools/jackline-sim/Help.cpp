@@ -10,7 +10,8 @@ void printHelp() {
 
 USAGE
   jackline-sim play --matches N --seed S [--players 2|3] [--difficulty easy|medium|hard]
-                    [--random-mode] [--dt SECONDS] [--check] [--json] [--data-dir DIR]
+                    [--random-mode] [--mode standard|random] [--dt SECONDS] [--check] [--json]
+                    [--data-dir DIR]
                     [--record FILE] [--hash]
   jackline-sim script FILE [--data-dir DIR] [--check] [--record FILE] [--hash]
   jackline-sim replay FILE [--check] [--record FILE] [--hash]
@@ -23,7 +24,12 @@ COMMANDS
            "Seq Random" = "N"); with --random-mode as opponent matching writes them
            ("Seq Singleopponent", then "Seq OppoAvatar", "Seq OppoName", "Seq Random" = "Y",
            "Seq Singledifficulty"). Match k is seeded with S + k - 1, so
-           `play --matches 1 --seed S+k-1` plays it again alone. The human side is a bot that
+           `play --matches 1 --seed S+k-1` plays it again alone. With --mode random a match
+           starts at "RandomPlayer" instead: the player count is written, the screen finds
+           the opponent and stores it, and its countdown opens "MainGame". A balance below
+           500 coins shows the out-of-coins panel; the bot taps "getCoins" every 0.5 s until
+           the ad has paid. The balance carries over from match to match, as it does for a
+           player. The human side is a bot that
            acts through taps only: it taps a hand card, waits a few frames, taps one of the
            highlighted cells (preferring cells that extend its own lines), exchanges dead
            cards, plays a two-eyed Jack to complete a line and a one-eyed Jack against a line
@@ -56,7 +62,10 @@ OPTIONS
   --seed S           the random source's seed (play: of the first match)
   --players 2|3      the number of players, the human included (default 2)
   --difficulty D     easy, medium or hard (default medium)
-  --random-mode      play in random mode (turn countdown, think times of 1 to 14 s, coins)
+  --random-mode      play in random mode (turn countdown, think times of 1 to 14 s, coins),
+                     writing the settings opponent matching would write
+  --mode M           how each match begins: standard (the main menu's choice, the default)
+                     or random (through the opponent matching screen "RandomPlayer")
   --dt SECONDS       the frame time (default 1/60)
   --frames N         frames to run (monkey)
   --check            after every frame check: no catalogue index sits in two hand slots;
@@ -94,6 +103,7 @@ SCRIPT LANGUAGE
                                an index held by another slot is first taken out of it; for
                                player1 card1..card5 show those cards (hidden where empty)
     turn PLAYER                setup: the turn passes to PLAYER as a turn change does
+    net on|off                 the device's network becomes reachable or unreachable
     print Q                    prints the answer line of query Q
     expect Q ANSWER            fails unless the answer line of Q is exactly "Q ANSWER"
   Queries and their answer lines:
@@ -124,6 +134,7 @@ RECORD FORMAT (version 1)
     F frames N DT            N frames of DT seconds (9 significant digits: the same float)
     F tap NAME               a tap
     F chip I OWNER S | F free I | F hand PLAYER I1..I5 | F turn PLAYER     test setup
+    F net on|off             the device's network was switched
     F screen SCREEN          a screen the game opened by itself (checked on replay)
     F end                    the end of the session
   A record cut short (no end line) is refused as malformed.
