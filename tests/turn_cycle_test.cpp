@@ -70,7 +70,8 @@ TEST(TurnCycle, ChangeTimerPassesTheTurnTwoSecondsAfterTheMove) {
     EXPECT_TRUE(s.state.thinkTimer.running);
     EXPECT_NEAR(s.state.thinkTimer.remaining, 1.0f - kFrame, 1e-5);
     EXPECT_FALSE(s.state.turnTimer.running);
-    ASSERT_TRUE(match.runUntil([&] { return s.state.changeTimer.running || s.state.jackTimer.running; }, 120));
+    ASSERT_TRUE(match.runUntil(
+        [&] { return s.state.changeTimer.running || s.state.jackTimer.running; }, 120));
     EXPECT_NEAR(match.host.time(), 3.0, 0.1);
 }
 
@@ -225,7 +226,8 @@ TEST(TurnCycle, AMissedHumanTurnLosesAfterAQuickOrASlowComputer) {
         ASSERT_NEAR(s.state.thinkTimer.remaining, static_cast<float>(think), 0.05f);
         ASSERT_TRUE(match.runUntil([&] { return s.state.currentPlayer == "player1"; }, 60 * 30));
         EXPECT_TRUE(match.object("p1Turn").isShown());
-        // The human does nothing: the marker stays while the turn is theirs, then the match is lost.
+        // The human does nothing: the marker stays while the turn is theirs, then the match is
+        // lost.
         ASSERT_TRUE(match.runUntil(
             [&] { return match.decided() || !match.object("p1Turn").isShown(); }, 60 * 20));
         EXPECT_EQ(s.state.winner, "gameOver");
@@ -294,7 +296,7 @@ TEST(TurnCycle, ReplayInRandomModeGoesToOpponentMatching) {
     match.tap("quitYes");
     ASSERT_TRUE(match.tap("replayButtonGO"));
     match.frames(1);  // sound off: no wait
-    EXPECT_EQ(match.platform.log.lines.back(), "no screen is called RandomPlayer");
+    EXPECT_EQ(match.host.currentScreen(), "RandomPlayer");
 }
 
 // With the ads object shown and an interstitial loaded, leaving waits for the ad to end.

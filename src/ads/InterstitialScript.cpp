@@ -1,8 +1,8 @@
 // The interstitial ad controller.
 #include "ads/InterstitialScript.h"
 
-#include "platform/Platform.h"
 #include "platform/Device.h"
+#include "platform/Platform.h"
 
 namespace jl {
 

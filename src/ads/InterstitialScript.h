@@ -3,8 +3,9 @@
 
 #include <string>
 
-#include "platform/Component.h"
+#include "ads/AdIdentifiers.h"
 #include "platform/AdService.h"
+#include "platform/Component.h"
 
 namespace jl {
 
@@ -21,8 +22,8 @@ class InterstitialScript : public Component,
     std::string _androidAdUnitId = "Interstitial_Android";
     std::string _iOsAdUnitId = "Interstitial_iOS";
     std::string _adUnitId;
-    std::string androidGameID = "jackline-android";
-    std::string iphoneGameID = "jackline-ios";
+    std::string androidGameID = ads::kAndroidGameID;
+    std::string iphoneGameID = ads::kIphoneGameID;
     std::string gameID;
     bool testMode = false;
     // "NA", "loading", "loaded", "failed", "displaying", "complete"; read by the match screens.

@@ -37,6 +37,8 @@ class Device {
     virtual bool backKeyPressed() const = 0;
     virtual void quit() = 0;
     virtual void openUrl(const std::string& url) = 0;
+    // Tests and tools switch the network of a device that lets them; false when it does not.
+    virtual bool setNetworkForTesting(bool) { return false; }
 };
 
 // A device whose every answer a test or tool sets.
@@ -66,6 +68,10 @@ class HeadlessDevice : public Device {
     bool backKeyPressed() const override { return backKey; }
     void quit() override { ++quits; }
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+    bool setNetworkForTesting(bool reachable) override {
+        network = reachable ? Reachability::ViaLocalArea : Reachability::NotReachable;
+        return true;
+    }
 };
 
 }  // namespace jl

@@ -9,6 +9,18 @@ namespace jl {
 
 // ---- Scene ----
 
+namespace {
+// Animation names are a few letters: compared in place, which costs less than a library call
+// for every moving object in every frame.
+bool sameShortText(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+}  // namespace
+
 Scene::Scene(Sound* sound, Log* log, std::uint32_t serial)
     : sound_(sound), log_(log), serial_(serial) {}
 
@@ -132,9 +144,10 @@ void Scene::advance(float deltaTime) {
         ++i;
         if (!object.playingAnimation.empty()) {
             object.animationTime += deltaTime;
-            auto running = std::find_if(
-                object.animations.begin(), object.animations.end(),
-                [&](const AnimationSpec& a) { return a.name == object.playingAnimation; });
+            auto running = std::find_if(object.animations.begin(), object.animations.end(),
+                                        [&](const AnimationSpec& a) {
+                                            return sameShortText(a.name, object.playingAnimation);
+                                        });
             if (running == object.animations.end()) {
                 object.playingAnimation.clear();
             } else if (object.animationTime >= running->length) {

@@ -3,6 +3,7 @@
 
 #include "game/Hands.h"
 #include "platform/TextInput.h"
+#include "platform/Device.h"
 #include "scenario/MatchAccess.h"
 #include "scenario/Recorder.h"
 #include "scenario/StoreView.h"
@@ -212,6 +213,13 @@ std::string Driver::hand(const std::string& player, const std::array<int, 5>& in
     }
     record(line);
     match.setupHand(player, indices);
+    return {};
+}
+
+std::string Driver::network(bool reachable) {
+    if (!host_.platform().device.setNetworkForTesting(reachable))
+        return "this host's network cannot be switched";
+    record(std::string("net ") + (reachable ? "on" : "off"));
     return {};
 }
 

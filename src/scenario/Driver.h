@@ -80,6 +80,8 @@ class Driver {
     std::string freeCell(int index);
     std::string hand(const std::string& player, const std::array<int, 5>& indices);
     std::string turn(const std::string& player);
+    // Switches the device's network reachability; "" or what is wrong.
+    std::string network(bool reachable);
 
     // Screens the game opened by itself (not through open), oldest first, with the frame count
     // at the time; a replay compares them with the recording.

@@ -18,8 +18,8 @@ std::string formatDelta(float deltaTime) {
 
 Recorder::Recorder(std::ostream& out) : out_(out) {
     out_ << "jackline-sim-record 1\n"
-         << "# frame command: seed, random, store, open, frames N DT, tap, setup, key, now, ad, "
-            "screen, "
+         << "# frame command: seed, random, store, net, open, frames N DT, tap, setup, key, now, "
+            "ad, screen, "
             "end\n";
 }
 
@@ -163,6 +163,11 @@ ReplayOutcome runLine(const LogLine& line, Driver& driver) {
         } else {
             return malformed(line.number, "wrong arguments for " + command);
         }
+        if (!problem.empty()) return malformed(line.number, problem);
+    } else if (command == "net") {
+        if (args != 1 || (arg(0) != "on" && arg(0) != "off"))
+            return malformed(line.number, "net takes on or off");
+        std::string problem = driver.network(arg(0) == "on");
         if (!problem.empty()) return malformed(line.number, problem);
     } else if (command == "chip" || command == "free" || command == "hand" || command == "turn") {
         std::string problem;

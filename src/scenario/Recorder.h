@@ -7,6 +7,7 @@
 //   F random V1 V2 ...             values queued in front of the random source
 //   F store int "KEY" N            a settings store write (the store's contents at the start
 //   F store text "KEY" "VALUE"       of a session are written this way too)
+//   F net on|off                   the device's network became reachable or unreachable
 //   F open SCREEN                  a screen opened by the tool
 //   F frames N DT                  N frames of DT seconds ran (DT with 9 significant digits,
 //                                    which gives back the same float)

@@ -101,6 +101,9 @@ std::string checkCommand(const Command& c) {
     } else if (c.name == "ad") {
         if (n != 1 || !isAdOutcome(c.args[0].value))
             return "ad takes loaded, rewarded, skipped or failed";
+    } else if (c.name == "net") {
+        if (n != 1 || (c.args[0].value != "on" && c.args[0].value != "off"))
+            return "net takes on or off";
     } else if (c.name == "print") {
         return checkQuery(c.args);
     } else if (c.name == "expect") {
@@ -172,6 +175,8 @@ ScenarioOutcome runCommand(const Command& c, Driver& driver, std::ostream& out) 
         problem = driver.advanceHours(*parseNumber(a[0].value));
     } else if (c.name == "ad") {
         problem = driver.adOutcome(a[0].value);
+    } else if (c.name == "net") {
+        problem = driver.network(a[0].value == "on");
     } else if (c.name == "print") {
         out << answerLine(a, driver.host(), driver.store()) << "\n";
     } else if (c.name == "expect") {

@@ -5,6 +5,7 @@
 
 #include "ads/InterstitialScript.h"
 #include "ads/RewardedAdsMain.h"
+#include "ads/RewardedAds.h"
 #include "app/ScreenHost.h"
 #include "frontend/CoinsStore.h"
 #include "frontend/profileScript.h"
@@ -21,6 +22,8 @@
 #include "layouts/DemoMainGameLayout.h"
 #include "layouts/MainGameLayout.h"
 #include "modes/DemoPlayerScript.h"
+#include "layouts/RandomPlayerLayout.h"
+#include "modes/RandomPlayer.h"
 
 namespace jl {
 
@@ -51,6 +54,9 @@ void registerScreens(ScreenHost& host) {
     host.registerScreen("DemoMainGame", {buildDemoMainGame,
                                          {component<CardsDatabase>(), component<DemoPlayerScript>(),
                                           component<WinnerAnimation>()}});
+    // The out-of-coins panel carries the rewarded ad.
+    host.registerScreen("RandomPlayer",
+                        {buildRandomPlayer, {component<randomPlayer>(), component<RewardedAds>()}});
 }
 
 }  // namespace jl

@@ -67,6 +67,16 @@ Look lookOf(std::string_view animation, float time, float length, float size, fl
         float p = clamp01(time / length);
         look.scale = p < 0.2f ? 0.6f + 0.4f * easeOutBack(p / 0.2f) : 1;
         look.alpha = p < 0.1f ? p / 0.1f : (p > 0.8f ? 1 - (p - 0.8f) / 0.2f : 1);
+    } else if (animation == "rewardPop") {
+        float p = clamp01(time / length);
+        look.scale = 0.3f + 0.7f * easeOutBack(p);
+        look.alpha = clamp01(p * 3);
+    } else if (animation == "treasureOpen") {
+        // A jump and a wobble, as if the chest sprang open.
+        float p = clamp01(time / length);
+        look.scale = 1 + 0.25f * std::sin(pi * p) * (1 - p);
+        look.up = (size > 0 ? size * 0.15f : screenHeight * 0.02f) *
+                  std::abs(std::sin(2 * pi * p)) * (1 - p);
     } else {
         look.known = false;
     }

@@ -240,7 +240,7 @@ void background(Image& image, FontSet&) {
                [&](float, float y) { return mix(cloth.top, cloth.bottom, y / h); });
 }
 
-void coinStack(Image& image, FontSet& fonts, std::string_view amount) {
+void coinStack(Image& image, FontSet& fonts, std::string_view amount, bool onLight = false) {
     Area a = areaOf(image);
     float s = a.m;
     Rgba gold = rgb(0xf2b705), edge = rgb(0x9a6a00);
@@ -249,6 +249,10 @@ void coinStack(Image& image, FontSet& fonts, std::string_view amount) {
         image.fill(ellipse(a.cx, y + s * 0.04f, s * 0.3f, s * 0.12f), edge);
         image.fill(ellipse(a.cx, y, s * 0.3f, s * 0.12f), gold);
         image.stroke(ellipse(a.cx, y, s * 0.2f, s * 0.07f), std::max(1.0f, s * 0.015f), edge);
+    }
+    if (onLight) {
+        fonts.paint(image, amount, a.cx, a.h * 0.84f, s * 0.22f, rgb(0x7a4a00), true, a.w * 0.95f);
+        return;
     }
     fonts.paint(image, amount, a.cx, a.h * 0.84f, s * 0.2f, rgb(0xffffff), true, a.w * 0.9f);
     fonts.paint(image, amount, a.cx, a.h * 0.84f, s * 0.2f, rgb(0x8a5a00, 0.35f), true, a.w * 0.9f);
@@ -742,6 +746,50 @@ void hintPanel(Image& image, FontSet&) {
                      rgb(0xffeeb0));
 }
 
+void coins2000(Image& image, FontSet& fonts) {
+    coinStack(image, fonts, "+2000", true);  // shown on light panels
+}
+
+// The badge between the two players: a round shield with a crossed pair of swords' worth of
+// sparkle and the letters VS.
+void versus(Image& image, FontSet& fonts) {
+    Area a = areaOf(image);
+    image.fill(star(a.cx, a.cy, a.m * 0.5f, a.m * 0.38f, 12), rgb(0x8a5a00));
+    image.fill(star(a.cx, a.cy, a.m * 0.46f, a.m * 0.35f, 12), rgb(0xf2b705));
+    image.fill(circle(a.cx, a.cy, a.m * 0.33f), rgb(0xc62828));
+    image.stroke(circle(a.cx, a.cy, a.m * 0.33f), std::max(2.0f, a.m * 0.025f), rgb(0x7a1010));
+    fonts.paint(image, "VS", a.cx, a.cy, a.m * 0.3f, rgb(0xffffff), true, a.m * 0.6f);
+}
+
+// The stake: a wooden chest bound in gold, its lid a little open and coins showing.
+void treasureBox(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    float w = a.w, h = a.h, s = a.m;
+    Rgba wood = rgb(0x8a4b1c), dark = rgb(0x4a2508), gold = rgb(0xf2b705);
+    Shape body = roundedRect(w * 0.5f, h * 0.68f, w * 0.42f, h * 0.26f, s * 0.05f);
+    Shape lid =
+        intersect(ellipse(w * 0.5f, h * 0.42f, w * 0.42f, h * 0.3f), halfPlaneBelow(h * 0.1f));
+    lid = subtract(std::move(lid), halfPlaneBelow(h * 0.42f));
+    for (int i = 0; i < 5; ++i) {
+        float cx = w * (0.3f + 0.1f * static_cast<float>(i));
+        image.fill(ellipse(cx, h * 0.43f - (i % 2) * h * 0.03f, w * 0.07f, h * 0.05f),
+                   shade(gold, 0.8f));
+        image.fill(ellipse(cx, h * 0.42f - (i % 2) * h * 0.03f, w * 0.06f, h * 0.04f), gold);
+    }
+    image.fill(grow(body, std::max(1.5f, s * 0.02f)), dark);
+    image.fill(body, [&](float, float y) {
+        return mix(shade(wood, 1.2f), wood, (y - h * 0.42f) / (h * 0.52f));
+    });
+    image.fill(grow(lid, std::max(1.5f, s * 0.02f)), dark);
+    image.fill(lid, shade(wood, 1.1f));
+    for (float x : {0.2f, 0.8f}) {
+        image.fill(roundedRect(w * x, h * 0.68f, w * 0.04f, h * 0.26f, 0), gold);
+    }
+    image.fill(roundedRect(w * 0.5f, h * 0.44f, w * 0.42f, h * 0.025f, 0), gold);
+    image.fill(roundedRect(w * 0.5f, h * 0.56f, w * 0.07f, h * 0.08f, s * 0.02f), gold);
+    image.fill(circle(w * 0.5f, h * 0.55f, s * 0.025f), dark);
+}
+
 struct ExtraPainter {
     std::string_view name;
     void (*paint)(Image&, FontSet&);
@@ -750,7 +798,7 @@ struct ExtraPainter {
     float sameAcross = 0;
 };
 
-constexpr std::array<ExtraPainter, 75> kExtras{{
+constexpr std::array<ExtraPainter, 78> kExtras{{
     {"board", board, 0.07f},
     {"panel", panel, 0.11f},
     {"button", button, 0.5f},
@@ -826,6 +874,9 @@ constexpr std::array<ExtraPainter, 75> kExtras{{
     {"demoHand", demoHand},
     {"demoRing", demoRing},
     {"hintPanel", hintPanel, 0.13f},
+    {"coins2000", coins2000},
+    {"versus", versus},
+    {"treasureBox", treasureBox},
 }};
 
 }  // namespace

@@ -22,12 +22,17 @@ class SdlDevice : public Device {
     Rect safeArea() const override;
     bool isPreview() const override { return false; }
     PlatformKind platformKind() const override { return PlatformKind::Desktop; }
-    Reachability reachability() const override { return Reachability::ViaLocalArea; }
+    Reachability reachability() const override { return network_; }
     std::string applicationId() const override { return "com.jackline.game"; }
     bool backKeyPressed() const override { return backKey_; }
     void quit() override { quitRequested_ = true; }
     // Opening an address cannot be confirmed on a desktop: it is asked for and logged.
     void openUrl(const std::string& url) override;
+    // A screenshot script may show the game without network.
+    bool setNetworkForTesting(bool reachable) override {
+        network_ = reachable ? Reachability::ViaLocalArea : Reachability::NotReachable;
+        return true;
+    }
 
     // The host's side.
     void setScreenSize(int width, int height);
@@ -39,6 +44,7 @@ class SdlDevice : public Device {
     int width_ = 540, height_ = 960;
     bool backKey_ = false;
     bool quitRequested_ = false;
+    Reachability network_ = Reachability::ViaLocalArea;
 };
 
 }  // namespace jl::sdl

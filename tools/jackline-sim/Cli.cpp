@@ -5,6 +5,7 @@
 #include <iostream>
 #include <set>
 
+#include "Play.h"
 #include "scenario/Checks.h"
 #include "scenario/Words.h"
 

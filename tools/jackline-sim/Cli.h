@@ -17,7 +17,7 @@ struct CliOptions {
     int players = 2;
     std::string difficulty = "medium";
     bool randomMode = false;
-    std::string mode = "match";  // play: one of the play modes (PlayCommand.cpp)
+    std::string mode = "standard";
     float deltaTime = 1.0f / 60.0f;
     bool check = false;
     bool json = false;

@@ -10,8 +10,8 @@ void printHelp() {
 
 USAGE
   jackline-sim play --matches N --seed S [--players 2|3] [--difficulty easy|medium|hard]
-                    [--random-mode] [--mode match|tutorial] [--dt SECONDS] [--check]
-                    [--json] [--data-dir DIR] [--record FILE] [--hash]
+                    [--random-mode] [--mode standard|random|tutorial] [--dt SECONDS]
+                    [--check] [--json] [--data-dir DIR] [--record FILE] [--hash]
   jackline-sim script FILE [--data-dir DIR] [--check] [--record FILE] [--hash]
   jackline-sim replay FILE [--check] [--record FILE] [--hash]
   jackline-sim monkey --frames N --seed S [--data-dir DIR] [--record FILE] [--hash]
@@ -23,12 +23,14 @@ COMMANDS
            rate-us prompt with "rateLater", a daily reward with "claim", the level and store
            prompts by tapping them), taps "singlePlayer", then "player1" (2 players) or
            "player2" (3 players), then the difficulty, so the menu writes
-           "Seq Singledifficulty", "Seq Singleopponent" and "Seq Random" = "N". With
-           --random-mode it chooses the players the same way, closes the group with
-           "backButton", stores a player name "SIM" when none is saved, taps "multiPlayer"
-           (which writes "Seq Singleopponent") and then writes what opponent matching writes
-           ("Seq OppoAvatar", "Seq OppoName", "Seq Random" = "Y", "Seq Singledifficulty")
-           and opens the match. Match k is seeded with S + k - 1, so
+           "Seq Singledifficulty", "Seq Singleopponent" and "Seq Random" = "N". The player of
+           these matches has finished the tutorial: "Seq Demo" = "Yes" is stored first. With
+           --mode random (or --random-mode) it chooses the players the same way, closes the
+           group with "backButton", stores a player name "SIM" when none is saved and taps
+           "multiPlayer": "RandomPlayer" finds the opponent and stores it, and its countdown
+           opens "MainGame". A balance below 500 coins shows the out-of-coins panel; the bot
+           taps "getCoins" every 0.5 s until the ad has paid. The balance carries over from
+           match to match, as it does for a player. Match k is seeded with S + k - 1, so
            `play --matches 1 --seed S+k-1` plays it again alone. The human side is a bot that
            acts through taps only: it taps a hand card, waits a few frames, taps one of the
            highlighted cells (preferring cells that extend its own lines), exchanges dead
@@ -70,8 +72,9 @@ OPTIONS
   --seed S           the random source's seed (play: of the first match)
   --players 2|3      the number of players, the human included (default 2)
   --difficulty D     easy, medium or hard (default medium)
-  --mode M           what play plays: match (the standard match, default) or tutorial
-  --random-mode      play in random mode (turn countdown, think times of 1 to 14 s, coins)
+  --mode M           what play plays: standard (the main menu's match, the default), random
+                     (through opponent matching "RandomPlayer") or tutorial
+  --random-mode      the same as --mode random
   --dt SECONDS       the frame time (default 1/60)
   --frames N         frames to run (monkey)
   --check            after every frame check: no catalogue index sits in two hand slots;
@@ -122,6 +125,7 @@ SCRIPT LANGUAGE
                                (loads succeed), rewarded (loads succeed, shows are watched to
                                the end), skipped (shows end skipped), failed (loads and shows
                                fail); the default is rewarded
+    net on|off                 the device's network becomes reachable or unreachable
     print Q                    prints the answer line of query Q
     expect Q ANSWER            fails unless the answer line of Q is exactly "Q ANSWER"
   Queries and their answer lines:
@@ -165,6 +169,7 @@ RECORD FORMAT (version 1)
     F key back               the back key, down for the next frame
     F now "YYYY-MM-DD HH:MM:SS"   the calendar's time (advance is recorded as the time reached)
     F ad OUTCOME             loaded, rewarded, skipped or failed from then on
+    F net on|off             the device's network was switched
     F screen SCREEN          a screen the game opened by itself (checked on replay)
     F end                    the end of the session
   A record cut short (no end line) is refused as malformed.

@@ -40,7 +40,9 @@ MatchReport playTutorialMode(Driver& driver, HumanBot&, const PlaySettings& sett
 }
 
 constexpr PlayMode kPlayModes[] = {
-    {"match", "MainGame", playMatch, 0},
+    {"standard", "MainGame", playMatch, 0},
+    // Random mode's matches begin at opponent matching, which the menu's coin match opens.
+    {"random", "MainGame", playMatch, 0},
     {"tutorial", "DemoMainGame", playTutorialMode, 2},
 };
 
@@ -78,7 +80,8 @@ int runPlay(const CliOptions& options) {
     PlaySettings settings;
     settings.players = options.players;
     settings.difficulty = options.difficulty;
-    settings.randomMode = options.randomMode;
+    settings.randomMode = options.randomMode || options.mode == "random";
+    settings.mode = options.mode;
     settings.deltaTime = options.deltaTime;
     const PlayMode& mode = playMode(options.mode);
     const std::string screen(mode.screen);
@@ -154,6 +157,7 @@ int runPlay(const CliOptions& options) {
                                      {"players", options.players},
                                      {"difficulty", options.difficulty},
                                      {"randomMode", options.randomMode},
+                                     {"mode", options.mode},
                                      {"dt", options.deltaTime},
                                      {"seed", options.seed}}},
                                    {"matches", matches},

@@ -49,9 +49,8 @@ void chooseOpponents(Driver& driver, int players, float deltaTime) {
 }
 
 // The menu writes the match settings: the player count and the difficulty; in random mode
-// the player count, and then opponent matching presents the opponent (that screen is stood in
-// for here: its writes are made in its order and the match opens).
-void startFromMenu(Driver& driver, const PlaySettings& settings, std::uint64_t seed) {
+// the player count, and then opponent matching presents the opponent.
+void startFromMenu(Driver& driver, const PlaySettings& settings) {
     const float dt = settings.deltaTime;
     // The player of these matches has finished the tutorial, so the welcome does not lead there.
     if (driver.store().getString(keys::kDemo) != "Yes")
@@ -70,14 +69,20 @@ void startFromMenu(Driver& driver, const PlaySettings& settings, std::uint64_t s
     // Opponent matching needs a name, which the profile would have saved.
     if (driver.store().getString(keys::kPlayerName).empty())
         driver.storeText(std::string(keys::kPlayerName), "SIM");
+    const std::uint64_t opened = driver.screensOpened();
     driver.tap("multiPlayer");
-    pause(driver, 30, dt);
-    int avatar = static_cast<int>(seed % 16) + 1;
-    driver.storeText(std::string(keys::kOppoAvatar), std::to_string(avatar));
-    driver.storeText(std::string(keys::kOppoName), "SIM" + std::to_string(seed % 1000));
-    driver.storeText(std::string(keys::kRandom), "Y");
-    driver.storeText(std::string(keys::kSingleDifficulty), settings.difficulty);
-    driver.open("MainGame");
+    // Opponent matching finds the opponent and opens the match when its countdown ends; a
+    // balance below a match's 500 coins shows the out-of-coins panel, and the player watches
+    // its ad.
+    const auto limit = static_cast<std::uint64_t>(std::ceil(60.0 / dt));
+    const auto tapEvery = static_cast<std::uint64_t>(std::ceil(0.5 / dt));
+    for (std::uint64_t f = 0; f < limit && driver.host().currentScreen() != "MainGame"; ++f) {
+        if (driver.host().currentScreen() == "RandomPlayer" && f % tapEvery == tapEvery - 1 &&
+            showing(driver, "getCoins"))
+            driver.tap("getCoins");
+        driver.frame(dt);
+        if (driver.screensOpened() > opened + 2) break;  // somewhere else than the match
+    }
 }
 
 // Before the menu existed the tool wrote the settings itself; a build without it still does.
@@ -114,7 +119,7 @@ MatchReport playMatch(Driver& driver, HumanBot& bot, const PlaySettings& setting
     const int lostBefore = lostCount(driver, settings.randomMode);
     const std::uint64_t firstFrame = driver.host().frameCount();
     if (driver.host().hasScreen("MainMenu"))
-        startFromMenu(driver, settings, seed);
+        startFromMenu(driver, settings);
     else
         writeSettings(driver, settings, seed);
     if (driver.host().currentScreen() != "MainGame") driver.open("MainGame");

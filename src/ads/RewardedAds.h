@@ -1,0 +1,63 @@
+// The rewarded ad of the out-of-coins panel: a watched ad pays 2000 coins once the reward
+// animation's sound has ended.
+#pragma once
+
+#include <string>
+
+#include "ads/AdIdentifiers.h"
+#include "platform/AdService.h"
+#include "platform/Component.h"
+
+namespace jl {
+
+class RewardedAds : public Component,
+                    public AdInitListener,
+                    public AdLoadListener,
+                    public AdShowListener {
+  public:
+    explicit RewardedAds(ScreenContext& context) : Component(context) {}
+
+    // The objects the layout places for it: the panel it closes and the reward animation.
+    static constexpr const char* kPanelName = "noCoins";
+    static constexpr const char* kRewardAnimName = "rewardAnim";
+    static constexpr int kReward = 2000;
+
+    std::string _androidAdUnitId = "Rewarded_Android";
+    std::string _iOSAdUnitId = "Rewarded_iOS";
+    std::string _adUnitId;
+    std::string androidGameID = ads::kAndroidGameID;
+    std::string iphoneGameID = ads::kIphoneGameID;
+    std::string gameID;
+    bool testMode = false;
+
+    // Read by opponent matching: an ad is ready; the ad episode is over (paid or not).
+    bool loaded = false;
+    bool rewarded = false;
+    ObjectHandle outOfCoins;
+    ObjectHandle rewardAnim;
+    bool showingAnim = false;
+
+    void created() override;
+    void start() override;
+    void update(const Frame& frame) override;
+    std::optional<std::string> field(std::string_view name) const override;
+
+    void LoadAd();
+    void ShowAd();
+
+    void onInitializationComplete() override;
+    void onInitializationFailed(const std::string& error, const std::string& message) override;
+    void onAdLoaded(const std::string& placement) override;
+    void onAdFailedToLoad(const std::string& placement, const std::string& error,
+                          const std::string& message) override;
+    void onShowStart(const std::string& placement) override;
+    void onShowClick(const std::string& placement) override;
+    void onShowFailure(const std::string& placement, const std::string& error,
+                       const std::string& message) override;
+    void onShowComplete(const std::string& placement, ShowCompletion state) override;
+
+  private:
+    bool reachable() const;
+};
+
+}  // namespace jl
