@@ -140,6 +140,17 @@ class PlayerScript : public Component {
     std::vector<Cards>* catalogue_ = &ownCatalogue_;
 
   protected:
+    // Steps a mode built on this match may change; the standard match's own are these.
+    // The settings read from the store when the match starts (player count, difficulty, avatar,
+    // mode, sound).
+    virtual void readSettings();
+    // The catalogue index the human's draw attempt goes on with, after its pick was made.
+    virtual int forcedHumanDraw(int r) { return r; }
+    // The turn's change timer has ended with no sequence effect running; the turn passes next.
+    virtual void turnEnds() {}
+    // Whether a decided match shows the winner panel.
+    virtual bool showsWinnerAnimation() const { return true; }
+
     // Helpers shared by the concerns.
     // The screen's catalogue, held by its CardsDatabase.
     std::vector<Cards>& cards() const { return *catalogue_; }

@@ -19,7 +19,8 @@ void PlayerScript::cardPickup(int count) {
     state.cardClicked = -1;
     // One draw per card.
     for (int n = 0; n < count; ++n) {
-        const int r = drawForHuman(cards(), state, platform().random);
+        const int r = drawForHuman(cards(), state, platform().random,
+                                   [this](int pick) { return forcedHumanDraw(pick); });
         if (r >= 0) placeHumanDraw(r, count);
     }
 }

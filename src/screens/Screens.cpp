@@ -8,7 +8,9 @@
 #include "game/CardsDatabase.h"
 #include "game/PlayerScript.h"
 #include "game/WinnerAnimation.h"
+#include "layouts/LevelGameLayout.h"
 #include "layouts/MainGameLayout.h"
+#include "modes/LevelGameScript.h"
 
 namespace jl {
 
@@ -24,6 +26,10 @@ void registerScreens(ScreenHost& host) {
     host.registerScreen("MainGame",
                         {buildMainGame,
                          {component<CardsDatabase>(), component<PlayerScript>(),
+                          component<WinnerAnimation>(), component<InterstitialScript>()}});
+    host.registerScreen("LevelGame",
+                        {buildLevelGame,
+                         {component<CardsDatabase>(), component<LevelGameScript>(),
                           component<WinnerAnimation>(), component<InterstitialScript>()}});
 }
 
