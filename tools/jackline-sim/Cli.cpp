@@ -18,8 +18,8 @@ struct UsageError {
 // Which options each command takes.
 const std::set<std::string>& allowedOptions(const std::string& command) {
     static const std::set<std::string> play{
-        "--matches", "--seed", "--players",  "--difficulty", "--random-mode", "--dt",
-        "--check",   "--json", "--data-dir", "--record",     "--hash"};
+        "--matches", "--seed",  "--players", "--difficulty", "--random-mode", "--mode", "--level",
+        "--dt",      "--check", "--json",    "--data-dir",   "--record",      "--hash"};
     static const std::set<std::string> script{"--data-dir", "--check", "--record", "--hash"};
     static const std::set<std::string> replay{"--check", "--record", "--hash"};
     static const std::set<std::string> monkey{"--frames", "--seed", "--data-dir",
@@ -77,7 +77,20 @@ CliOptions parse(const std::vector<std::string>& args) {
             }
         } else if (arg == "--random-mode")
             options.randomMode = true;
-        else if (arg == "--dt") {
+        else if (arg == "--mode") {
+            const std::string word = value();
+            const PlayModeInfo* mode = findPlayMode(word);
+            if (!mode) {
+                std::string words;
+                for (const PlayModeInfo& info : kPlayModes)
+                    words += (words.empty() ? "" : ", ") + std::string(info.name);
+                throw UsageError{"--mode takes one of " + words + ", not \"" + word + "\""};
+            }
+            options.mode = mode->mode;
+        } else if (arg == "--level") {
+            options.level = static_cast<int>(integerOption(arg, value(), 1, 13));
+            options.levelGiven = true;
+        } else if (arg == "--dt") {
             std::string text = value();
             auto seconds = parseNumber(text);
             if (!seconds || *seconds <= 0 || *seconds > 1)
@@ -104,6 +117,10 @@ CliOptions parse(const std::vector<std::string>& args) {
     if (!needsFile && !options.positional.empty())
         throw UsageError{"unexpected argument " + options.positional[0]};
     if (options.command == "play" && !options.seedGiven) throw UsageError{"play needs --seed S"};
+    if (options.levelGiven && options.mode != PlayMode::Level)
+        throw UsageError{"--level needs --mode level"};
+    if (options.randomMode && options.mode != PlayMode::Standard)
+        throw UsageError{"--random-mode plays the standard match only"};
     if (options.command == "monkey" && (!options.seedGiven || !options.framesGiven)) {
         throw UsageError{"monkey needs --frames N and --seed S"};
     }

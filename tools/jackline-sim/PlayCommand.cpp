@@ -33,12 +33,16 @@ int runPlay(const CliOptions& options) {
         return 2;
     }
     PlaySettings settings;
+    settings.mode = options.mode;
+    settings.level = options.level;
     settings.players = options.players;
     settings.difficulty = options.difficulty;
     settings.randomMode = options.randomMode;
     settings.deltaTime = options.deltaTime;
-    if (!run.session().host().hasScreen("MainGame")) {
-        std::cerr << "jackline-sim: this build has no MainGame screen\n";
+    const PlayModeInfo& mode = playModeInfo(settings.mode);
+    const bool levels = settings.mode == PlayMode::Level;
+    if (!run.session().host().hasScreen(std::string(mode.screen))) {
+        std::cerr << "jackline-sim: this build has no " << mode.screen << " screen\n";
         return 2;
     }
 
@@ -52,6 +56,7 @@ int runPlay(const CliOptions& options) {
     for (const auto& name : sideNames) sides[name];
     long long turns = 0;
     int stalled = 0;
+    std::map<std::string, int> levelResults;  // complete, failed, and decided otherwise
     nlohmann::json matches = nlohmann::json::array();
     for (int number = 1; number <= options.matches; ++number) {
         std::uint64_t seed = options.seed + static_cast<std::uint64_t>(number - 1);
@@ -59,10 +64,14 @@ int runPlay(const CliOptions& options) {
         MatchReport report = playMatch(run.driver(), bot, settings, number, seed);
         turns += report.turns;
         if (report.stalled) ++stalled;
+        if (levels && !report.stalled) {
+            const bool goal = report.result == "complete" || report.result == "failed";
+            ++levelResults[goal ? report.result : "other"];
+        }
         std::string winner = winnerOf(report);
         for (const auto& name : sideNames) {
             SideCounts& side = sides[name];
-            if (report.stalled) continue;
+            if (report.stalled || levels) continue;  // a level counts its goal instead
             if (report.result == "draw")
                 ++side.draws;
             else if (winner == name || (winner == "opponents" && name != "player1"))
@@ -73,16 +82,18 @@ int runPlay(const CliOptions& options) {
         if (options.json) {
             matches.push_back({{"match", number},
                                {"seed", seed},
+                               {"level", levels ? nlohmann::json(report.level) : nlohmann::json()},
                                {"result", report.result},
                                {"winner", report.winner},
                                {"seq", report.seq},
                                {"turns", report.turns},
                                {"frames", report.frames}});
         } else {
-            std::cout << "match " << number << " seed " << seed << " result " << report.result
-                      << " winner " << report.winner << " seq " << report.seq[0] << " "
-                      << report.seq[1] << " " << report.seq[2] << " turns " << report.turns
-                      << " frames " << report.frames << "\n";
+            std::cout << "match " << number << " seed " << seed;
+            if (levels) std::cout << " level " << report.level;
+            std::cout << " result " << report.result << " winner " << report.winner << " seq "
+                      << report.seq[0] << " " << report.seq[1] << " " << report.seq[2] << " turns "
+                      << report.turns << " frames " << report.frames << "\n";
         }
         if (report.stalled) {
             std::cerr << "match " << number << " seed " << seed << " did not end within "
@@ -103,26 +114,37 @@ int runPlay(const CliOptions& options) {
         for (const auto& [name, side] : sides) {
             sideJson[name] = {{"wins", side.wins}, {"losses", side.losses}, {"draws", side.draws}};
         }
-        nlohmann::json document = {{"settings",
-                                    {{"players", options.players},
-                                     {"difficulty", options.difficulty},
-                                     {"randomMode", options.randomMode},
-                                     {"dt", options.deltaTime},
-                                     {"seed", options.seed}}},
-                                   {"matches", matches},
-                                   {"summary",
-                                    {{"matches", options.matches},
-                                     {"stalled", stalled},
-                                     {"sides", sideJson},
-                                     {"meanTurns", meanTurns},
-                                     {"matchesPerSecond", perSecond},
-                                     {"cpuMsPerMatch", cpuPerMatch}}}};
+        nlohmann::json document = {
+            {"settings",
+             {{"mode", std::string(mode.name)},
+              {"players", options.players},
+              {"difficulty", options.difficulty},
+              {"randomMode", options.randomMode},
+              {"dt", options.deltaTime},
+              {"seed", options.seed}}},
+            {"matches", matches},
+            {"summary",
+             {{"matches", options.matches},
+              {"stalled", stalled},
+              {"sides", sideJson},
+              {"levels", levels ? nlohmann::json{{"complete", levelResults["complete"]},
+                                                 {"failed", levelResults["failed"]},
+                                                 {"other", levelResults["other"]}}
+                                : nlohmann::json()},
+              {"meanTurns", meanTurns},
+              {"matchesPerSecond", perSecond},
+              {"cpuMsPerMatch", cpuPerMatch}}}};
         std::cout << document.dump(2) << "\n";
     } else {
         std::cout << "summary matches " << options.matches << " stalled " << stalled << "\n";
         for (const auto& [name, side] : sides) {
+            if (levels) break;
             std::cout << "side " << name << " wins " << side.wins << " losses " << side.losses
                       << " draws " << side.draws << "\n";
+        }
+        if (levels) {
+            std::cout << "levels complete " << levelResults["complete"] << " failed "
+                      << levelResults["failed"] << " other " << levelResults["other"] << "\n";
         }
         std::cout << "mean turns " << meanTurns << "\n"
                   << "speed " << perSecond << " matches per second, " << cpuPerMatch

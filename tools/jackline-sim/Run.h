@@ -6,9 +6,9 @@
 #include <string>
 
 #include "Cli.h"
+#include "Session.h"
 #include "scenario/Driver.h"
 #include "scenario/Recorder.h"
-#include "Session.h"
 
 namespace jl::sim {
 

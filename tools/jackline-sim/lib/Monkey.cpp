@@ -4,10 +4,10 @@
 #include <array>
 #include <string_view>
 
-#include "scenario/MatchAccess.h"
-#include "state/StoredKeys.h"
 #include "game/Board.h"
 #include "platform/SeededRandom.h"
+#include "scenario/MatchAccess.h"
+#include "state/StoredKeys.h"
 
 namespace jl::sim {
 namespace {
