@@ -73,7 +73,7 @@ void buildFailurePanel(Scene& scene, ObjectHandle root) {
         withText(canvas("levelFailedTitle", 540, 580, 780, 110), "LEVEL FAILED", 80, kFailRed),
         failed);
     scene.add(withText(canvas("levelFailedMessage", 540, 710, 760, 110),
-                       "The goal was not met. It costs you nothing.", 42),
+                       "Goal not met. Nothing is lost.", 42),
               failed);
     scene.add(withText(canvas("levelFailedLabel", 540, 840, 600, 60), "COINS", 42), failed);
     scene.add(withText(canvas("levelFailedCoins", 540, 930, 600, 100), "0", 80, kGold), failed);
