@@ -80,7 +80,8 @@ bool humanHasPlayableCard(const std::vector<Cards>& cards, const std::vector<int
     return false;
 }
 
-int drawForHuman(const std::vector<Cards>& cards, MatchState& state, Random& random) {
+int drawForHuman(const std::vector<Cards>& cards, MatchState& state, Random& random,
+                 const std::function<int(int)>& forced) {
     for (int attempt = 1; attempt <= kDrawAttempts; ++attempt) {
         int r = random.range(0, kRandomPickEnd);
         if (state.testMode && state.trialPickedCards <= 4)
@@ -89,6 +90,7 @@ int drawForHuman(const std::vector<Cards>& cards, MatchState& state, Random& ran
             r = lowestDrawable(cards, state.handCards, kCatalogueSize);
             if (r < 0) continue;
         }
+        if (forced) r = forced(r);
         if (isDrawable(cards, state.handCards, r)) return r;
     }
     return -1;

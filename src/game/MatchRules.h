@@ -2,6 +2,7 @@
 // or played, and the draws themselves. The match controller carries their answers out.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,10 @@ int lowestDrawable(const std::vector<Cards>& cards, const std::vector<int>& hand
 bool humanHasPlayableCard(const std::vector<Cards>& cards, const std::vector<int>& handCards);
 
 // One draw for the human: up to 22 attempts, random picks over 0..106 first (the scripted picks
-// in test mode), the lowest drawable index at the last two. The index drawn, or -1.
-int drawForHuman(const std::vector<Cards>& cards, MatchState& state, Random& random);
+// in test mode), the lowest drawable index at the last two. `forced`, when given, may replace
+// each attempt's pick before it is checked. The index drawn, or -1.
+int drawForHuman(const std::vector<Cards>& cards, MatchState& state, Random& random,
+                 const std::function<int(int)>& forced = {});
 
 // One draw for a computer player: as the human's, but "easy" picks no Jack and no corner 99,
 // and at "medium" each computer may take at most two Jacks. The index drawn, or -1.

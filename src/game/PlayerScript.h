@@ -46,9 +46,6 @@ class PlayerScript : public Component {
 
     // ---- Setup and turn cycle (PlayerScript_setup.cpp, PlayerScript_turns.cpp) ----
     virtual void init();
-    // Called by init once the stored match settings are read, before anything is shown or
-    // dealt: a mode that plays by its own settings puts them in place here.
-    virtual void settingsRead() {}
     virtual void changePlayer(const std::string& playerNow);
     void quit();
     virtual void backKey();
@@ -149,6 +146,18 @@ class PlayerScript : public Component {
     std::vector<Cards>* catalogue_ = &ownCatalogue_;
 
   protected:
+    // Steps a mode built on this match may change; the standard match's own are these.
+    // The settings read from the store when the match starts (player count, difficulty, avatar,
+    // mode, sound), before anything is shown or dealt: a mode that plays by its own settings
+    // puts them in place here.
+    virtual void readSettings();
+    // The catalogue index the human's draw attempt goes on with, after its pick was made.
+    virtual int forcedHumanDraw(int r) { return r; }
+    // The turn's change timer has ended with no sequence effect running; the turn passes next.
+    virtual void turnEnds() {}
+    // Whether a decided match shows the winner panel.
+    virtual bool showsWinnerAnimation() const { return true; }
+
     // Helpers shared by the concerns.
     // The screen's catalogue, held by its CardsDatabase.
     std::vector<Cards>& cards() const { return *catalogue_; }

@@ -19,7 +19,8 @@ void PlayerScript::cardPickup(int count) {
     state.cardClicked = -1;
     // One draw per card.
     for (int n = 0; n < count; ++n) {
-        const int r = drawForHuman(cards(), state, drawSource("player1"));
+        const int r = drawForHuman(cards(), state, drawSource("player1"),
+                                   [this](int pick) { return forcedHumanDraw(pick); });
         if (r >= 0) placeHumanDraw(r, count);
     }
 }

@@ -58,9 +58,11 @@ void PlayerScript::findWinner() {
     p2Turn.hide();
     p3Turn.hide();
     connectionLost.hide();
-    winnerAnim.show();
-    if (soundOn()) winnerAnim.playSound();
-    winnerAnim.playAnimation(random ? "winnerTrophy" : "winnerTrophySingle");
+    if (showsWinnerAnimation()) {
+        winnerAnim.show();
+        if (soundOn()) winnerAnim.playSound();
+        winnerAnim.playAnimation(random ? "winnerTrophy" : "winnerTrophySingle");
+    }
     if (!random) {
         // Nothing is at stake outside random mode: no amount, only the banner that tells the
         // human how the match went.

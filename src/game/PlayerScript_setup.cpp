@@ -66,12 +66,10 @@ void PlayerScript::start() {
     init();
 }
 
-void PlayerScript::init() {
+void PlayerScript::readSettings() {
     SettingsStore& store = platform().store;
-
-    // The stored match settings. Only "2" and "3" are ever written for the player
-    // count; anything else is read as the nearer of the two so the hand slots and the turn
-    // order always agree.
+    // Only "2" and "3" are ever written for the player count; anything else is read as the
+    // nearer of the two so the hand slots and the turn order always agree.
     state.totalPlayers =
         std::clamp(readDecimalText(store, keys::kSingleOpponent, state.totalPlayers), 2, 3);
     state.difficultyLevel = store.getString(keys::kSingleDifficulty, state.difficultyLevel);
@@ -79,7 +77,11 @@ void PlayerScript::init() {
     p1Image.setImage("Extra/seq_icon" + state.pAvatar);
     state.randomMode = store.getString(keys::kRandom, state.randomMode);
     state.sound = store.getString(keys::kSound, "on");
-    settingsRead();
+}
+
+void PlayerScript::init() {
+    SettingsStore& store = platform().store;
+    readSettings();
 
     // Chips, and silence for the sounds that play by themselves.
     changeChips();

@@ -82,6 +82,7 @@ void PlayerScript::changeTimer(const Frame& frame) {
             r = kChangeHoldTime;  // the turn waits for the sequence animation
         } else {
             change.reset();
+            turnEnds();
             if (state.winner == "NA") changePlayer(state.currentPlayer);
         }
     } else {

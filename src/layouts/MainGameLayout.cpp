@@ -129,20 +129,19 @@ void buildCardAnimations(Scene& scene) {
     scene.add(withSound(world("jackSoundRef", {0, 0, 0}), "jack"));
 }
 
-void buildQuitDialog(Scene& scene, ObjectHandle root) {
+void buildQuitDialog(Scene& scene, ObjectHandle root, const MatchLayout& options) {
     ObjectHandle quit = scene.add(
         withAnimation(hidden(canvas("quitGame", 540, 960)), "slideIn", 0.4f, false, true), root);
     scene.add(blocker("quitBlocker"), quit);
     scene.add(canvas("quitPanel", 540, 940, 860, 540, "Extra/panel"), quit);
     scene.add(withText(canvas("quitTitle", 540, 790, 760, 90), "Leave the match?", 64), quit);
-    scene.add(withText(canvas("quitMessage", 540, 890, 760, 70), "Leaving counts as a loss.", 42),
-              quit);
+    scene.add(withText(canvas("quitMessage", 540, 890, 760, 70), options.quitMessage, 42), quit);
     scene.add(button("quitYes", 340, 1070, "YES"), quit);
     scene.add(button("quitNo", 740, 1070, "NO"), quit);
     scene.add(control(canvas("quitCancel", 910, 720, 90, 90, "Extra/close")), quit);
 }
 
-void buildWinnerPanel(Scene& scene, ObjectHandle root) {
+void buildWinnerPanel(Scene& scene, ObjectHandle root, const MatchLayout& options) {
     SceneObject panel = withSound(hidden(canvas("winnerAnim", 540, 960)), "win");
     panel = withAnimation(panel, "winnerTrophy", 0.6f, false, false);
     panel = withAnimation(panel, "winnerTrophySingle", 0.6f, false, false);
@@ -159,11 +158,11 @@ void buildWinnerPanel(Scene& scene, ObjectHandle root) {
                                       ParticleKind::Coins, 1.5f, Color{1, 0.84f, 0, 1}),
                         "whoosh", true),
               winner);
-    scene.add(button("wonCancel", 330, 1420, "MENU"), winner);
+    scene.add(button(options.winnerLeave, 330, 1420, options.leaveLabel), winner);
     scene.add(button("wonReplay", 750, 1420, "PLAY AGAIN"), winner);
 }
 
-void buildGameOverPanel(Scene& scene, ObjectHandle root) {
+void buildGameOverPanel(Scene& scene, ObjectHandle root, const MatchLayout& options) {
     SceneObject panel = withSound(hidden(canvas("gameOverAnim", 540, 960)), "loss", true);
     ObjectHandle over = scene.add(withAnimation(panel, "slideIn", 0.4f, false, true), root);
     scene.add(blocker("gameOverBlocker"), over);
@@ -176,11 +175,11 @@ void buildGameOverPanel(Scene& scene, ObjectHandle root) {
     scene.add(withText(canvas("goSequencesLabel", 540, 900, 600, 60), "SEQUENCES", 40), over);
     scene.add(hidden(canvas("gameoverCoins", 540, 1030, 420, 120, "Extra/coins500")), over);
     scene.add(hidden(withText(canvas("gameoverDrawText", 540, 1150, 400, 90), "DRAW", 70)), over);
-    scene.add(button("closeButtonGO", 330, 1380, "MENU"), over);
+    scene.add(button(options.gameOverLeave, 330, 1380, options.leaveLabel), over);
     scene.add(button("replayButtonGO", 750, 1380, "PLAY AGAIN"), over);
 }
 
-void buildCanvas(Scene& scene) {
+void buildCanvas(Scene& scene, const MatchLayout& options) {
     SceneObject rootObject = canvas("Canvas", 540, 960, 1080, 1920);
     rootObject.canvasMatch = 0.0f;  // portrait: scale by the screen's width
     ObjectHandle root = scene.add(std::move(rootObject));
@@ -189,9 +188,9 @@ void buildCanvas(Scene& scene) {
         scene.add(control(canvas("exitGame", 76, 76, 104, 104, "Extra/exit")), root);
     scene.add(withSound(canvas("arrowExitGame", 76, 76), "tap"), exit);
 
-    buildQuitDialog(scene, root);
-    buildWinnerPanel(scene, root);
-    buildGameOverPanel(scene, root);
+    buildQuitDialog(scene, root, options);
+    buildWinnerPanel(scene, root, options);
+    buildGameOverPanel(scene, root, options);
 
     ObjectHandle lost = scene.add(hidden(canvas("connectionLost", 540, 960)), root);
     scene.add(blocker("connectionBlocker"), lost);
@@ -206,6 +205,10 @@ void buildCanvas(Scene& scene) {
 }  // namespace
 
 void buildMainGame(Scene& scene) {
+    buildMatch(scene, MatchLayout{});
+}
+
+void buildMatch(Scene& scene, const MatchLayout& options) {
     buildBoard(scene);
     buildHand(scene);
     buildOpponent(scene, 2, -1.0f, "Extra/seq_icon4");
@@ -213,7 +216,7 @@ void buildMainGame(Scene& scene) {
     buildPileAndTemplates(scene);
     buildSequenceOverlay(scene);
     buildCardAnimations(scene);
-    buildCanvas(scene);
+    buildCanvas(scene, options);
 }
 
 }  // namespace jl

@@ -1,9 +1,23 @@
 // The scene of the standard match screen "MainGame".
 #pragma once
 
+#include <string_view>
+
 namespace jl {
 
 class Scene;
+
+// What the match screens built on the standard one say and offer differently.
+struct MatchLayout {
+    std::string_view quitMessage = "Leaving counts as a loss.";
+    // The controls of the end panels that leave the match, and their label.
+    std::string_view winnerLeave = "wonCancel";
+    std::string_view gameOverLeave = "closeButtonGO";
+    std::string_view leaveLabel = "MENU";
+};
+
+// The standard match's scene with those differences; the "Canvas" root carries the panels.
+void buildMatch(Scene& scene, const MatchLayout& options);
 
 // Every object the match controllers name, with their names, tags, parents, pictures, texts,
 // sounds and animations. Templates and panels start hidden.

@@ -67,7 +67,8 @@ void DemoPlayerScript::start() {
 
 // The script's draws and cells hold only against one opponent at "medium", whatever the main
 // menu stored for the ordinary match.
-void DemoPlayerScript::settingsRead() {
+void DemoPlayerScript::readSettings() {
+    PlayerScript::readSettings();
     state.randomMode = "N";
     state.difficultyLevel = "medium";
     state.totalPlayers = 2;

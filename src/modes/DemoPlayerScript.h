@@ -50,7 +50,7 @@ class DemoPlayerScript : public PlayerScript {
     std::optional<std::string> field(std::string_view name) const override;
 
     // ---- The changed operations of the match ----
-    void settingsRead() override;
+    void readSettings() override;
     void changeChips() override;
     void changePlayer(const std::string& playerNow) override;
     Random& drawSource(const std::string& player) override;

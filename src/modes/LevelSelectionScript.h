@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/Component.h"
+#include "state/Campaign.h"
 
 namespace jl {
 
@@ -15,8 +16,6 @@ namespace levelControls {
 inline constexpr std::string_view kBackButton = "backButton";
 inline constexpr std::string_view kLevelPrefix = "level";
 }  // namespace levelControls
-
-inline constexpr int kCampaignLevels = 12;
 
 class LevelSelectionScript : public Component {
   public:

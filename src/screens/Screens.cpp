@@ -24,6 +24,8 @@
 #include "modes/DemoPlayerScript.h"
 #include "layouts/RandomPlayerLayout.h"
 #include "modes/RandomPlayer.h"
+#include "layouts/LevelGameLayout.h"
+#include "modes/LevelGameScript.h"
 
 namespace jl {
 
@@ -57,6 +59,10 @@ void registerScreens(ScreenHost& host) {
     // The out-of-coins panel carries the rewarded ad.
     host.registerScreen("RandomPlayer",
                         {buildRandomPlayer, {component<randomPlayer>(), component<RewardedAds>()}});
+    host.registerScreen("LevelGame",
+                        {buildLevelGame,
+                         {component<CardsDatabase>(), component<LevelGameScript>(),
+                          component<WinnerAnimation>(), component<InterstitialScript>()}});
 }
 
 }  // namespace jl

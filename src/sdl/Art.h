@@ -48,6 +48,9 @@ bool isAvatarName(std::string_view name);  // "seq_icon1" .. "seq_icon16"
 void paintAvatar(int number, Image& image, FontSet& fonts);
 bool isExtraName(std::string_view name);
 void paintExtra(std::string_view name, Image& image, FontSet& fonts);
+// The level match's pictures, also under "Extra/": the goal sketches and the stars.
+bool isLevelPictureName(std::string_view name);
+void paintLevelPicture(std::string_view name, Image& image, FontSet& fonts);
 // Columns kept at each side when painting the "Extra/" picture (see Image); 0: paint it whole.
 int sameAcrossMargin(std::string_view name, int width, int height);
 int stretchMarginOf(std::string_view path, int width, int height);

@@ -882,8 +882,9 @@ constexpr std::array<ExtraPainter, 78> kExtras{{
 }  // namespace
 
 bool isExtraName(std::string_view name) {
-    return !name.empty() && std::any_of(kExtras.begin(), kExtras.end(),
-                                        [&](const ExtraPainter& p) { return p.name == name; });
+    return !name.empty() && (std::any_of(kExtras.begin(), kExtras.end(),
+                                         [&](const ExtraPainter& p) { return p.name == name; }) ||
+                             isLevelPictureName(name));
 }
 
 int sameAcrossMargin(std::string_view name, int width, int height) {
@@ -899,6 +900,7 @@ void paintExtra(std::string_view name, Image& image, FontSet& fonts) {
     for (const ExtraPainter& painter : kExtras) {
         if (painter.name == name) return painter.paint(image, fonts);
     }
+    paintLevelPicture(name, image, fonts);
 }
 
 }  // namespace jl::sdl

@@ -19,8 +19,8 @@ struct UsageError {
 // Which options each command takes.
 const std::set<std::string>& allowedOptions(const std::string& command) {
     static const std::set<std::string> play{
-        "--matches", "--seed", "--players",  "--difficulty", "--random-mode", "--dt",
-        "--check",   "--json", "--data-dir", "--record",     "--hash",        "--mode"};
+        "--matches", "--seed",  "--players", "--difficulty", "--random-mode", "--mode", "--level",
+        "--dt",      "--check", "--json",    "--data-dir",   "--record",      "--hash"};
     static const std::set<std::string> script{"--data-dir", "--check", "--record", "--hash"};
     static const std::set<std::string> replay{"--check", "--record", "--hash"};
     static const std::set<std::string> monkey{"--frames", "--seed", "--data-dir",
@@ -83,6 +83,9 @@ CliOptions parse(const std::vector<std::string>& args) {
             if (!isPlayMode(options.mode))
                 throw UsageError{"--mode takes " + playModeNames() + ", not \"" + options.mode +
                                  "\""};
+        } else if (arg == "--level") {
+            options.level = static_cast<int>(integerOption(arg, value(), 1, 13));
+            options.levelGiven = true;
         } else if (arg == "--dt") {
             std::string text = value();
             auto seconds = parseNumber(text);
@@ -110,6 +113,10 @@ CliOptions parse(const std::vector<std::string>& args) {
     if (!needsFile && !options.positional.empty())
         throw UsageError{"unexpected argument " + options.positional[0]};
     if (options.command == "play" && !options.seedGiven) throw UsageError{"play needs --seed S"};
+    if (options.levelGiven && options.mode != "level")
+        throw UsageError{"--level needs --mode level"};
+    if (options.randomMode && options.mode != "standard" && options.mode != "random")
+        throw UsageError{"--random-mode plays the standard match only"};
     if (options.command == "monkey" && (!options.seedGiven || !options.framesGiven)) {
         throw UsageError{"monkey needs --frames N and --seed S"};
     }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Play.h"
+
 namespace jl::sim {
 
 struct CliOptions {
@@ -16,6 +18,8 @@ struct CliOptions {
     bool seedGiven = false;
     int players = 2;
     std::string difficulty = "medium";
+    int level = 0;  // 0: the level mode cycles through the campaign
+    bool levelGiven = false;
     bool randomMode = false;
     std::string mode = "standard";
     float deltaTime = 1.0f / 60.0f;

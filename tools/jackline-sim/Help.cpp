@@ -9,9 +9,9 @@ void printHelp() {
     std::cout << R"(jackline-sim: the game's screens, taps and timers on the headless host.
 
 USAGE
-  jackline-sim play --matches N --seed S [--players 2|3] [--difficulty easy|medium|hard]
-                    [--random-mode] [--mode standard|random|tutorial] [--dt SECONDS]
-                    [--check] [--json] [--data-dir DIR] [--record FILE] [--hash]
+  jackline-sim play --matches N --seed S [--mode standard|random|level|tutorial] [--level N]
+                    [--players 2|3] [--difficulty easy|medium|hard] [--random-mode]
+                    [--dt SECONDS] [--check] [--json] [--data-dir DIR] [--record FILE] [--hash]
   jackline-sim script FILE [--data-dir DIR] [--check] [--record FILE] [--hash]
   jackline-sim replay FILE [--check] [--record FILE] [--hash]
   jackline-sim monkey --frames N --seed S [--data-dir DIR] [--record FILE] [--hash]
@@ -51,6 +51,16 @@ COMMANDS
            then the summary: wins, losses and draws per side, mean turns, matches per
            second of wall time and CPU milliseconds per match. --json prints all of it as
            one JSON document instead.
+           With --mode level it plays "LevelGame": before match k it writes
+           "Seq Singleopponent" and "Seq Level" = (k - 1) mod 12 + 1 (or --level N); the
+           opponents play "hard" whatever --difficulty says. The bot closes the goal popup
+           ("LevelStart"); the match is over when the complete panel, the failure panel or
+           an end panel shows (0.5 s more are run when the board is not being cleared), and
+           the bot then leaves through that panel's control ("levelNextLevel",
+           "levelPlayAgain", "wonReplay" or "replayButtonGO"). Lines read
+             match K seed S level L result complete|failed|wonlost|draw|stalled ...
+           and the summary counts the levels complete, failed and decided otherwise in
+           place of the sides.
   script   Runs a scenario script (below). Exit status 0 when every expect held; 1 at the
            first failed expect (the line number, the expected and the actual line are
            printed); 2 for a malformed script (the line and what is wrong). Every line is
@@ -73,7 +83,9 @@ OPTIONS
   --players 2|3      the number of players, the human included (default 2)
   --difficulty D     easy, medium or hard (default medium)
   --mode M           what play plays: standard (the main menu's match, the default), random
-                     (through opponent matching "RandomPlayer") or tutorial
+                     (through opponent matching "RandomPlayer"), level ("LevelGame") or
+                     tutorial ("DemoMainGame")
+  --level N          the level mode's level, 1 to 13 (default: cycle through 1 to 12)
   --random-mode      the same as --mode random
   --dt SECONDS       the frame time (default 1/60)
   --frames N         frames to run (monkey)

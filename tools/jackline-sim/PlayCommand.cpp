@@ -43,6 +43,7 @@ constexpr PlayMode kPlayModes[] = {
     {"standard", "MainGame", playMatch, 0},
     // Random mode's matches begin at opponent matching, which the menu's coin match opens.
     {"random", "MainGame", playMatch, 0},
+    {"level", "LevelGame", playMatch, 0},
     {"tutorial", "DemoMainGame", playTutorialMode, 2},
 };
 
@@ -82,6 +83,7 @@ int runPlay(const CliOptions& options) {
     settings.difficulty = options.difficulty;
     settings.randomMode = options.randomMode || options.mode == "random";
     settings.mode = options.mode;
+    settings.level = options.level;
     settings.deltaTime = options.deltaTime;
     const PlayMode& mode = playMode(options.mode);
     const std::string screen(mode.screen);
@@ -90,6 +92,7 @@ int runPlay(const CliOptions& options) {
         return 2;
     }
     const int players = mode.fixedPlayers ? mode.fixedPlayers : options.players;
+    const bool levels = options.mode == "level";
 
     const auto wallStart = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
@@ -101,6 +104,7 @@ int runPlay(const CliOptions& options) {
     for (const auto& name : sideNames) sides[name];
     long long turns = 0;
     int stalled = 0;
+    std::map<std::string, int> levelResults;  // complete, failed, and decided otherwise
     nlohmann::json matches = nlohmann::json::array();
     for (int number = 1; number <= options.matches; ++number) {
         std::uint64_t seed = options.seed + static_cast<std::uint64_t>(number - 1);
@@ -108,10 +112,14 @@ int runPlay(const CliOptions& options) {
         MatchReport report = mode.play(run.driver(), bot, settings, number, seed);
         turns += report.turns;
         if (report.stalled) ++stalled;
+        if (levels && !report.stalled) {
+            const bool goal = report.result == "complete" || report.result == "failed";
+            ++levelResults[goal ? report.result : "other"];
+        }
         std::string winner = winnerOf(report);
         for (const auto& name : sideNames) {
             SideCounts& side = sides[name];
-            if (report.stalled) continue;
+            if (report.stalled || levels) continue;  // a level counts its goal instead
             if (report.result == "draw")
                 ++side.draws;
             else if (winner == name || (winner == "opponents" && name != "player1"))
@@ -122,14 +130,16 @@ int runPlay(const CliOptions& options) {
         if (options.json) {
             matches.push_back({{"match", number},
                                {"seed", seed},
+                               {"level", levels ? nlohmann::json(report.level) : nlohmann::json()},
                                {"result", report.result},
                                {"winner", report.winner},
                                {"seq", report.seq},
                                {"turns", report.turns},
                                {"frames", report.frames}});
         } else {
-            std::cout << "match " << number << " seed " << seed << " result " << report.result
-                      << " winner " << report.winner << " seq " << report.seq[0] << " "
+            std::cout << "match " << number << " seed " << seed;
+            if (levels) std::cout << " level " << report.level;
+            std::cout << " result " << report.result << " winner " << report.winner << " seq " << report.seq[0] << " "
                       << report.seq[1] << " " << report.seq[2] << " turns " << report.turns
                       << " frames " << report.frames << "\n";
         }
@@ -157,7 +167,6 @@ int runPlay(const CliOptions& options) {
                                      {"players", options.players},
                                      {"difficulty", options.difficulty},
                                      {"randomMode", options.randomMode},
-                                     {"mode", options.mode},
                                      {"dt", options.deltaTime},
                                      {"seed", options.seed}}},
                                    {"matches", matches},
@@ -165,6 +174,13 @@ int runPlay(const CliOptions& options) {
                                     {{"matches", options.matches},
                                      {"stalled", stalled},
                                      {"sides", sideJson},
+                                     {"levels", levels ? nlohmann::json{{"complete",
+                                                                         levelResults["complete"]},
+                                                                        {"failed",
+                                                                         levelResults["failed"]},
+                                                                        {"other",
+                                                                         levelResults["other"]}}
+                                                       : nlohmann::json()},
                                      {"meanTurns", meanTurns},
                                      {"matchesPerSecond", perSecond},
                                      {"cpuMsPerMatch", cpuPerMatch}}}};
@@ -172,8 +188,13 @@ int runPlay(const CliOptions& options) {
     } else {
         std::cout << "summary matches " << options.matches << " stalled " << stalled << "\n";
         for (const auto& [name, side] : sides) {
+            if (levels) break;
             std::cout << "side " << name << " wins " << side.wins << " losses " << side.losses
                       << " draws " << side.draws << "\n";
+        }
+        if (levels) {
+            std::cout << "levels complete " << levelResults["complete"] << " failed "
+                      << levelResults["failed"] << " other " << levelResults["other"] << "\n";
         }
         std::cout << "mean turns " << meanTurns << "\n"
                   << "speed " << perSecond << " matches per second, " << cpuPerMatch

@@ -87,6 +87,7 @@ void HumanBot::bindScreen(Driver& driver) {
     slots_.fill(ObjectHandle{});
     cells_.fill(ObjectHandle{});
     swapAnimation_ = ObjectHandle{};
+    goalPopup_ = ObjectHandle{};
     match_ = MatchView();
     Scene* scene = driver.host().scene();
     if (!scene) return;
@@ -102,6 +103,7 @@ void HumanBot::bindScreen(Driver& driver) {
         if (onBoard(row, column)) cells_[static_cast<std::size_t>(row * 10 + column)] = cell;
     }
     swapAnimation_ = scene->find("swapAnimObject");
+    goalPopup_ = scene->find("levelStart");
     match_ = MatchView(driver.host());
 }
 
@@ -264,6 +266,14 @@ void HumanBot::act(Driver& driver) {
     if (cooldown_ > 0) {
         --cooldown_;
         return;
+    }
+    // A level's goal popup is read, then closed.
+    if (goalPopup_.valid()) {
+        if (goalPopup_.isActiveInHierarchy()) {
+            tap(driver, "LevelStart");
+            return;
+        }
+        goalPopup_ = ObjectHandle{};  // closed for good
     }
     const MatchView& match = match_;
     if (!match.present() || match.winner() != "NA") return;

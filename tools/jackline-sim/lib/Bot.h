@@ -26,7 +26,7 @@ struct BotCounts {
 // is its move taps a hand card, waits a few frames, taps one of the highlighted cells
 // (preferring cells that extend its own lines), uses Jacks to complete its lines or to break
 // an opponent's near-complete one, exchanges dead cards, and now and then taps a cell that it
-// knows will be refused.
+// knows will be refused. On a level screen it first closes the goal popup.
 class HumanBot {
   public:
     explicit HumanBot(std::uint64_t seed);
@@ -60,6 +60,7 @@ class HumanBot {
     std::array<ObjectHandle, 5> slots_{};
     std::array<ObjectHandle, 100> cells_{};
     ObjectHandle swapAnimation_;
+    ObjectHandle goalPopup_;  // a level's goal popup, on level screens
     MatchView match_;
     int turnMark_ = -1;
     bool stuck_ = false;

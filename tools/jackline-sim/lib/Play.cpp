@@ -102,6 +102,18 @@ void writeSettings(Driver& driver, const PlaySettings& settings, std::uint64_t s
     driver.storeText(std::string(keys::kSingleDifficulty), settings.difficulty);
 }
 
+// The level panels and the end panels, each with the control that leads on from it.
+struct WayOn {
+    const char* panel;
+    const char* control;
+};
+constexpr WayOn kLevelWaysOn[] = {
+    {"levelMain", "levelNextLevel"},
+    {"levelFailed", "levelPlayAgain"},
+    {"winnerAnim", "wonReplay"},
+    {"gameOverAnim", "replayButtonGO"},
+};
+
 // The store's count of lost matches in the statistics set of the match's mode.
 int lostCount(Driver& driver, bool randomMode) {
     return driver.store().getInt(randomMode ? keys::kPlayerLostOn : keys::kPlayerLostOf, 0);
@@ -114,22 +126,36 @@ MatchReport playMatch(Driver& driver, HumanBot& bot, const PlaySettings& setting
     MatchReport report;
     report.number = number;
     report.seed = seed;
+    const bool levels = settings.mode == "level";
+    report.level = levels ? (settings.level > 0 ? settings.level : (number - 1) % 12 + 1) : 0;
     driver.seed(seed);
     bot.reset();
     const int lostBefore = lostCount(driver, settings.randomMode);
     const std::uint64_t firstFrame = driver.host().frameCount();
-    if (driver.host().hasScreen("MainMenu"))
+    if (levels) {
+        // The main menu stored the player count; the level selection opens the stored level.
+        driver.storeText(std::string(keys::kSingleOpponent), std::to_string(settings.players));
+        driver.storeInt(std::string(keys::kLevel), report.level);
+        driver.open("LevelGame");
+    } else if (driver.host().hasScreen("MainMenu")) {
         startFromMenu(driver, settings);
-    else
+    } else {
         writeSettings(driver, settings, seed);
-    if (driver.host().currentScreen() != "MainGame") driver.open("MainGame");
+    }
+    if (!levels && driver.host().currentScreen() != "MainGame") driver.open("MainGame");
 
     Scene* scene = driver.host().scene();
     ObjectHandle gameOverPanel = scene ? scene->find("gameOverAnim") : ObjectHandle{};
+    ObjectHandle completePanel = levels && scene ? scene->find("levelMain") : ObjectHandle{};
+    ObjectHandle failurePanel = levels && scene ? scene->find("levelFailed") : ObjectHandle{};
+    std::string levelResult;
     const auto limit =
         static_cast<std::uint64_t>(std::ceil(settings.gameSecondsLimit / settings.deltaTime));
     const auto tail =
         static_cast<std::uint64_t>(std::ceil(settings.tailSeconds / settings.deltaTime));
+    // A level panel over a board that is not cleared is read in a moment.
+    const auto panelTail =
+        static_cast<std::uint64_t>(std::ceil(settings.panelTailSeconds / settings.deltaTime));
     std::uint64_t endedAt = 0;
     bool ended = false;
     std::string winnerAtEnd;
@@ -141,12 +167,19 @@ MatchReport playMatch(Driver& driver, HumanBot& bot, const PlaySettings& setting
         if (!ended) {
             if (driver.screensOpened() != opening) break;  // the screen changed under us
             const std::string& winner = match.winner();
-            if (winner != "NA" || gameOverPanel.isActiveInHierarchy()) {
+            // The level panels hang from the interface root, which always shows.
+            if (completePanel.isShown())
+                levelResult = "complete";
+            else if (failurePanel.isShown())
+                levelResult = "failed";
+            if (winner != "NA" || gameOverPanel.isActiveInHierarchy() || !levelResult.empty()) {
                 ended = true;
                 endedAt = f;
                 winnerAtEnd = winner;
             }
-        } else if (f - endedAt >= tail) {
+        } else if (f - endedAt >= (levelResult.empty() || gameOverPanel.isActiveInHierarchy()
+                                       ? tail
+                                       : panelTail)) {
             break;
         }
     }
@@ -157,14 +190,28 @@ MatchReport playMatch(Driver& driver, HumanBot& bot, const PlaySettings& setting
     report.winner = last.present() ? last.winner() : std::string("-");
     report.seq = {last.seqCount(1), last.seqCount(2), last.seqCount(3)};
     report.turns = last.usedCards();
+    if (levels && ended && last.present()) {
+        // The player leaves through the panel on the screen, as a person would.
+        for (const WayOn& way : kLevelWaysOn) {
+            if (!scene->find(way.panel).isActiveInHierarchy()) continue;
+            const std::uint64_t before = driver.screensOpened();
+            driver.tap(way.control);
+            for (int f = 0; f < 600 && driver.screensOpened() == before; ++f)
+                driver.frame(settings.deltaTime);
+            break;
+        }
+        report.frames = driver.host().frameCount() - firstFrame;
+    }
     if (!ended) {
         report.stalled = true;
         report.result = "stalled";
+    } else if (!levelResult.empty()) {
+        report.result = levelResult;
     } else if (winnerAtEnd == "player1") {
         report.result = "won";
     } else if (winnerAtEnd == "player2" || winnerAtEnd == "player3") {
         report.result = "wonlost";
-    } else if (lostCount(driver, settings.randomMode) > lostBefore) {
+    } else if (!levels && lostCount(driver, settings.randomMode) > lostBefore) {
         report.result = "lost";  // the bot never quits: a missed turn
     } else {
         report.result = "draw";

@@ -1,0 +1,204 @@
+// The level match's table of levels, its setup and goal popup, its taps and its fields.
+#include "modes/LevelGameScript.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/Platform.h"
+#include "platform/SettingsStore.h"
+#include "state/ChipDesigns.h"
+#include "state/StoredKeys.h"
+#include "state/StoredState.h"
+
+namespace jl {
+
+namespace {
+
+// The popup of each level, as the player reads it.
+constexpr std::array<LevelInfo, kCampaignLevels + 1> kLevels{{
+    {"LEVEL 01", "CREATE ONE SEQUENCE OF FIVE CARDS FOR COMPLETING THIS LEVEL", "level1Display"},
+    {"LEVEL 02", "CREATE ONE SEQEUNCE FROM CORNER CARD FOR COMPLETING THIS LEVEL", "level2Display"},
+    {"LEVEL 03", "CREATE ONE SEQUENCE WITHOUT USING ANY JACKS FOR COMPLETING THIS LEVEL",
+     "level3Display"},
+    {"LEVEL 04", "CREATE TWO SEQUENCES ANYWHERE ON BOARD FOR COMPLETING THIS LEVEL",
+     "level4Display"},
+    {"LEVEL 05",
+     "CREATE TWO SEQUENCES STARTING FROM TWO DIFFERENT CORNER CARDS FOR COMPLETING THIS LEVEL",
+     "level5Display"},
+    {"LEVEL 06", "CREATE TWO SEQUENCES WITHOUT USING ANY JACKS FOR COMPLETING THIS LEVEL",
+     "level6Display"},
+    {"LEVEL 07", "LET OPPONENT WIN THE GAME BY NOT CREATING ANY SEQUENCE FOR COMPLETING THIS LEVEL",
+     ""},
+    {"LEVEL 08",
+     "CREATE TWO SEQUENCES OVERLAPPING EACH OTHER (ANY ONE CARD IN BOTH SEQUENCES SHOULD BE "
+     "COMMON)",
+     "level8Display"},
+    {"LEVEL 09",
+     "ELIMINATE OPPONENT'S CARD USING J1 AND PLACE J2 ON SAME CARD SUCH THAT IT WILL CREATE A "
+     "SEQUENCE FOR YOU",
+     "level9Display"},
+    {"LEVEL 10",
+     "BLOCK OPPONENT FROM CREATING ANY SEQUENCE AND WIN THE GAME BY CREATING TWO SEQUENCES", ""},
+    {"LEVEL 11",
+     "CREATE TWO OVERLAPPING SEQUENCES AT A SAME TIME BY PLACING LAST CARD WHICH IS A "
+     "CONNECTING CARD BETWEEN BOTH SEQUENCES",
+     "level11Display"},
+    {"LEVEL 12", "LET OPPONENT CREATE ONE SEQUENCE AND YOU WIN THE GAME BY CREATING TWO SEQUENCES",
+     ""},
+    {"LEVEL 13", "COMING SOON", ""},
+}};
+
+}  // namespace
+
+const LevelInfo& levelInfo(int level) {
+    if (level < 1 || level > kCampaignLevels) return kLevels.back();
+    return kLevels[static_cast<std::size_t>(level - 1)];
+}
+
+LevelGameScript::LevelGameScript(ScreenContext& context) : PlayerScript(context) {
+    // Level opponents always play at full strength.
+    state.difficultyLevel = "hard";
+}
+
+#define JL_BIND(field) field = bind(#field)
+
+void LevelGameScript::created() {
+    PlayerScript::created();
+    JL_BIND(levelStart), JL_BIND(levelPopupMain), JL_BIND(levelPopupText);
+    JL_BIND(level1Display), JL_BIND(level2Display), JL_BIND(level3Display);
+    JL_BIND(level4Display), JL_BIND(level5Display), JL_BIND(level6Display);
+    JL_BIND(level8Display), JL_BIND(level9Display), JL_BIND(level11Display);
+    JL_BIND(levelMain), JL_BIND(levelStar1), JL_BIND(levelStar2), JL_BIND(levelStar3);
+    JL_BIND(levelAnimCoinMain), JL_BIND(levelCompCoins), JL_BIND(levelCompCoinsMain);
+    JL_BIND(levelFailed), JL_BIND(levelFailedCoins);
+}
+
+#undef JL_BIND
+
+void LevelGameScript::start() {
+    state.difficultyLevel = "hard";
+    PlayerScript::start();
+    LevelPopupDisplay();
+}
+
+// The level's settings: no difficulty and no random mode are read; the stored level is.
+void LevelGameScript::readSettings() {
+    SettingsStore& store = platform().store;
+    state.totalPlayers =
+        std::clamp(readDecimalText(store, keys::kSingleOpponent, state.totalPlayers), 2, 3);
+    state.pAvatar = store.getString(keys::kAvatar, "2");
+    level = store.getInt(keys::kLevel, 1);
+    p1Image.setImage("Extra/seq_icon" + state.pAvatar);
+    state.randomMode = "N";
+    state.sound = store.getString(keys::kSound, "on");
+}
+
+void LevelGameScript::init() {
+    PlayerScript::init();
+    if (!soundOn()) levelFailed.setSoundMuted(true);
+}
+
+// The human wears the chosen design; the opponents keep theirs.
+void LevelGameScript::changeChips() {
+    const int d = platform().store.getInt(keys::kSelectedChip, 1);
+    if (d >= 2 && d <= kChipDesignCount) {
+        const ChipDesign* design = chipDesign(d);
+        coin1.setImage(design->humanChip);
+        coin2.setImage(design->opponentChip);
+    }
+}
+
+ObjectHandle* LevelGameScript::displayObject(std::string_view name) {
+    const std::array<std::pair<std::string_view, ObjectHandle*>, 9> displays{{
+        {"level1Display", &level1Display},
+        {"level2Display", &level2Display},
+        {"level3Display", &level3Display},
+        {"level4Display", &level4Display},
+        {"level5Display", &level5Display},
+        {"level6Display", &level6Display},
+        {"level8Display", &level8Display},
+        {"level9Display", &level9Display},
+        {"level11Display", &level11Display},
+    }};
+    for (const auto& [displayName, object] : displays) {
+        if (displayName == name) return object;
+    }
+    return nullptr;
+}
+
+void LevelGameScript::LevelPopupDisplay() {
+    const LevelInfo& info = levelInfo(level);
+    levelPopupText.setText(info.goal);
+    levelPopupMain.setText(info.title);
+    if (ObjectHandle* display = displayObject(info.display)) display->show();
+    levelStart.show();
+}
+
+void LevelGameScript::tap(ObjectHandle control) {
+    using namespace controls;
+    const std::string name = control.name();
+    if (name.starts_with(kHandSlotPrefix) || control.tag() == kBoardCardTag) {
+        PlayerScript::tap(control);
+    } else if (name == kQuitYes) {
+        // Leaving a level fails it: the match goes on behind the failure panel.
+        tapSound();
+        quit();
+        levelFailedCoins.setText(std::to_string(coinBalance()));
+        levelFailed.show();
+    } else if (name == kExitGame || name == kQuitNo || name == kQuitCancel) {
+        tapSound();
+        quit();
+    } else if (name == kLevelBack) {
+        leaveMatch("LevelSelection");
+    } else if (name == kWonReplay || name == kReplayButtonGO || name == kLevelPlayAgain ||
+               name == kLevelNextLevel) {
+        // The screen plays the level stored now: the next one after a completion.
+        leaveMatch("LevelGame");
+    } else if (name == kLevelStart) {
+        levelStart.hide();
+    }
+}
+
+int LevelGameScript::coinBalance() const {
+    return platform().store.getInt(keys::kPlayerCoins, 0);
+}
+
+namespace {
+std::string text(int value) {
+    return std::to_string(value);
+}
+}  // namespace
+
+#define JL_LEVEL_FIELD(f) \
+    if (name == #f) return text(f)
+
+std::optional<std::string> LevelGameScript::field(std::string_view name) const {
+    JL_LEVEL_FIELD(level);
+    JL_LEVEL_FIELD(maxLevel);
+    JL_LEVEL_FIELD(jackCnt);
+    JL_LEVEL_FIELD(jacks11);
+    JL_LEVEL_FIELD(jacks12);
+    JL_LEVEL_FIELD(jacks13);
+    JL_LEVEL_FIELD(jacks14);
+    JL_LEVEL_FIELD(jacks21);
+    JL_LEVEL_FIELD(jacks22);
+    JL_LEVEL_FIELD(jacks23);
+    JL_LEVEL_FIELD(jacks24);
+    if (name == "levelComplete") return levelComplete ? "1" : "0";
+    JL_LEVEL_FIELD(levelCardPickUp);
+    JL_LEVEL_FIELD(seqCard1);
+    JL_LEVEL_FIELD(seqCard2);
+    JL_LEVEL_FIELD(seqCard3);
+    JL_LEVEL_FIELD(seqCard4);
+    JL_LEVEL_FIELD(seqCard5);
+    JL_LEVEL_FIELD(seqCard21);
+    JL_LEVEL_FIELD(seqCard22);
+    JL_LEVEL_FIELD(seqCard23);
+    JL_LEVEL_FIELD(seqCard24);
+    JL_LEVEL_FIELD(seqCard25);
+    return PlayerScript::field(name);
+}
+
+#undef JL_LEVEL_FIELD
+
+}  // namespace jl

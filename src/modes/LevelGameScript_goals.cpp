@@ -1,0 +1,249 @@
+// The level's goals: the forced opening draws, the records of Jack plays and sequences, the
+// goal check at the end of a turn, the failure panel, and completing the level.
+#include <algorithm>
+#include <array>
+
+#include "game/Board.h"
+#include "game/Hands.h"
+#include "game/MatchRules.h"
+#include "modes/LevelGameScript.h"
+#include "platform/Platform.h"
+#include "platform/SettingsStore.h"
+#include "state/StoredKeys.h"
+
+namespace jl {
+
+namespace {
+
+constexpr int kOneEyedJackOfLevel9 = 101;
+constexpr int kTwoEyedJackOfLevel9 = 105;
+constexpr int kCornerCardOfLevel5 = 0;
+constexpr std::array<int, 4> kCorners{0, 9, 90, 99};
+
+// Stores the cell in the first unused record; nothing when all four are used.
+void record(const std::array<int*, 4>& records, int cell) {
+    for (int* slot : records) {
+        if (*slot == kNone) {
+            *slot = cell;
+            return;
+        }
+    }
+}
+
+bool contains(const std::array<int, 8>& values, int cell) {
+    return cell != kNone && std::find(values.begin(), values.end(), cell) != values.end();
+}
+
+}  // namespace
+
+// The first draws of the human's opening hand are fixed at levels 9 and 5.
+int LevelGameScript::forcedHumanDraw(int r) {
+    if (level == 9) {
+        if (levelCardPickUp == 0) {
+            levelCardPickUp = 1;
+            return kOneEyedJackOfLevel9;
+        }
+        if (levelCardPickUp == 1) {
+            levelCardPickUp = 2;
+            return kTwoEyedJackOfLevel9;
+        }
+    } else if (level == 5 && levelCardPickUp == 0) {
+        levelCardPickUp = 1;
+        return kCornerCardOfLevel5;
+    }
+    return r;
+}
+
+// The cells of the human's Jack plays are kept for the goals, at every level.
+void LevelGameScript::playerSelected(ObjectHandle cardName) {
+    const std::string played = state.cname;
+    PlayerScript::playerSelected(cardName);
+    if (!state.p1Played) return;  // refused
+    const int c = indexOfIdNo(state.cardNo);
+    if (!isBoardCell(c)) return;
+    const Cards& cell = cards()[c];
+    if (played == "j1" && cell.status == "Y") {
+        record(oneEyedRecords(), c);
+    } else if (played == "j2" && cell.status == "R" && cell.playerName == state.currentPlayer) {
+        record(twoEyedRecords(), c);
+    }
+}
+
+std::array<int, 8> LevelGameScript::jackRecords() const {
+    return {jacks11, jacks12, jacks13, jacks14, jacks21, jacks22, jacks23, jacks24};
+}
+
+bool LevelGameScript::touchesJackCell(const std::array<int, 5>& line) const {
+    const std::array<int, 8> jacks = jackRecords();
+    return std::any_of(line.begin(), line.end(), [&](int cell) { return contains(jacks, cell); });
+}
+
+void LevelGameScript::seqAnimation(const std::string& pname, int iz, int count, int f, int iz1,
+                                   int count1, int f1) {
+    PlayerScript::seqAnimation(pname, iz, count, f, iz1, count1, f1);
+    const std::array<int, 5> first{state.seqAnim1, state.seqAnim2, state.seqAnim3, state.seqAnim4,
+                                   state.seqAnim5};
+    const std::array<int, 5> second{state.seqAnim11, state.seqAnim21, state.seqAnim31,
+                                    state.seqAnim41, state.seqAnim51};
+    const bool twoLines = state.seqAnim11 != kNone;
+
+    if (level == 8 && state.currentPlayer == "player1") {
+        // A corner line has four cells: its fifth record stays unused.
+        auto copy = [](const std::array<int, 5>& from, const std::array<int*, 5>& to) {
+            for (int k = 0; k < 4; ++k) *to[static_cast<std::size_t>(k)] = from[k];
+            if (from[4] != kNone) *to[4] = from[4];
+        };
+        if (seqCard1 == kNone) {
+            copy(first, firstSequence());
+            if (twoLines) copy(second, secondSequence());
+        } else if (seqCard21 == kNone) {
+            copy(first, secondSequence());
+        }
+    }
+
+    // Any player's line through a Jack cell spoils the no-Jack goals.
+    const int touching =
+        (touchesJackCell(first) ? 1 : 0) + (twoLines && touchesJackCell(second) ? 1 : 0);
+    if (level == 6) {
+        jackCnt += touching;
+    } else if (level == 3) {
+        jackCnt = touching;  // only the lines made last count
+    }
+}
+
+void LevelGameScript::turnEnds() {
+    const MatchState& s = state;
+    if (s.seqP1 > 0 || s.seqP2 == 2 || (s.seqP2 >= 1 && level == 7)) LevelChecker();
+}
+
+int LevelGameScript::humanCornersInSequence() const {
+    int corners = 0;
+    for (int corner : kCorners) {
+        const Cards& cell = cards()[corner];
+        if (cell.status == "S" && cell.playerName == "player1") ++corners;
+    }
+    return corners;
+}
+
+void LevelGameScript::LevelChecker() {
+    const int p1 = state.seqP1, p2 = state.seqP2, p3 = state.seqP3;
+    bool met = false;
+    switch (level) {
+        case 1:
+            met = p1 >= 1;
+            break;
+        case 2:
+            met = p1 >= 1 && humanCornersInSequence() >= 1;
+            break;
+        case 3:
+            met = p1 >= 1 && jackCnt == 0;
+            break;
+        case 4:
+            met = p1 >= 2;
+            break;
+        case 5:
+            met = p1 >= 2 && humanCornersInSequence() >= 2;
+            break;
+        case 6:
+            met = p1 >= 2 && jackCnt == 0;
+            break;
+        case 7:
+            met = p1 == 0 && p2 >= 2;
+            break;
+        case 8: {
+            const std::array<int, 8> firstLine{seqCard1, seqCard2, seqCard3, seqCard4,
+                                               seqCard5, kNone,    kNone,    kNone};
+            const std::array<int, 5> secondLine{seqCard21, seqCard22, seqCard23, seqCard24,
+                                                seqCard25};
+            const bool shared = std::any_of(secondLine.begin(), secondLine.end(),
+                                            [&](int cell) { return contains(firstLine, cell); });
+            met = p1 >= 2 && shared;
+            break;
+        }
+        case 9: {
+            const std::array<int, 8> removed{jacks11, jacks12, jacks13, jacks14,
+                                             kNone,   kNone,   kNone,   kNone};
+            const std::array<int, 4> placed{jacks21, jacks22, jacks23, jacks24};
+            const bool replaced = std::any_of(placed.begin(), placed.end(),
+                                              [&](int cell) { return contains(removed, cell); });
+            met = p1 >= 1 && replaced;
+            break;
+        }
+        case 10:
+            met = p1 == 2 && p2 == 0;
+            break;
+        case 11:
+            met = p1 == 2;
+            if (p1 == 1 || p1 >= 3) showFailure();
+            break;
+        case 12:
+            met = p1 == 2 && p2 == 1;
+            break;
+        case 13:
+            met = p1 == 1 && p2 == 1 && state.usedCards >= 99 && freeCells(cards()) == 0;
+            if (p1 == 2 || (p1 == 1 && p2 == 2) || (p1 >= 3 && p2 == 2)) showFailure();
+            break;
+        default:
+            break;
+    }
+    // A failed level stays failed, even when a later turn would meet the goal.
+    if (met && !failureShown_) levelComplete = true;
+    if ((p1 >= 2 || p2 >= 2 || p3 >= 2) && !levelComplete) showFailure();
+}
+
+void LevelGameScript::showFailure() {
+    failureShown_ = true;
+    levelFailedCoins.setText(std::to_string(coinBalance()));
+    levelFailed.show();
+    winnerAnim.hide();
+    gameOverAnim.hide();
+}
+
+// A completed level stands still behind its panel: the turn no longer passes.
+void LevelGameScript::changePlayer(const std::string& playerNow) {
+    if (levelComplete) {
+        levelAnimation();
+        return;
+    }
+    PlayerScript::changePlayer(playerNow);
+}
+
+void LevelGameScript::levelAnimation() {
+    if (!soundOn()) {
+        levelStar1.setSoundMuted(true);
+        levelStar2.setSoundMuted(true);
+        levelStar3.setSoundMuted(true);
+        levelAnimCoinMain.setSoundMuted(true);
+    }
+    if (winnerAnim.isShown())
+        winnerAnim.hide();
+    else if (gameOverAnim.isShown())
+        gameOverAnim.hide();
+    if (!rewardPaid_) {
+        rewardPaid_ = true;
+        SettingsStore& store = platform().store;
+        const int reward = levelReward(level);
+        const int balance = coinBalance() + reward;
+        levelCompCoins.setText(std::to_string(reward));
+        levelCompCoinsMain.setText(std::to_string(balance));
+        if (level < maxLevel) level += 1;
+        // The reward and the next level are one change: a crash keeps both or neither.
+        StoreBatch batch(store);
+        store.setInt(keys::kLevel, level);
+        store.setInt(keys::kPlayerCoins, balance);
+    }
+    levelMain.show();
+}
+
+// Nothing is paid or counted in a level match, whatever the result.
+void LevelGameScript::givePoints(const std::string&) {}
+
+void LevelGameScript::gameOver(const std::string&) {
+    PlayerScript::gameOver("");
+}
+
+bool LevelGameScript::showsWinnerAnimation() const {
+    return !levelFailed.isShown();
+}
+
+}  // namespace jl
