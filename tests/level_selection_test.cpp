@@ -46,7 +46,7 @@ TEST(LevelSelection, TheStoredLevelMarksCompletedOpenAndLockedLevels) {
         if (c.open) {
             screens.tap("level" + std::to_string(c.open));
             screens.frames(1);
-            EXPECT_EQ(screens.host.currentScreen(), "MainGame");
+            EXPECT_EQ(screens.host.currentScreen(), "LevelGame");
         }
         EXPECT_TRUE(screens.platform.log.lines.empty());
     }
@@ -72,7 +72,7 @@ TEST(FrontScreens, DelayedChangesWaitForTheClickOnlyWithSoundOn) {
     const Way ways[] = {{"Store", "backButton", "MainMenu"},
                         {"Profile", "backButton", "MainMenu"},
                         {"LevelSelection", "backButton", "MainMenu"},
-                        {"LevelSelection", "level1", "MainGame"}};
+                        {"LevelSelection", "level1", "LevelGame"}};
     for (const Way& way : ways) {
         for (const char* sound : {"off", "on"}) {
             SCOPED_TRACE(std::string(way.screen) + " " + way.control + " " + sound);

@@ -40,9 +40,8 @@ class LevelSelectionScript : public Component {
     int stars = 0;
     std::string sound = "off";
 
-    // The screen the open level's button leads to. The level match ("LevelGame") is not built
-    // yet; until it is, the button opens the standard match.
-    std::string levelScreen = "MainGame";
+    // The screen the open level's button leads to: the level match.
+    std::string levelScreen = "LevelGame";
 
   private:
     bool soundOn() const { return sound == "on"; }
