@@ -10,14 +10,17 @@ namespace jl {
 // ---- Scene ----
 
 namespace {
-// Animation names are a few letters: compared in place, which costs less than a library call
-// for every moving object in every frame.
-bool sameShortText(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) return false;
+// Starts the named animation on the object from its beginning.
+void startAnimation(SceneObject& object, std::string_view name) {
+    object.playingAnimation = std::string(name);
+    object.animationTime = 0;
+    object.playingIndex = -1;
+    for (std::size_t i = 0; i < object.animations.size(); ++i) {
+        if (object.animations[i].name == name) {
+            object.playingIndex = static_cast<int>(i);
+            break;
+        }
     }
-    return true;
 }
 }  // namespace
 
@@ -31,8 +34,7 @@ ObjectHandle Scene::add(SceneObject object, ObjectHandle parent) {
     object.destroyed = false;
     for (const AnimationSpec& animation : object.animations) {
         if (animation.autoplay && object.playingAnimation.empty()) {
-            object.playingAnimation = animation.name;
-            object.animationTime = 0;
+            startAnimation(object, animation.name);
         }
     }
     byName_[object.name].push_back(id.index);
@@ -92,6 +94,21 @@ ObjectHandle Scene::findActive(std::string_view name) {
 }
 
 ObjectHandle Scene::findActiveControl(std::string_view name) {
+    // The name index finds the candidates; only when several active controls share the name
+    // does the walk in drawing order decide (the last one drawn, the one on top, wins).
+    auto it = byName_.find(std::string(name));
+    if (it == byName_.end()) return {};
+    int active = 0;
+    ObjectId only;
+    for (std::uint32_t index : it->second) {
+        const SceneObject& object = objects_[index];
+        if (object.destroyed || !object.isControl || !isActiveInHierarchy(ObjectId{index}))
+            continue;
+        ++active;
+        only = ObjectId{index};
+    }
+    if (active == 0) return {};
+    if (active == 1) return ObjectHandle(this, only);
     ObjectHandle found;
     forEachInOrder([&](ObjectId id, const SceneObject& object) {
         if (object.isControl && object.name == name && isActiveInHierarchy(id))
@@ -144,11 +161,12 @@ void Scene::advance(float deltaTime) {
         ++i;
         if (!object.playingAnimation.empty()) {
             object.animationTime += deltaTime;
-            auto running = std::find_if(object.animations.begin(), object.animations.end(),
-                                        [&](const AnimationSpec& a) {
-                                            return sameShortText(a.name, object.playingAnimation);
-                                        });
-            if (running == object.animations.end()) {
+            const AnimationSpec* running =
+                object.playingIndex >= 0 &&
+                        static_cast<std::size_t>(object.playingIndex) < object.animations.size()
+                    ? &object.animations[static_cast<std::size_t>(object.playingIndex)]
+                    : nullptr;
+            if (!running) {
                 object.playingAnimation.clear();
             } else if (object.animationTime >= running->length) {
                 if (running->loop) {
@@ -233,8 +251,7 @@ void Scene::restartAutoplay(ObjectId id) {
     if (!object) return;
     for (const AnimationSpec& animation : object->animations) {
         if (animation.autoplay) {
-            object->playingAnimation = animation.name;
-            object->animationTime = 0;
+            startAnimation(*object, animation.name);
             markMoving(id);
             break;
         }
@@ -412,8 +429,7 @@ void ObjectHandle::playParticles() {
 
 void ObjectHandle::playAnimation(std::string_view name) {
     JL_OBJECT_OR("playAnimation", );
-    object->playingAnimation = std::string(name);
-    object->animationTime = 0;
+    startAnimation(*object, name);
     scene_->markMoving(id_);
 }
 

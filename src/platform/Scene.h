@@ -86,6 +86,9 @@ struct SceneObject {
     std::optional<SoundSpec> sound;
     std::vector<AnimationSpec> animations;
     std::string playingAnimation;  // "" when none
+    // The first of `animations` with the playing one's name, found when it starts (-1: none of
+    // them has it), so that a frame need not compare names.
+    int playingIndex = -1;
     float animationTime = 0;
     std::string restingAnimation;       // the last holding animation that ran to its end, "" none
     std::vector<std::string> triggers;  // fired so far, in order

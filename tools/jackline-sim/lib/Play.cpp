@@ -168,9 +168,9 @@ MatchReport playMatch(Driver& driver, HumanBot& bot, const PlaySettings& setting
             if (driver.screensOpened() != opening) break;  // the screen changed under us
             const std::string& winner = match.winner();
             // The level panels hang from the interface root, which always shows.
-            if (completePanel.isShown())
+            if (levels && completePanel.isShown())
                 levelResult = "complete";
-            else if (failurePanel.isShown())
+            else if (levels && failurePanel.isShown())
                 levelResult = "failed";
             if (winner != "NA" || gameOverPanel.isActiveInHierarchy() || !levelResult.empty()) {
                 ended = true;
