@@ -37,6 +37,31 @@ void countCell(const CellView& cell, int& n, bool& reusedSequenceChip) {
     // Otherwise unchanged: a second "S" chip of the player neither counts nor breaks the line.
 }
 
+// Every walk of the check laid out once: the cell k steps from a start along a direction, or
+// -1 where that step leaves the board.
+struct Walks {
+    std::array<std::array<std::array<signed char, 5>, 8>, kBoardCells> cell{};
+};
+
+constexpr Walks makeWalks() {
+    Walks walks;
+    for (int s = 0; s < kBoardCells; ++s) {
+        for (const Direction& dir : kDirections) {
+            for (int k = 0; k <= 4; ++k) {
+                walks.cell[s][dir.code - 1][k] =
+                    static_cast<signed char>(stepOnBoard(s, dir, k) ? s + k * dir.indexStride : -1);
+            }
+        }
+    }
+    return walks;
+}
+
+constexpr Walks kWalks = makeWalks();
+
+bool isStatus(const std::string& status, char code) {
+    return status.size() == 1 && status[0] == code;
+}
+
 }  // namespace
 
 bool acceptsSecondLine(const SequenceLine& first, int s, int d) {
@@ -60,7 +85,8 @@ SequencesFound findSequences(const std::vector<Cards>& cards, std::string_view p
     const int cells = std::min<int>(kBoardCells, static_cast<int>(cards.size()));
     std::array<CellView, kBoardCells> board{};
     for (int c = 0; c < cells; ++c) {
-        board[c] = {cards[c].playerName == pname, cards[c].status == "S", cards[c].status == "R"};
+        board[c] = {cards[c].playerName == pname, isStatus(cards[c].status, 'S'),
+                    isStatus(cards[c].status, 'R')};
     }
 
     // Every start cell of the player, walking all eight directions one step at a time.
@@ -68,12 +94,12 @@ SequencesFound findSequences(const std::vector<Cards>& cards, std::string_view p
         if (!board[s].own) continue;
         std::array<int, 8> n{};
         std::array<bool, 8> reused{};
+        const auto& walks = kWalks.cell[s];
         for (int k = 0; k <= 4; ++k) {
             for (const Direction& dir : kDirections) {
                 const int i = dir.code - 1;
-                if (!stepOnBoard(s, dir, k)) continue;
-                const int c = s + k * dir.indexStride;
-                if (c >= cells) continue;
+                const int c = walks[i][k];
+                if (c < 0 || c >= cells) continue;
                 countCell(board[c], n[i], reused[i]);
                 if (n[i] < 4 || !qualifies(s, n[i])) continue;
 
