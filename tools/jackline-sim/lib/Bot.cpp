@@ -14,23 +14,42 @@ const std::string kHuman = "player1";
 
 using Board = std::vector<Cards>;
 
+// The board as the bot's reckoning needs it, read once per decision: who holds each cell
+// (1 to 3, -1 for a chip of no known player) and whether it is free.
+struct Grid {
+    std::array<signed char, 100> owner{};
+    std::array<bool, 100> free{};
+};
+
+int playerNumber(const std::string& player) {
+    if (player.size() == 7 && player.compare(0, 6, "player") == 0 && player[6] >= '1' &&
+        player[6] <= '3')
+        return player[6] - '0';
+    return -1;
+}
+
+Grid gridOf(const Board& board) {
+    Grid grid;
+    for (int i = 0; i < 100 && i < static_cast<int>(board.size()); ++i) {
+        const Cards& cell = board[static_cast<std::size_t>(i)];
+        grid.free[i] = cell.status == "Y";
+        grid.owner[i] = static_cast<signed char>(grid.free[i] ? 0 : playerNumber(cell.playerName));
+    }
+    return grid;
+}
+
 bool onBoard(int row, int column) {
     return row >= 0 && row < 10 && column >= 0 && column < 10;
 }
 
-bool ownedBy(const Board& board, int index, const std::string& player) {
-    const Cards& cell = board[static_cast<std::size_t>(index)];
-    return cell.status != "Y" && cell.playerName == player;
-}
-
 // Chips of the player in a row from the cell outward (the cell itself not counted); with
 // `usable`, free cells count too, up to four.
-int walk(const Board& board, int index, int dr, int dc, const std::string& player, bool usable) {
+int walk(const Grid& grid, int index, int dr, int dc, int player, bool usable) {
     int row = rowOf(index) + dr, column = columnOf(index) + dc, count = 0;
     while (onBoard(row, column) && count < 4) {
-        int next = row * 10 + column;
-        bool counts = ownedBy(board, next, player) ||
-                      (usable && board[static_cast<std::size_t>(next)].status == "Y");
+        const int next = row * 10 + column;
+        const bool counts =
+            (!grid.free[next] && grid.owner[next] == player) || (usable && grid.free[next]);
         if (!counts) break;
         ++count;
         row += dr;
@@ -40,29 +59,29 @@ int walk(const Board& board, int index, int dr, int dc, const std::string& playe
 }
 
 // The longest line of the player's chips that a chip on the cell would belong to.
-int longestRun(const Board& board, int index, const std::string& player) {
+int longestRun(const Grid& grid, int index, int player) {
     int best = 0;
     for (const auto& axis : kAxes) {
-        best = std::max(best, 1 + walk(board, index, axis[0], axis[1], player, false) +
-                                  walk(board, index, -axis[0], -axis[1], player, false));
+        best = std::max(best, 1 + walk(grid, index, axis[0], axis[1], player, false) +
+                                  walk(grid, index, -axis[0], -axis[1], player, false));
     }
     return best;
 }
 
 // How much a chip of the human on a free cell helps: long own lines with room for five count
 // most, a completed line most of all; blocking an opponent's line counts a little.
-double placementScore(const Board& board, int index, int players) {
+double placementScore(const Grid& grid, int index, int players) {
     double score = 0;
     for (const auto& axis : kAxes) {
-        int run = 1 + walk(board, index, axis[0], axis[1], kHuman, false) +
-                  walk(board, index, -axis[0], -axis[1], kHuman, false);
-        int room = 1 + walk(board, index, axis[0], axis[1], kHuman, true) +
-                   walk(board, index, -axis[0], -axis[1], kHuman, true);
+        int run = 1 + walk(grid, index, axis[0], axis[1], 1, false) +
+                  walk(grid, index, -axis[0], -axis[1], 1, false);
+        int room = 1 + walk(grid, index, axis[0], axis[1], 1, true) +
+                   walk(grid, index, -axis[0], -axis[1], 1, true);
         if (room >= 5) score += run * run * run;
         if (run >= 5) score += 1000;
     }
     for (int p = 2; p <= players; ++p) {
-        int run = longestRun(board, index, "player" + std::to_string(p)) - 1;
+        int run = longestRun(grid, index, p) - 1;
         score += 0.5 * run * run;
     }
     return score;
@@ -134,6 +153,7 @@ std::vector<int> HumanBot::highlightedCells() const {
 HumanBot::Plan HumanBot::choose() const {
     const Board& board = match_.catalogue();
     const auto& cards = board;
+    const Grid grid = gridOf(board);
     int players = 2;
     for (const Cards& cell : cards) {
         if (cell.playerName == "player3") players = 3;
@@ -149,17 +169,17 @@ HumanBot::Plan HumanBot::choose() const {
             double noise = (static_cast<double>((i * 7919 + slot * 104729) % 97)) / 200.0;
             if (card == "j1") {
                 if (cell.status != "R" || cell.playerName == kHuman) continue;
-                int run = longestRun(board, i, cell.playerName);
+                int run = longestRun(grid, i, playerNumber(cell.playerName));
                 if (run + noise > oneEyed.score) {
                     oneEyed = {slot, i, run + noise, true};
                     breakRun = run;
                 }
             } else if (cell.status == "Y" && (card == "j2" || cell.cardName == card)) {
-                double score = placementScore(board, i, players) + noise;
+                double score = placementScore(grid, i, players) + noise;
                 Plan& best = card == "j2" ? twoEyed : numbered;
                 if (score > best.score) {
                     best = {slot, i, score, card == "j2"};
-                    if (card == "j2") completeRun = longestRun(board, i, kHuman);
+                    if (card == "j2") completeRun = longestRun(grid, i, 1);
                 }
             }
         }
@@ -234,10 +254,10 @@ void HumanBot::afterCardTap(Driver& driver) {
             return;
         }
         int players = match_.totalPlayers();
-        const Board& board = match_.catalogue();
+        const Grid grid = gridOf(match_.catalogue());
         double best = -1;
         for (int i : lit) {
-            double score = placementScore(board, i, players);
+            double score = placementScore(grid, i, players);
             if (score > best) {
                 best = score;
                 plan_.cell = i;
