@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/DataFolderLock.h"
 #include "platform/FileSettingsStore.h"
 #include "platform/Log.h"
 #include "state/StoredKeys.h"
@@ -483,6 +484,30 @@ TEST_F(FileStoreTest, ALinkedSettingsFileStaysALink) {
     EXPECT_TRUE(fs::is_symlink(file));
     EXPECT_NE(readFile(folder / "real" / "missing.json").find("\"Seq Level\": 6"),
               std::string::npos);
+}
+
+}  // namespace
+}  // namespace jl
+
+namespace jl {
+namespace {
+
+// One holder at a time; the folder is free again once the holder is gone.
+TEST_F(FileStoreTest, TheDataFolderLockHasOneHolderAtATime) {
+    {
+        DataFolderLock first(folder);
+        ASSERT_TRUE(first.held()) << first.problem();
+        DataFolderLock second(folder);
+        EXPECT_FALSE(second.held());
+        EXPECT_TRUE(second.busy());
+        EXPECT_NE(second.problem().find("already running with the data folder " + folder.string()),
+                  std::string::npos)
+            << second.problem();
+    }
+    DataFolderLock again(folder);
+    EXPECT_TRUE(again.held());
+    EXPECT_FALSE(again.busy());
+    EXPECT_FALSE(DataFolderLock(folder / "missing").busy());  // no folder: a problem, not busy
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 // answers on a store without a listing, and the record's own checks on replay.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
+#include "Session.h"
+#include "platform/DataFolderLock.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenario/Driver.h"
 #include "scenario/Recorder.h"
@@ -269,6 +273,33 @@ TEST(Scenario, ChecksEveryLineBeforeRunning) {
     outcome = runScenario("open Blank\nchip 3 player1\n", env);
     EXPECT_EQ(outcome.status, 2);
     EXPECT_EQ(outcome.message, "line 2: no match controller on the current screen");
+}
+
+// A session with --data-dir leaves a folder that the game holds alone: it does not read or write
+// the file, and says why; once the folder is free it uses the file.
+TEST(Session, RefusesADataFolderThatIsInUse) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "jackline-session-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path folder = pattern;
+    const std::string text = "{\"ints\": {\"Seq Playercoins\": 1300}}";
+    std::ofstream(folder / "settings.json") << text;
+    {
+        DataFolderLock game(folder);
+        ASSERT_TRUE(game.held());
+        Session session(1, folder);
+        EXPECT_NE(session.error().find("already running with the data folder"), std::string::npos)
+            << session.error();
+        session.store().setInt("Seq Playercoins", 5);
+    }
+    std::ifstream in(folder / "settings.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
+    {
+        Session session(1, folder);
+        EXPECT_EQ(session.error(), "");
+        EXPECT_EQ(session.store().getInt("Seq Playercoins", 0), 1300);
+    }
+    fs::remove_all(folder);
 }
 
 }  // namespace
