@@ -196,6 +196,9 @@ TEST(Record, ReplayChecksTheRecordItself) {
     EXPECT_EQ(replay("jackline-sim-record 1\n0 frames 1 0.1\n1 screen Blank\n1 end\n"),
               1);  // never opened
     EXPECT_EQ(replay("not a record\n"), 2);
+    // Commands without their arguments (found by the fuzz target: they read past the line).
+    EXPECT_EQ(replay("jackline-sim-record 1\n0 frames\n0 end\n"), 2);
+    EXPECT_EQ(replay("jackline-sim-record 1\n0 seed\n0 end\n"), 2);
 }
 
 // Stored texts of any kind go into a record and come back the same, and their print answers
