@@ -1,19 +1,26 @@
 // The file settings store: values survive new objects and processes, damaged files are repaired.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
-#include "state/StoredKeys.h"
+#include "platform/DataFolderLock.h"
 #include "platform/FileSettingsStore.h"
 #include "platform/Log.h"
+#include "state/StoredKeys.h"
 
 namespace jl {
 namespace {
@@ -30,6 +37,14 @@ std::string readFile(const fs::path& path) {
 void writeFile(const fs::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
+}
+
+std::vector<fs::path> filesStartingWith(const fs::path& folder, const std::string& prefix) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path());
+    }
+    return found;
 }
 
 // A fresh folder per test, removed afterwards.
@@ -130,6 +145,7 @@ TEST_F(FileStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
         {"a JSON array", "[1, 2, 3]"},
         {"a JSON number", "42"},
         {"huge", huge},
+        {"good JSON, then a NUL and more", std::string("{\"ints\": {\"Seq Level\": 3}}\0{\"x", 30)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -190,7 +206,7 @@ TEST_F(FileStoreTest, BadEntriesAreSkippedAndEveryGoodOneKept) {
                        "Seq Sound": "on"}})",
          {{}, {{"Seq Sound", "on"}}},
          3},
-        {"unknown members and no sections", R"({"format": 7, "extra": [1]})", {}, 0},
+        {"unknown members and no sections", R"({"format": 7, "extra": [1]})", {}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -204,15 +220,23 @@ TEST_F(FileStoreTest, BadEntriesAreSkippedAndEveryGoodOneKept) {
     }
 }
 
-// Writes that cannot reach the disk: a folder sits where the temporary file goes.
+// Writes that cannot reach the disk: a file-size limit lower than the file fails every write
+// until it is lifted.
 TEST_F(FileStoreTest, AFailedWriteKeepsTheOldFileAndTheValueInMemory) {
     FileSettingsStore store(file, log);
     store.setInt(keys::kPlayerCoins, 100);
     std::string before = readFile(file);
-    fs::create_directory(folder / "settings.json.tmp");
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = saved;
+    tight.rlim_cur = 16;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
     store.setInt(keys::kPlayerCoins, 200);
     store.setInt(keys::kPlayerCoins, 300);
     store.setString(keys::kPlayerName, "Bo");
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+    std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(store.getInt(keys::kPlayerCoins, 0), 300);
     EXPECT_EQ(store.getString(keys::kPlayerName), "Bo");
     EXPECT_EQ(readFile(file), before);
@@ -222,12 +246,12 @@ TEST_F(FileStoreTest, AFailedWriteKeepsTheOldFileAndTheValueInMemory) {
         EXPECT_EQ(FileSettingsStore(file, other).getInt(keys::kPlayerCoins, 0), 100);
     }
     // Once the disk takes writes again, the next write (even of an unchanged value) catches up.
-    fs::remove(folder / "settings.json.tmp");
     store.setInt(keys::kPlayerCoins, 300);
     MemoryLog other;
     FileSettingsStore reopened(file, other);
     EXPECT_EQ(reopened.getInt(keys::kPlayerCoins, 0), 300);
     EXPECT_EQ(reopened.getString(keys::kPlayerName), "Bo");
+    EXPECT_EQ(filesStartingWith(folder, "settings.json.tmp"), std::vector<fs::path>{});
 }
 
 // A full disk, played by a file-size limit in a child process: the write fails part-way and the
@@ -256,7 +280,7 @@ TEST_F(FileStoreTest, AFullDiskLeavesTheOldFileWhole) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(readFile(file), before);
-    EXPECT_FALSE(fs::exists(folder / "settings.json.tmp"));
+    EXPECT_EQ(filesStartingWith(folder, "settings.json.tmp"), std::vector<fs::path>{});
     EXPECT_EQ(FileSettingsStore(file, log).getInt(keys::kLevel, 0), 7);
 }
 
@@ -314,6 +338,176 @@ TEST_F(FileStoreTest, ABatchReachesTheFileAsOneWrite) {
     EXPECT_EQ(reopened.getInt(keys::kPlayerCoins, 0), 600);
     EXPECT_EQ(reopened.getString(keys::kRandom), "Y");
     EXPECT_TRUE(log.lines.empty());
+}
+
+}  // namespace
+}  // namespace jl
+
+namespace jl {
+namespace {
+
+// A FIFO, a socket or a folder where the file belongs: moved aside as it is, without waiting
+// for a writer that never comes. The store is opened in a child so that a store that blocks
+// fails the test instead of hanging it; the guard is generous, the open takes microseconds.
+TEST_F(FileStoreTest, ANonRegularFileIsMovedAsideWithoutBlocking) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+        {"a socket",
+         [&] {
+             int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             std::snprintf(address.sun_path, sizeof address.sun_path, "%s", file.c_str());
+             ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+             ::close(fd);
+         }},
+        {"a folder", [&] { fs::create_directory(file); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const fs::path& old : corruptFiles()) fs::remove_all(old);
+        c.make();
+        const fs::file_type type = fs::symlink_status(file).type();
+        int done[2];
+        ASSERT_EQ(::pipe(done), 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(done[0]);
+            MemoryLog childLog;
+            FileSettingsStore store(file, childLog);
+            bool ok = store.contents() == StoreContents{} && childLog.lines.size() == 1 &&
+                      childLog.lines[0].find("moved aside") != std::string::npos &&
+                      !store.movedAside().empty() &&
+                      fs::symlink_status(store.movedAside()).type() == type &&
+                      !fs::exists(fs::symlink_status(file));
+            store.setInt(keys::kLevel, 2);
+            ::_exit(ok && fs::is_regular_file(file) ? 0 : 1);
+        }
+        ::close(done[1]);
+        pollfd watch{done[0], POLLIN, 0};
+        const bool finished = ::poll(&watch, 1, 60000) == 1;
+        if (!finished) ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ::close(done[0]);
+        ASSERT_TRUE(finished) << "opening the store blocked";
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(corruptFiles().size(), 1u);
+        fs::remove(file);
+    }
+}
+
+// Entries skipped at load are what the player had: the file is copied aside once, before the
+// first write replaces it, and a file that loaded whole is never copied.
+TEST_F(FileStoreTest, AFileWithSkippedEntriesIsCopiedAsideBeforeItIsReplaced) {
+    const std::string cases[] = {
+        R"({"ints": {"Seq Level": 3, "Seq Playercoins": "lots"}})",
+        R"({"ints": {"Seq Playercoins": 99999999999}, "texts": {"Seq Demo": "Yes"}})",
+        R"({"texts": "Seq Sound"})",
+        R"({"format": 1, "ints": {"Seq Level": 3}, "floats": {"Seq Volume": 0.5}})",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        for (const fs::path& old : filesStartingWith(folder, "settings.json.")) fs::remove(old);
+        writeFile(file, text);
+        MemoryLog caseLog;
+        FileSettingsStore store(file, caseLog);
+        ASSERT_EQ(caseLog.lines.size(), 1u);
+        EXPECT_EQ(readFile(file), text);  // loading alone changes nothing
+        EXPECT_TRUE(filesStartingWith(folder, "settings.json.").empty());
+        store.setInt(keys::kRewardsDay, 1);
+        store.setInt(keys::kRewardsDay, 2);
+        auto copies = filesStartingWith(folder, "settings.json.skipped-");
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(readFile(copies[0]), text);
+        ASSERT_EQ(caseLog.lines.size(), 2u);
+        EXPECT_NE(caseLog.lines[1].find(copies[0].filename().string()), std::string::npos)
+            << caseLog.lines[1];
+        EXPECT_EQ(FileSettingsStore(file, caseLog).getInt(keys::kRewardsDay, 0), 2);
+        EXPECT_EQ(caseLog.lines.size(), 2u);
+    }
+    for (const fs::path& old : filesStartingWith(folder, "settings.json.")) fs::remove(old);
+    writeFile(file, R"({"format": 1, "ints": {"Seq Level": 3}, "texts": {}})");
+    FileSettingsStore whole(file, log);
+    whole.setInt(keys::kLevel, 4);
+    EXPECT_TRUE(filesStartingWith(folder, "settings.json.").empty());
+    EXPECT_TRUE(log.lines.empty());
+}
+
+// A settings file that is a link stays one: writes and repairs go to the file it points to,
+// and a link to nothing is said in the log and then made good through the link.
+TEST_F(FileStoreTest, ALinkedSettingsFileStaysALink) {
+    fs::create_directory(folder / "real");
+    const fs::path target = folder / "real" / "kept.json";
+    fs::create_symlink("real/kept.json", file);
+    writeFile(target, R"({"ints": {"Seq Level": 3}})");
+    {
+        FileSettingsStore store(file, log);
+        EXPECT_EQ(store.getInt(keys::kLevel, 0), 3);
+        store.setInt(keys::kLevel, 4);
+    }
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_NE(readFile(target).find("\"Seq Level\": 4"), std::string::npos);
+    EXPECT_TRUE(filesStartingWith(folder, "settings.json.").empty());
+    EXPECT_TRUE(filesStartingWith(folder / "real", "kept.json.").empty());
+    EXPECT_TRUE(log.lines.empty());
+
+    // Damage behind the link: the target is moved aside in its own folder, the link kept.
+    writeFile(target, "not JSON");
+    {
+        FileSettingsStore store(file, log);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(filesStartingWith(folder / "real", "kept.json.corrupt-").size(), 1u);
+        store.setInt(keys::kLevel, 5);
+    }
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(FileSettingsStore(file, log).getInt(keys::kLevel, 0), 5);
+
+    // A link to nothing.
+    fs::remove(file);
+    fs::create_symlink(folder / "real" / "missing.json", file);
+    MemoryLog danglingLog;
+    {
+        FileSettingsStore store(file, danglingLog);
+        EXPECT_EQ(store.contents(), StoreContents{});
+        ASSERT_EQ(danglingLog.lines.size(), 1u);
+        EXPECT_NE(danglingLog.lines[0].find("missing.json"), std::string::npos)
+            << danglingLog.lines[0];
+        store.setInt(keys::kLevel, 6);
+    }
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_NE(readFile(folder / "real" / "missing.json").find("\"Seq Level\": 6"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace jl
+
+namespace jl {
+namespace {
+
+// One holder at a time; the folder is free again once the holder is gone.
+TEST_F(FileStoreTest, TheDataFolderLockHasOneHolderAtATime) {
+    {
+        DataFolderLock first(folder);
+        ASSERT_TRUE(first.held()) << first.problem();
+        DataFolderLock second(folder);
+        EXPECT_FALSE(second.held());
+        EXPECT_TRUE(second.busy());
+        EXPECT_NE(second.problem().find("already running with the data folder " + folder.string()),
+                  std::string::npos)
+            << second.problem();
+    }
+    DataFolderLock again(folder);
+    EXPECT_TRUE(again.held());
+    EXPECT_FALSE(again.busy());
+    EXPECT_FALSE(DataFolderLock(folder / "missing").busy());  // no folder: a problem, not busy
 }
 
 }  // namespace

@@ -4,9 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "platform/FileSettingsStore.h"
@@ -133,6 +137,92 @@ TEST_F(FileStoreTorture, KilledWritersNeverLeaveAnUnreadableOrOlderFile) {
     }
     // Each waited round added at least one step.
     EXPECT_GE(highestSeen, waitedRounds) << "the writers did not get to write";
+}
+
+// Two writers on one folder (two copies of the game, or the game and the tool before the folder
+// lock): each write must go through a temporary file of its own, so the file the poller reads is
+// never empty, never half-written, and always a whole state one writer or the other wrote.
+constexpr int kWritesPerWriter = 1500;
+constexpr int kWriterFactor = 1000000;
+
+[[noreturn]] void runRivalWriter(const fs::path& file, int who) {
+    MemoryLog log;
+    FileSettingsStore store(file, log);
+    for (int step = 1; step <= kWritesPerWriter; ++step) {
+        StoreBatch batch(store);
+        store.setInt("Writer", who);
+        store.setInt("Step", step);
+        store.setInt("Check", who * kWriterFactor + step);
+    }
+    ::_exit(log.lines.empty() ? 0 : 2);
+}
+
+TEST_F(FileStoreTorture, TwoWritersOnOneFolderNeverLeaveAnEmptyOrMixedFile) {
+    const fs::path file = folder / "settings.json";
+    {
+        MemoryLog log;
+        FileSettingsStore first(file, log);
+        StoreBatch batch(first);
+        first.setInt("Writer", 0);
+        first.setInt("Step", 0);
+        first.setInt("Check", 0);
+    }
+    pid_t writers[2];
+    for (int who = 1; who <= 2; ++who) {
+        writers[who - 1] = ::fork();
+        ASSERT_GE(writers[who - 1], 0);
+        if (writers[who - 1] == 0) runRivalWriter(file, who);
+    }
+    int running = 2;
+    int reads = 0;
+    int seen[3] = {0, 0, 0};
+    int statuses[2] = {0, 0};
+    std::string fault;
+    while (running > 0) {
+        for (int i = 0; i < 2; ++i) {
+            if (writers[i] > 0 && ::waitpid(writers[i], &statuses[i], WNOHANG) == writers[i]) {
+                writers[i] = 0;
+                --running;
+            }
+        }
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        const std::string text = bytes.str();
+        ++reads;
+        if (!fault.empty()) continue;
+        if (!in) {
+            fault = "the file was missing";
+            continue;
+        }
+        nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+        if (document.is_discarded()) {
+            fault = "the file did not parse: [" + text + "]";
+            continue;
+        }
+        const nlohmann::json& ints = document.value("ints", nlohmann::json::object());
+        const int who = ints.value("Writer", -1);
+        const int step = ints.value("Step", -1);
+        if (who < 0 || who > 2 || step < 0 ||
+            ints.value("Check", -1) != who * kWriterFactor + step) {
+            fault = "the file held no state a writer wrote: " + text;
+            continue;
+        }
+        seen[who] = std::max(seen[who], step);
+    }
+    EXPECT_EQ(fault, "") << "after " << reads << " reads";
+    for (int status : statuses) {
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "a writer logged a failure";
+    }
+    // The last write of one of the two is what stays.
+    MemoryLog log;
+    FileSettingsStore last(file, log);
+    EXPECT_EQ(last.getInt("Step", 0), kWritesPerWriter);
+    EXPECT_TRUE(log.lines.empty());
+    // No temporary file outlives its write.
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename(), "settings.json");
 }
 
 }  // namespace

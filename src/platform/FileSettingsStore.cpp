@@ -2,6 +2,7 @@
 #include "platform/FileSettingsStore.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +23,8 @@ using Json = nlohmann::json;
 
 constexpr const char* kIntsSection = "ints";
 constexpr const char* kTextsSection = "texts";
+// Temporary files are named after the file they replace: "settings.json.tmp-" and six letters.
+constexpr const char* kTemporaryInfix = ".tmp-";
 
 std::string errnoText(int error) {
     return std::strerror(error);
@@ -49,6 +52,31 @@ int syncFolder(const std::filesystem::path& folder) {
     int error = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
     return error;
+}
+
+const char* kindOf(mode_t mode) {
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISLNK(mode)) return "a link";
+    return "of an unknown kind";
+}
+
+// The file a name leads to through symbolic links, so that writes replace the file the link
+// points to instead of the link. A loop ends after as many steps as the kernel allows; opening
+// what it ends on then fails and is treated as any unreadable file.
+std::filesystem::path followLinks(const std::filesystem::path& name) {
+    std::filesystem::path current = name;
+    for (int step = 0; step < 40; ++step) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        std::error_code error;
+        std::filesystem::path next = std::filesystem::read_symlink(current, error);
+        if (error) return current;
+        current = next.is_absolute() ? next : folderOf(current) / next;
+    }
+    return current;
 }
 
 bool writeAll(int fd, const std::string& text) {
@@ -120,20 +148,37 @@ void FileSettingsStore::load() {
         logFailureOnce("folder", "settings: cannot create the folder of " + path_.string() + " (" +
                                      folderError.message() + ")");
     }
+    target_ = followLinks(path_);
+    removeStaleTemporaries();
 
-    int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    // What the name is comes first: opening a FIFO for reading waits for a writer, forever.
+    struct stat info {};
+    if (::lstat(target_.c_str(), &info) != 0) {
+        if (errno != ENOENT) {
+            moveAside("cannot be examined (" + errnoText(errno) + ")");
+        } else if (target_ != path_) {
+            log_.write("settings: " + path_.string() + " is a link to " + target_.string() +
+                       ", which does not exist; starting from defaults, the first write makes it");
+        }
         // A missing file is a first start, not a fault.
+        return;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        moveAside(std::string("is not a regular file but ") + kindOf(info.st_mode));
+        return;
+    }
+    // Without blocking all the same: the name may have been replaced since it was examined.
+    int fd = ::open(target_.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
         if (errno != ENOENT) moveAside("cannot be opened (" + errnoText(errno) + ")");
         return;
     }
-    struct stat info {};
     std::string text;
     std::string fault;
     if (::fstat(fd, &info) != 0) {
         fault = "cannot be examined (" + errnoText(errno) + ")";
     } else if (!S_ISREG(info.st_mode)) {
-        fault = "is not a regular file";
+        fault = std::string("is not a regular file but ") + kindOf(info.st_mode);
     } else if (static_cast<std::uintmax_t>(info.st_size) > kMaxFileBytes) {
         fault = "is larger than 1 MiB";
     } else if (!readLimited(fd, kMaxFileBytes, text)) {
@@ -150,6 +195,11 @@ void FileSettingsStore::load() {
 }
 
 void FileSettingsStore::loadText(const std::string& text) {
+    // The parser would stop at a NUL and quietly take what came before it for the whole file.
+    if (text.find('\0') != std::string::npos) {
+        moveAside("holds a NUL byte");
+        return;
+    }
     Json document = Json::parse(text, nullptr, false);
     if (document.is_discarded()) {
         moveAside(text.empty() ? "is empty" : "is not valid JSON");
@@ -159,11 +209,20 @@ void FileSettingsStore::loadText(const std::string& text) {
         moveAside("does not hold a JSON object");
         return;
     }
-    // From here on the file is ours in shape: a bad entry costs only itself.
+    // From here on the file is ours in shape: a bad entry costs only itself, and the file as it
+    // was is copied aside before the first write leaves the entry out.
+    bool skipped = false;
+    auto skip = [&](const std::string& line) {
+        log_.write("settings: " + line + "; skipped");
+        skipped = true;
+    };
+    for (const auto& [member, value] : document.items()) {
+        if (member != "format" && member != kIntsSection && member != kTextsSection)
+            skip("\"" + member + "\" in " + path_.string() + " is not a part the game knows");
+    }
     if (auto ints = document.find(kIntsSection); ints != document.end()) {
         if (!ints->is_object()) {
-            log_.write("settings: the \"ints\" section of " + path_.string() +
-                       " is not an object; skipped");
+            skip("the \"ints\" section of " + path_.string() + " is not an object");
         } else {
             for (const auto& [key, value] : ints->items()) {
                 bool fits = false;
@@ -180,49 +239,76 @@ void FileSettingsStore::loadText(const std::string& text) {
                 if (fits) {
                     contents_.ints[key] = static_cast<int>(number);
                 } else {
-                    log_.write("settings: \"" + key + "\" in \"ints\" of " + path_.string() +
-                               " is not a 32-bit integer; skipped");
+                    skip("\"" + key + "\" in \"ints\" of " + path_.string() +
+                         " is not a 32-bit integer");
                 }
             }
         }
     }
     if (auto texts = document.find(kTextsSection); texts != document.end()) {
         if (!texts->is_object()) {
-            log_.write("settings: the \"texts\" section of " + path_.string() +
-                       " is not an object; skipped");
+            skip("the \"texts\" section of " + path_.string() + " is not an object");
         } else {
             for (const auto& [key, value] : texts->items()) {
                 if (value.is_string()) {
                     contents_.texts[key] = value.get<std::string>();
                 } else {
-                    log_.write("settings: \"" + key + "\" in \"texts\" of " + path_.string() +
-                               " is not a text; skipped");
+                    skip("\"" + key + "\" in \"texts\" of " + path_.string() + " is not a text");
                 }
             }
         }
     }
+    if (skipped) skippedOriginal_ = text;
+}
+
+std::filesystem::path FileSettingsStore::asideName(const std::string& kind) const {
+    const std::string stamp = timestamp();
+    std::filesystem::path aside = target_;
+    aside += "." + kind + "-" + stamp;
+    std::error_code error;
+    for (int suffix = 2;
+         std::filesystem::exists(std::filesystem::symlink_status(aside, error)) && suffix < 1000;
+         ++suffix) {
+        aside = target_;
+        aside += "." + kind + "-" + stamp + "-" + std::to_string(suffix);
+    }
+    return aside;
 }
 
 void FileSettingsStore::moveAside(std::string_view reason) {
     contents_ = {};
-    std::filesystem::path aside = path_;
-    aside += ".corrupt-" + timestamp();
+    skippedOriginal_.reset();
+    const std::filesystem::path aside = asideName("corrupt");
     std::error_code error;
-    for (int suffix = 2; std::filesystem::exists(aside, error) && suffix < 1000; ++suffix) {
-        aside = path_;
-        aside += ".corrupt-" + timestamp() + "-" + std::to_string(suffix);
-    }
-    std::filesystem::rename(path_, aside, error);
-    std::string line = "settings: " + path_.string() + " " + std::string(reason);
+    std::filesystem::rename(target_, aside, error);
+    std::string line = "settings: " + target_.string() + " " + std::string(reason);
     if (error) {
         line += "; it could not be moved aside (" + error.message() + "); starting from defaults";
     } else {
         movedAside_ = aside;
         // Unsynced, the move is merely less durable: the next start finds the file again.
-        syncFolder(folderOf(path_));
+        syncFolder(folderOf(target_));
         line += "; moved aside to " + aside.filename().string() + ", starting from defaults";
     }
     log_.write(line);
+}
+
+void FileSettingsStore::removeStaleTemporaries() {
+    const std::string prefix = target_.filename().string() + kTemporaryInfix;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folderOf(target_), error)) {
+        if (!entry.path().filename().string().starts_with(prefix)) continue;
+        int fd = ::open(entry.path().c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat info {};
+        // A writer holds the lock on its temporary file until it has renamed it: one that can
+        // be locked was left by a writer that died.
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            ::unlink(entry.path().c_str());
+        }
+        ::close(fd);
+    }
 }
 
 void FileSettingsStore::save() {
@@ -255,23 +341,57 @@ void FileSettingsStore::saveNow() {
                                    " larger than 1 MiB; they are kept in memory");
         return;
     }
-    fileBehind_ = !writeDurably(text);
+    if (skippedOriginal_ && !keepSkippedCopy()) {
+        fileBehind_ = true;
+        return;
+    }
+    fileBehind_ = !writeDurably(target_, text);
 }
 
-bool FileSettingsStore::writeDurably(const std::string& text) {
-    std::filesystem::path temporary = path_;
-    temporary += ".tmp";
+bool FileSettingsStore::keepSkippedCopy() {
+    const std::filesystem::path copy = asideName("skipped");
+    if (!writeDurably(copy, *skippedOriginal_)) return false;
+    skippedOriginal_.reset();
+    log_.write("settings: " + target_.string() +
+               " had entries that were skipped; it is kept as it was in " +
+               copy.filename().string());
+    return true;
+}
+
+bool FileSettingsStore::writeDurably(const std::filesystem::path& destination,
+                                     const std::string& text) {
+    std::filesystem::path temporary;
     auto fail = [&](const char* step, int error, bool removeTemporary) {
         if (removeTemporary) ::unlink(temporary.c_str());
         logFailureOnce(std::string(step) + ":" + std::to_string(error),
-                       "settings: cannot write " + path_.string() + " (" + step + ": " +
+                       "settings: cannot write " + destination.string() + " (" + step + ": " +
                            errnoText(error) +
                            "); the old file is kept and the value stays in memory");
         return false;
     };
 
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("open", errno, false);
+    // A temporary file of this write's own, locked until it is renamed. A store starting at the
+    // same moment may have removed the name between its creation and the lock (it took the
+    // file for a dead writer's): then the write starts again with a new one.
+    int fd = -1;
+    for (int attempt = 0; attempt < 3 && fd < 0; ++attempt) {
+        std::string pattern = destination.string() + kTemporaryInfix + "XXXXXX";
+        fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd < 0) return fail("open", errno, false);
+        temporary = pattern;
+        struct stat held {};
+        struct stat named {};
+        if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &held) != 0 ||
+            ::stat(temporary.c_str(), &named) != 0 || held.st_ino != named.st_ino ||
+            held.st_dev != named.st_dev) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    if (fd < 0) return fail("lock", EAGAIN, false);
+    // The file keeps the permissions it had; a new one is the player's alone.
+    struct stat old {};
+    if (::stat(destination.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
     if (!writeAll(fd, text)) {
         int error = errno;
         ::close(fd);
@@ -282,13 +402,18 @@ bool FileSettingsStore::writeDurably(const std::string& text) {
         ::close(fd);
         return fail("fsync", error, true);
     }
-    if (::close(fd) != 0) return fail("close", errno, true);
-    if (::rename(temporary.c_str(), path_.c_str()) != 0) return fail("rename", errno, true);
+    // Renamed while still locked, so that no starting store takes it for a dead writer's.
+    if (::rename(temporary.c_str(), destination.c_str()) != 0) {
+        int error = errno;
+        ::close(fd);
+        return fail("rename", error, true);
+    }
+    ::close(fd);
 
     // The new file is in place; if the folder cannot be synced it is merely less durable.
-    if (int syncError = syncFolder(folderOf(path_)); syncError != 0) {
+    if (int syncError = syncFolder(folderOf(destination)); syncError != 0) {
         logFailureOnce("folder-sync:" + std::to_string(syncError),
-                       "settings: cannot sync the folder of " + path_.string() + " (" +
+                       "settings: cannot sync the folder of " + destination.string() + " (" +
                            errnoText(syncError) + ")");
     }
     return true;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,13 +14,17 @@
 namespace jl {
 
 // The file holds two sections, {"ints": {key: number}, "texts": {key: text}}. Each write
-// replaces the file atomically (temporary file, flush, fsync, rename, fsync of the folder),
-// so a crash at any moment leaves either the old file or the new one.
+// replaces the file atomically (a temporary file of its own, flush, fsync, rename, fsync of the
+// folder), so a crash at any moment leaves either the old file or the new one, and two writers
+// on one folder never see each other's half-written files. A name that is a symbolic link stays
+// one: writes replace the file it points to.
 //
-// A file that cannot be read at all is moved aside (name + ".corrupt-" + UTC timestamp) and
-// the store starts empty; a single malformed entry is skipped and the rest kept. Each is one
-// log line. A failed write keeps the value in memory, leaves the old file as it was and is
-// logged once per kind of failure.
+// A file that cannot be read at all (anything but a regular file, a NUL byte, not JSON) is
+// moved aside (name + ".corrupt-" + UTC timestamp) and the store starts empty; a single
+// malformed entry is skipped and the rest kept, and the file as it was is copied to name +
+// ".skipped-" + UTC timestamp before the first write leaves the entry out. Each is one log
+// line. A failed write keeps the value in memory, leaves the old file as it was and is logged
+// once per kind of failure.
 class FileSettingsStore : public SettingsStore {
   public:
     // Files larger than this are not settings we wrote; they are treated as unreadable.
@@ -44,17 +49,26 @@ class FileSettingsStore : public SettingsStore {
   private:
     void load();
     void loadText(const std::string& text);
+    // A free name beside the file: name + "." + kind + "-" + UTC timestamp.
+    std::filesystem::path asideName(const std::string& kind) const;
     void moveAside(std::string_view reason);
+    // Temporary files beside the file that no writer holds any longer.
+    void removeStaleTemporaries();
     // Writes the file now, or at the end of the batch that is open.
     void save();
     void saveNow();
-    bool writeDurably(const std::string& text);
+    bool keepSkippedCopy();
+    bool writeDurably(const std::filesystem::path& destination, const std::string& text);
     void logFailureOnce(const std::string& kind, const std::string& line);
 
     std::filesystem::path path_;
+    // The file itself: path_, or where path_ leads when it is a symbolic link.
+    std::filesystem::path target_;
     Log& log_;
     StoreContents contents_;
     std::filesystem::path movedAside_;
+    // The file as loaded, when entries of it were skipped and no copy is kept yet.
+    std::optional<std::string> skippedOriginal_;
     // The file no longer matches memory after a failed write; the next write retries.
     bool fileBehind_ = false;
     // A batch changed something that is not yet in the file.

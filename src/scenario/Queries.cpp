@@ -14,7 +14,8 @@ std::string cellAnswer(const MatchView& match, int index) {
     const auto& cards = match.catalogue();
     if (index < 0 || static_cast<std::size_t>(index) >= cards.size()) return "absent";
     const Cards& record = cards[static_cast<std::size_t>(index)];
-    return record.status + " " + (record.playerName.empty() ? std::string("-") : record.playerName);
+    return record.status + " " +
+           (record.playerName.empty() ? std::string("-") : oneLine(record.playerName));
 }
 
 std::string handAnswer(const MatchView& match, const std::string& player) {
@@ -43,7 +44,7 @@ std::string objectAnswer(ScreenHost& host, const std::string& name) {
 std::string fieldAnswer(const ScreenHost& host, const std::string& name) {
     for (const auto& component : host.components()) {
         if (auto value = component->field(name))
-            return value->empty() ? std::string("\"\"") : *value;
+            return value->empty() ? std::string("\"\"") : oneLine(*value);
     }
     return "absent";
 }

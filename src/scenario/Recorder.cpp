@@ -113,8 +113,8 @@ ReplayOutcome runLine(const LogLine& line, Driver& driver) {
                                           std::to_string(driver.host().frameCount()) + ")");
     }
     if (command == "seed") {
-        auto seed = integer(0);
-        if (args != 1 || !seed || *seed < 0) return malformed(line.number, "seed takes one number");
+        auto seed = args == 1 ? integer(0) : std::nullopt;
+        if (!seed || *seed < 0) return malformed(line.number, "seed takes one number");
         driver.seed(static_cast<std::uint64_t>(*seed));
     } else if (command == "random") {
         std::vector<int> values;
@@ -139,9 +139,9 @@ ReplayOutcome runLine(const LogLine& line, Driver& driver) {
         if (args != 1) return malformed(line.number, "open takes one screen");
         if (!driver.open(arg(0))) return malformed(line.number, "no screen is called " + arg(0));
     } else if (command == "frames") {
-        auto count = integer(0);
+        auto count = args == 2 ? integer(0) : std::nullopt;
         auto delta = args == 2 ? parseNumber(arg(1)) : std::nullopt;
-        if (args != 2 || !count || *count < 0 || !delta)
+        if (!count || *count < 0 || !delta)
             return malformed(line.number, "frames takes a count and a time");
         float deltaTime = static_cast<float>(*delta);
         for (long long i = 0; i < *count; ++i) driver.frame(deltaTime);

@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 
+#include "platform/DataFolderLock.h"
 #include "platform/FileSettingsStore.h"
 #include "screens/Screens.h"
 #include "sdl/PngWriter.h"
@@ -107,6 +109,14 @@ bool GameApp::start() {
             fail(error);
             return false;
         }
+        // One game at a time on a data folder: a second would write over the first one's file.
+        folderLock_ = std::make_unique<DataFolderLock>(std::filesystem::path(path).parent_path());
+        if (folderLock_->busy()) {
+            fail(folderLock_->problem() +
+                 "; close that one first, or give this one another folder with --data-dir");
+            return false;
+        }
+        if (!folderLock_->held()) std::cerr << "jackline: " << folderLock_->problem() << "\n";
         makeStore = [path](Log& log) { return std::make_unique<FileSettingsStore>(path, log); };
     }
     std::uint64_t seed = options_.seed.value_or(

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/ScreenHost.h"
+#include "platform/DataFolderLock.h"
 #include "sdl/Display.h"
 #include "sdl/Fonts.h"
 #include "sdl/Options.h"
@@ -43,6 +44,8 @@ class GameApp {
     void fail(const std::string& message);
 
     Options options_;
+    // Held from before the settings file is read until after the store is gone.
+    std::unique_ptr<DataFolderLock> folderLock_;
     std::unique_ptr<Services> services_;
     std::unique_ptr<ScreenHost> host_;
     std::unique_ptr<VideoSystem> video_;

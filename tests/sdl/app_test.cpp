@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
 
 #include "SdlTestSupport.h"
+#include "platform/DataFolderLock.h"
 #include "sdl/GameApp.h"
 
 namespace jl::sdl::test {
@@ -136,6 +138,28 @@ TEST(App, TheSettingsFileLivesInTheDataFolder) {
     std::vector<std::uint8_t> file = readFile(folder + "/settings.json");
     std::string text(file.begin(), file.end());
     EXPECT_NE(text.find("Seq Playercoins"), std::string::npos) << text;
+}
+
+// A second game on a data folder that one already holds says so and leaves the file alone.
+TEST(App, ASecondGameOnOneDataFolderRefusesToStart) {
+    useDummyDrivers();
+    std::string folder = output("data_dir_held");
+    std::filesystem::create_directories(folder);
+    const std::string text = "{\"ints\": {\"Seq Playercoins\": 700}}";
+    std::ofstream(folder + "/settings.json", std::ios::trunc) << text;
+    DataFolderLock first(folder);
+    ASSERT_TRUE(first.held()) << first.problem();
+    std::string script = output("app_held.scn");
+    std::ofstream(script) << "store int \"Seq Playercoins\" 5\nopen MainGame\n";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runJackline({"--screenshot", output("app_held.png"), "--data-dir", folder, "--script",
+                           script}),
+              1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("already running with the data folder " + folder), std::string::npos)
+        << said;
+    std::vector<std::uint8_t> file = readFile(folder + "/settings.json");
+    EXPECT_EQ(std::string(file.begin(), file.end()), text);
 }
 
 }  // namespace

@@ -2,15 +2,19 @@
 // answers on a store without a listing, and the record's own checks on replay.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
+#include "Session.h"
+#include "platform/DataFolderLock.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "scenario/Driver.h"
 #include "scenario/Recorder.h"
 #include "scenario/Scenario.h"
 #include "scenario/StateHash.h"
 #include "scenario/StoreView.h"
 #include "scenario/Words.h"
-#include "platform/headless/HeadlessPlatform.h"
 
 namespace jl::sim {
 namespace {
@@ -55,12 +59,38 @@ TEST(ScenarioWords, SplitsQuotesEscapesAndComments) {
 }
 
 // A quoted word reads back as the same text, whatever it holds.
+// Texts with any byte: newlines, returns, tabs, other control characters, a NUL, quotes, a
+// backslash before a letter and bytes that are not UTF-8 all stay on one line.
+const std::vector<std::string>& awkwardTexts() {
+    static const std::vector<std::string> texts = {"",
+                                                   "plain",
+                                                   "two words",
+                                                   "a \"quoted\" one",
+                                                   "back\\slash",
+                                                   "#hash",
+                                                   "two\nlines",
+                                                   "crlf\r\n",
+                                                   "tab\there",
+                                                   "bell\x07 del\x7f esc\x1b",
+                                                   std::string("nul\0inside", 11),
+                                                   "back\\n not a newline",
+                                                   "caf\xc3\xa9",
+                                                   "bad \xff\xfe utf-8",
+                                                   "\\",
+                                                   "\"",
+                                                   "x\\"};
+    return texts;
+}
+
 TEST(ScenarioWords, QuoteAndWordRoundTrip) {
-    for (std::string text :
-         {"", "plain", "two words", "a \"quoted\" one", "back\\slash", "#hash"}) {
-        SplitLine split = splitWords("x " + word(text));
-        ASSERT_EQ(split.words.size(), 2u) << text;
-        EXPECT_EQ(split.words[1].value, text);
+    for (const std::string& text : awkwardTexts()) {
+        for (const std::string& written : {word(text), quote(text)}) {
+            EXPECT_EQ(written.find_first_of("\n\r"), std::string::npos) << written;
+            SplitLine split = splitWords("x " + written + " y");
+            ASSERT_EQ(split.error, "") << written;
+            ASSERT_EQ(split.words.size(), 3u) << written;
+            EXPECT_EQ(split.words[1].value, text);
+        }
     }
     EXPECT_EQ(word("card1"), "card1");
     EXPECT_EQ(word(""), "\"\"");
@@ -166,6 +196,58 @@ TEST(Record, ReplayChecksTheRecordItself) {
     EXPECT_EQ(replay("jackline-sim-record 1\n0 frames 1 0.1\n1 screen Blank\n1 end\n"),
               1);  // never opened
     EXPECT_EQ(replay("not a record\n"), 2);
+    // Commands without their arguments (found by the fuzz target: they read past the line).
+    EXPECT_EQ(replay("jackline-sim-record 1\n0 frames\n0 end\n"), 2);
+    EXPECT_EQ(replay("jackline-sim-record 1\n0 seed\n0 end\n"), 2);
+}
+
+// Stored texts of any kind go into a record and come back the same, and their print answers
+// stay on one line.
+TEST(Record, AwkwardStoredTextsReplayAndPrintOnOneLine) {
+    std::ostringstream recorded;
+    {
+        Headless session;
+        Driver driver(session.host, session.platform.random, *session.platform.store);
+        Recorder recorder(recorded);
+        driver.setRecorder(&recorder);
+        int n = 0;
+        for (const std::string& text : awkwardTexts()) {
+            driver.storeText("Key " + std::to_string(n++) + "\n" + text, text);
+            const std::string answer =
+                describeStoreValue(*session.platform.store, "Key 2\n" + text);
+            EXPECT_EQ(answer.find_first_of("\n\r"), std::string::npos) << answer;
+        }
+        recorder.end(session.host.frameCount());
+    }
+    Headless session;
+    Driver driver(session.host, session.platform.random, *session.platform.store);
+    std::istringstream in(recorded.str());
+    ReplayOutcome outcome = replayLog(in, driver);
+    ASSERT_EQ(outcome.status, 0) << outcome.message << "\n" << recorded.str();
+    int n = 0;
+    for (const std::string& text : awkwardTexts()) {
+        EXPECT_EQ(session.platform.store->getString("Key " + std::to_string(n++) + "\n" + text),
+                  text);
+    }
+    std::ostringstream out;
+    ScenarioEnvironment env{
+        session.host, session.platform.random, *session.platform.store, out, {}};
+    std::string script;
+    for (std::size_t i = 0; i < awkwardTexts().size(); ++i)
+        script +=
+            "print store " + quote("Key " + std::to_string(i) + "\n" + awkwardTexts()[i]) + "\n";
+    ASSERT_EQ(runScenario(script, env).status, 0);
+    std::istringstream printed(out.str());
+    std::string line;
+    std::size_t lines = 0;
+    while (std::getline(printed, line)) {
+        SplitLine split = splitWords(line);
+        ASSERT_EQ(split.error, "") << line;
+        ASSERT_EQ(split.words.size(), 3u) << line;
+        EXPECT_EQ(split.words[2].value, awkwardTexts()[lines]) << line;
+        ++lines;
+    }
+    EXPECT_EQ(lines, awkwardTexts().size());
 }
 
 // The scenario runner on a host of the window's kind: malformed lines are found before any
@@ -194,6 +276,33 @@ TEST(Scenario, ChecksEveryLineBeforeRunning) {
     outcome = runScenario("open Blank\nchip 3 player1\n", env);
     EXPECT_EQ(outcome.status, 2);
     EXPECT_EQ(outcome.message, "line 2: no match controller on the current screen");
+}
+
+// A session with --data-dir leaves a folder that the game holds alone: it does not read or write
+// the file, and says why; once the folder is free it uses the file.
+TEST(Session, RefusesADataFolderThatIsInUse) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "jackline-session-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path folder = pattern;
+    const std::string text = "{\"ints\": {\"Seq Playercoins\": 1300}}";
+    std::ofstream(folder / "settings.json") << text;
+    {
+        DataFolderLock game(folder);
+        ASSERT_TRUE(game.held());
+        Session session(1, folder);
+        EXPECT_NE(session.error().find("already running with the data folder"), std::string::npos)
+            << session.error();
+        session.store().setInt("Seq Playercoins", 5);
+    }
+    std::ifstream in(folder / "settings.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
+    {
+        Session session(1, folder);
+        EXPECT_EQ(session.error(), "");
+        EXPECT_EQ(session.store().getInt("Seq Playercoins", 0), 1300);
+    }
+    fs::remove_all(folder);
 }
 
 }  // namespace

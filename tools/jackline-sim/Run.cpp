@@ -12,6 +12,10 @@ Run::Run(const CliOptions& options, bool check, bool useDataDir) {
     std::optional<std::filesystem::path> dataDir;
     if (useDataDir && options.dataDir) dataDir = *options.dataDir;
     session_ = std::make_unique<Session>(options.seed, dataDir);
+    if (!session_->error().empty()) {
+        error_ = session_->error();
+        return;
+    }
     driver_ = std::make_unique<Driver>(session_->host(), session_->random(), session_->store());
     driver_->setControls(session_->controls());
     if (options.record) {

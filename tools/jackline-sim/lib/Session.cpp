@@ -8,7 +8,13 @@ namespace jl::sim {
 Session::Session(std::uint64_t seed, const std::optional<std::filesystem::path>& dataDir) {
     if (dataDir) {
         std::filesystem::create_directories(*dataDir);
-        fileStore_ = std::make_unique<FileSettingsStore>(*dataDir / "settings.json", storeLog_);
+        folderLock_ = std::make_unique<DataFolderLock>(*dataDir);
+        if (folderLock_->busy()) {
+            error_ = folderLock_->problem() + "; the tool leaves it alone";
+        } else {
+            if (!folderLock_->held()) storeLog_.write("jackline-sim: " + folderLock_->problem());
+            fileStore_ = std::make_unique<FileSettingsStore>(*dataDir / "settings.json", storeLog_);
+        }
     }
     platform_ = std::make_unique<HeadlessPlatform>(seed, fileStore_.get());
     host_ = std::make_unique<ScreenHost>(platform_->services);

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/ScreenHost.h"
+#include "platform/DataFolderLock.h"
 #include "platform/FileSettingsStore.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -18,11 +20,14 @@ namespace jl::sim {
 class Session {
   public:
     // With a data folder the store is the file "settings.json" in it (the folder is made when
-    // missing); otherwise it lives in memory.
+    // missing); otherwise it lives in memory. A folder that the game (or another session)
+    // holds is left alone: the session then has a store in memory and says why in error().
     Session(std::uint64_t seed, const std::optional<std::filesystem::path>& dataDir);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
+    // Why the data folder could not be used; "" when it could (or none was asked for).
+    const std::string& error() const { return error_; }
     ScreenHost& host() { return *host_; }
     SettingsStore& store() { return *platform_->store; }
     ScriptedRandom& random() { return platform_->random; }
@@ -35,6 +40,8 @@ class Session {
     void dropHistory();
 
   private:
+    std::string error_;
+    std::unique_ptr<DataFolderLock> folderLock_;
     StderrLog storeLog_;
     std::unique_ptr<FileSettingsStore> fileStore_;
     std::unique_ptr<HeadlessPlatform> platform_;
