@@ -1,6 +1,8 @@
 // The scene tree and its handles.
 #include "platform/Scene.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "platform/Log.h"
@@ -8,21 +10,6 @@
 namespace jl {
 
 // ---- Scene ----
-
-namespace {
-// Starts the named animation on the object from its beginning.
-void startAnimation(SceneObject& object, std::string_view name) {
-    object.playingAnimation = std::string(name);
-    object.animationTime = 0;
-    object.playingIndex = -1;
-    for (std::size_t i = 0; i < object.animations.size(); ++i) {
-        if (object.animations[i].name == name) {
-            object.playingIndex = static_cast<int>(i);
-            break;
-        }
-    }
-}
-}  // namespace
 
 Scene::Scene(Sound* sound, Log* log, std::uint32_t serial)
     : sound_(sound), log_(log), serial_(serial) {}
@@ -140,6 +127,28 @@ void Scene::destroy(ObjectId id) {
     }
 }
 
+// Starts the named animation on the object from its beginning.
+void Scene::startAnimation(SceneObject& object, std::string_view name) {
+    object.playingAnimation = std::string(name);
+    object.animationTime = 0;
+    object.playingIndex = -1;
+    object.looping = false;
+    object.loopStartedAt = clock_;
+    for (std::size_t i = 0; i < object.animations.size(); ++i) {
+        if (object.animations[i].name == name) {
+            object.playingIndex = static_cast<int>(i);
+            object.looping = object.animations[i].loop && object.animations[i].length > 0;
+            break;
+        }
+    }
+}
+
+float Scene::animationTime(const SceneObject& object) const {
+    if (!object.looping || object.playingAnimation.empty()) return object.animationTime;
+    const double length = object.animations[static_cast<std::size_t>(object.playingIndex)].length;
+    return static_cast<float>(std::fmod(clock_ - object.loopStartedAt, length));
+}
+
 void Scene::markMoving(ObjectId id) {
     if (id.index >= markedMoving_.size() || markedMoving_[id.index]) return;
     markedMoving_[id.index] = 1;
@@ -149,17 +158,18 @@ void Scene::markMoving(ObjectId id) {
 void Scene::advance(float deltaTime) {
     // Each object moves on its own, so the order of the list does not matter; objects that
     // came to rest leave it.
+    clock_ += deltaTime;
     for (std::size_t i = 0; i < moving_.size();) {
         SceneObject& object = objects_[moving_[i]];
-        if (object.destroyed ||
-            (object.playingAnimation.empty() && !object.particlesPlaying && !object.falling)) {
+        const bool animating = !object.playingAnimation.empty() && !object.looping;
+        if (object.destroyed || (!animating && !object.particlesPlaying && !object.falling)) {
             markedMoving_[moving_[i]] = 0;
             moving_[i] = moving_.back();
             moving_.pop_back();
             continue;
         }
         ++i;
-        if (!object.playingAnimation.empty()) {
+        if (animating) {
             object.animationTime += deltaTime;
             const AnimationSpec* running =
                 object.playingIndex >= 0 &&
@@ -429,7 +439,7 @@ void ObjectHandle::playParticles() {
 
 void ObjectHandle::playAnimation(std::string_view name) {
     JL_OBJECT_OR("playAnimation", );
-    startAnimation(*object, name);
+    scene_->startAnimation(*object, name);
     scene_->markMoving(id_);
 }
 

@@ -89,7 +89,11 @@ struct SceneObject {
     // The first of `animations` with the playing one's name, found when it starts (-1: none of
     // them has it), so that a frame need not compare names.
     int playingIndex = -1;
-    float animationTime = 0;
+    // A looping animation keeps no time of its own: its phase comes from the scene's clock and
+    // the moment it started, so it costs nothing while the frames go by.
+    bool looping = false;
+    double loopStartedAt = 0;
+    float animationTime = 0;            // the time into a non-looping animation
     std::string restingAnimation;       // the last holding animation that ran to its end, "" none
     std::vector<std::string> triggers;  // fired so far, in order
     std::optional<ParticleSpec> particles;
@@ -201,6 +205,8 @@ class Scene {
     // through add, copy or the handle's operations are visited (a frame costs what moves, not
     // what the scene holds), so start them that way rather than by writing the fields.
     void advance(float deltaTime);
+    // The time into the object's animation: for a looping one, its phase now.
+    float animationTime(const SceneObject& object) const;
 
     // Tree order: a parent before its children, siblings in creation order; live objects only.
     void forEachInOrder(const std::function<void(ObjectId, const SceneObject&)>& visit) const;
@@ -227,12 +233,14 @@ class Scene {
     void restartAutoplay(ObjectId id);
     void playSoundsOnShow(ObjectId id);
     void markMoving(ObjectId id);
+    void startAnimation(SceneObject& object, std::string_view name);
 
     Sound* sound_;
     Log* log_;
     std::uint32_t serial_;
     std::vector<SceneObject> objects_;
     std::vector<std::uint32_t> moving_;       // objects that may be animating, emitting or falling
+    double clock_ = 0;                        // the time advanced so far
     std::vector<std::uint8_t> markedMoving_;  // per object: listed in moving_
     std::unordered_map<std::string, std::vector<std::uint32_t>> byName_;
     std::size_t live_ = 0;

@@ -147,7 +147,7 @@ void SceneRenderer::collect(const Scene& scene, ObjectId id, Transform inherited
             if (animation.name == name) length = animation.length;
         }
         Look look =
-            lookOf(name, resting ? length : object->animationTime, length,
+            lookOf(name, resting ? length : scene.animationTime(*object), length,
                    object->height * std::abs(object->scale.y), screenHeightOf(object->space));
         if (!look.known && reportedAnimations_.insert(name).second) {
             log_.write("the animation \"" + name + "\" has no look; drawn still");
