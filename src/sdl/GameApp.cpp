@@ -239,11 +239,11 @@ int GameApp::play() {
             afterFirstFrame();
             if (options_.firstFrameOnly) return 0;
         }
-        if (drew && display_->hasVsync()) continue;  // the present kept the display's pace
-        // Nothing changed on the screen, or there is no vsync: the loop sleeps until the next
-        // frame is due, waking only for input, so the game runs at the display's pace and a
-        // still screen costs next to nothing.
-        const double due = now + frameSeconds;
+        // The loop sleeps until the next frame is due, waking only for input, so the game runs
+        // at the display's pace and a still screen costs next to nothing. A present that waits
+        // for the display ends the wait itself; some drivers (virtual displays) say they wait
+        // and do not, so the loop keeps the pace even then.
+        const double due = now + frameSeconds * (drew && display_->hasVsync() ? 0.9 : 1.0);
         for (double left = due - secondsNow(); left > 0 && running; left = due - secondsNow()) {
             if (!SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(left * 1000)))) continue;
             handle(event, running, paused);

@@ -232,6 +232,7 @@ bool SceneRenderer::damage(std::vector<SDL_Rect>& rects) {
                 markFootprint(now);
             }
             it->second.frame = frame_;
+            it->second.key = keys_[i - 1];
             before = now;
         }
     }
@@ -328,13 +329,38 @@ bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
     hits_.clear();
     for (ObjectId root : scene.roots())
         collect(scene, root, Transform{}, Space::World, kDefaultCanvasMatch, false, state);
-    requestPictures();
 
-    // First every item is measured: where it lands and how it looks, without drawing.
-    pass_ = Pass::Measure;
-    footprints_.clear();
+    // First every item is measured: where it lands and how it looks, without drawing. An item
+    // none of whose drawing inputs changed since the last frame looks as it did then.
+    keys_.clear();
+    bool anyNew = false;
     for (const std::vector<Item>* items : {&world_, &canvas_}) {
         for (const Item& item : *items) {
+            addHit(item);
+            const SceneObject& o = *item.object;
+            // Particles and the caret move with time, not with their inputs.
+            bool timed = o.particles || item.id == state.editing;
+            std::uint64_t key = timed ? 0 : inputKey(item, state);
+            auto found = seen_.find(item.id.index);
+            bool same = key != 0 && found != seen_.end() && found->second.key == key;
+            keys_.push_back(same ? 0 : key);
+            anyNew = anyNew || !same;
+        }
+    }
+    if (anyNew) requestPictures();
+    pass_ = Pass::Measure;
+    footprints_.clear();
+    std::size_t index = 0;
+    for (const std::vector<Item>* items : {&world_, &canvas_}) {
+        for (const Item& item : *items) {
+            std::uint64_t key = keys_[index++];
+            auto found = seen_.find(item.id.index);
+            if (key == 0 && found != seen_.end() && found->second.key != 0 &&
+                !item.object->particles && item.id != state.editing) {
+                footprints_.push_back(found->second.footprint);
+                keys_[index - 1] = found->second.key;
+                continue;
+            }
             current_ = Footprint{};
             drawItem(item, state);
             footprints_.push_back(current_);
@@ -350,15 +376,17 @@ bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
     view = fnv(view, viewInts, sizeof viewInts);
     // Only the software renderer drawing into the window keeps the last frame's pixels.
     bool keeps = partial_ && assets_.isSoftware() && !SDL_GetRenderTarget(renderer_);
-    bool whole = redrawAll_ || !keeps || view != viewLook_;
+    bool everything = redrawAll_ || !partial_ || view != viewLook_;
     std::vector<SDL_Rect> rects;
-    if (!damage(rects)) whole = true;
+    bool few = damage(rects);
     viewLook_ = view;
     redrawAll_ = false;
-    if (!whole && rects.empty()) {
+    if (!everything && few && rects.empty()) {
         lastDrawnArea_ = 0;
         return false;
     }
+    // Elsewhere the last frame is gone after a present: anything new redraws the whole frame.
+    bool whole = everything || !few || !keeps;
 
     if (whole) {
         drawBackground(clip, w, h, true);
@@ -459,10 +487,33 @@ void SceneRenderer::drawItem(const Item& item, const DrawState& state) {
     if (o.particles && (o.particlesPlaying || o.particles->kind == ParticleKind::Confetti)) {
         drawParticles(item, map, cx, cy, state);
     }
-    if ((o.isControl || o.textInput) && pass_ == Pass::Measure) {
-        float w = baseW * item.transform.scale, h = baseH * item.transform.scale;
-        hits_.push_back({item.id, {cx - w / 2, cy - h / 2, w, h}});
-    }
+}
+
+void SceneRenderer::addHit(const Item& item) {
+    const SceneObject& o = *item.object;
+    if (!o.isControl && !o.textInput) return;
+    SpaceMap map = mapOf(item);
+    Vec3 p = item.transform.apply(o.position);
+    float w = o.width * std::abs(o.scale.x) * map.scale * item.transform.scale,
+          h = o.height * std::abs(o.scale.y) * map.scale * item.transform.scale;
+    hits_.push_back({item.id, {map.toPixelX(p.x) - w / 2, map.toPixelY(p.y) - h / 2, w, h}});
+}
+
+std::uint64_t SceneRenderer::inputKey(const Item& item, const DrawState& state) const {
+    const SceneObject& o = *item.object;
+    const Transform& t = item.transform;
+    float floats[] = {t.scale,       t.dx,         t.dy,         t.alpha,       item.match,
+                      item.pickup,   o.position.x, o.position.y, o.scale.x,     o.scale.y,
+                      o.width,       o.height,     o.tint.r,     o.tint.g,      o.tint.b,
+                      o.tint.a,      o.fill,       o.fontSize,   o.textColor.r, o.textColor.g,
+                      o.textColor.b, o.textColor.a};
+    int ints[] = {item.pressed ? 1 : 0, static_cast<int>(o.textAlign), o.text ? 1 : 0,
+                  static_cast<int>(o.space), item.id == state.editing ? 1 : 0};
+    std::uint64_t h = fnv(0, floats, sizeof floats);
+    h = fnv(h, ints, sizeof ints);
+    h = fnv(h, o.image.data(), o.image.size());
+    if (o.text) h = fnv(h, o.text->data(), o.text->size());
+    return h;
 }
 
 void SceneRenderer::requestPictures() {

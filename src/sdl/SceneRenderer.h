@@ -90,6 +90,7 @@ class SceneRenderer {
     struct Seen {
         Footprint footprint;
         std::uint64_t frame = 0;
+        std::uint64_t key = 0;  // of the inputs it was measured from; 0: measure it every frame
     };
     enum class Pass { Measure, Draw };
     // The drawing primitives: in the measuring pass they only widen the footprint of the item.
@@ -100,6 +101,9 @@ class SceneRenderer {
     void widen(const SDL_FRect& area);
     // The rectangles to draw again (empty: nothing changed); false when all must be drawn.
     bool damage(std::vector<SDL_Rect>& rects);
+    void addHit(const Item& item);
+    // A fingerprint of everything an item's drawing depends on, but the clock.
+    std::uint64_t inputKey(const Item& item, const DrawState& state) const;
     void drawBackground(const SDL_Rect& clip, int w, int h, bool whole);
     void collect(const Scene& scene, ObjectId id, Transform inherited, Space inheritedSpace,
                  float match, bool pressed, const DrawState& state);
@@ -137,6 +141,7 @@ class SceneRenderer {
     Pass pass_ = Pass::Draw;
     Footprint current_;
     std::vector<Footprint> footprints_;             // of world_ then canvas_, this frame
+    std::vector<std::uint64_t> keys_;               // their input keys
     std::unordered_map<std::uint32_t, Seen> seen_;  // by object, as last drawn
     std::uint64_t frame_ = 0;
     bool partial_ = true;
