@@ -236,8 +236,17 @@ int GameApp::play() {
         if (drew) display_->present();
         if (first) {
             first = false;
+            if (options_.firstFrameOnly) {
+                // For the start-up bench: when the frame was out, on the monotonic clock.
+                std::printf(
+                    "presented %lld\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                               std::chrono::steady_clock::now().time_since_epoch())
+                                               .count()));
+                std::fflush(stdout);
+                return 0;
+            }
             afterFirstFrame();
-            if (options_.firstFrameOnly) return 0;
         }
         // The loop sleeps until the next frame is due, waking only for input, so the game runs
         // at the display's pace and a still screen costs next to nothing. A present that waits
