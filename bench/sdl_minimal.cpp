@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,6 +38,12 @@ int main(int argc, char** argv) {
     SDL_Rect where{20, 20, text->w, text->h};
     SDL_RenderCopy(renderer, texture, nullptr, &where);
     SDL_RenderPresent(renderer);
+    // When the frame was out, on the monotonic clock (read by the start-up bench).
+    std::printf("presented %lld\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                           std::chrono::steady_clock::now().time_since_epoch())
+                                           .count()));
+    std::fflush(stdout);
     SDL_DestroyTexture(texture);
     SDL_FreeSurface(text);
     TTF_CloseFont(face);

@@ -222,6 +222,8 @@ class Scene {
         return (std::uint64_t{serial_} << 32) | id.index;
     }
     Sound* sound() const { return sound_; }
+    // Tells one scene from the next a host makes (a renderer starts afresh on a new one).
+    std::uint32_t serial() const { return serial_; }
     void logOnce(const std::string& key, std::string_view line);
 
     // Gravity of falling bodies, world units per second squared.

@@ -57,6 +57,7 @@ class AssetCache {
     // Forgets every texture (the window changed size: every picture is drawn at a new size).
     void clear();
     std::size_t textureCount() const;
+    bool isSoftware() { return software(); }
 
   private:
     struct Variant {

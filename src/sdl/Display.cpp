@@ -9,6 +9,10 @@ VideoSystem::VideoSystem() {
     // Touches stay touches and the mouse stays the mouse: the input layer takes each once.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // Left to itself SDL shows a software-drawn window through an OpenGL texture on X11: every
+    // present then uploads and draws the whole window (through llvmpipe on a virtual display).
+    // The window's own framebuffer is a plain copy.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     ok_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!ok_) error_ = SDL_GetError();
 }

@@ -175,11 +175,11 @@ int GameApp::run() {
     return play();
 }
 
-void GameApp::render(double time) {
+bool GameApp::render(double time) {
     Scene* scene = host_->scene();
-    if (!scene) return;
+    if (!scene) return false;
     DrawState state{input_->pressed(), input_->editing(), time};
-    renderer_->draw(*scene, state);
+    return renderer_->draw(*scene, state);
 }
 
 void GameApp::handle(const SDL_Event& event, bool& running, bool& paused) {
@@ -196,6 +196,8 @@ void GameApp::handle(const SDL_Event& event, bool& running, bool& paused) {
                        event.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
                        event.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 paused = false;
+                // What was on the window may be gone: the next frame draws all of it.
+                renderer_->redrawAll();
             }
             return;
         case SDL_KEYDOWN:
@@ -217,7 +219,8 @@ int GameApp::play() {
     bool running = true, paused = false;
     double last = secondsNow();
     double clock = 0;
-    const int frameRate = display_->refreshRate();
+    const double frameSeconds = 1.0 / display_->refreshRate();
+    bool first = true;
     while (running && !services_->device.quitRequested()) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handle(event, running, paused);
@@ -239,16 +242,38 @@ int GameApp::play() {
         input_->setPointScale(sx, sy);
         host_->frame(delta);
         services_->device.setBackKey(false);
-        render(clock);
-        display_->present();
-        if (!display_->hasVsync()) {
-            // Without vsync the loop keeps the display's pace itself instead of spinning.
-            const double frameMs = 1000.0 / frameRate;
-            const double spent = (secondsNow() - now) * 1000;
-            if (spent < frameMs) SDL_Delay(static_cast<Uint32>(frameMs - spent));
+        bool drew = render(clock);
+        if (drew) display_->present();
+        if (first) {
+            first = false;
+            if (options_.firstFrameOnly) {
+                // For the start-up bench: when the frame was out, on the monotonic clock.
+                std::printf(
+                    "presented %lld\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                               std::chrono::steady_clock::now().time_since_epoch())
+                                               .count()));
+                std::fflush(stdout);
+                return 0;
+            }
+            afterFirstFrame();
+        }
+        // The loop sleeps until the next frame is due, waking only for input, so the game runs
+        // at the display's pace and a still screen costs next to nothing. A present that waits
+        // for the display ends the wait itself; some drivers (virtual displays) say they wait
+        // and do not, so the loop keeps the pace even then.
+        const double due = now + frameSeconds * (drew && display_->hasVsync() ? 0.9 : 1.0);
+        for (double left = due - secondsNow(); left > 0 && running; left = due - secondsNow()) {
+            if (!SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(left * 1000)))) continue;
+            handle(event, running, paused);
         }
     }
     return 0;
+}
+
+void GameApp::afterFirstFrame() {
+    // The first frame is out: the clips are synthesized in the background from now on.
+    services_->sound.prepareClips();
 }
 
 bool GameApp::playScript() {
@@ -313,27 +338,32 @@ bool GameApp::writeFrame(int width, int height, std::string& error) {
 int GameApp::bench() {
     if (!playScript()) return 1;
     std::vector<double> whole, drawing;
+    long long drawn = 0;
     for (int i = 0; i < options_.benchFrames; ++i) {
         double t0 = secondsNow();
         host_->frame(kFixedFrame);
         double t1 = secondsNow();
-        render(host_->time());
+        bool drew = render(host_->time());
         double t2 = secondsNow();
-        display_->present();
+        if (drew) display_->present();
         double t3 = secondsNow();
         whole.push_back((t3 - t0) * 1000);
         drawing.push_back((t2 - t1) * 1000);
+        drawn += renderer_->lastDrawnArea();
     }
     auto median = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     };
     auto [w, h] = display_->drawableSize();
+    double worst = *std::max_element(whole.begin(), whole.end());
     std::printf(
-        "frames %d at %dx%d (%s renderer): median frame %.3f ms, median drawing %.3f ms, textures "
-        "%zu\n",
+        "frames %d at %dx%d (%s renderer): median frame %.3f ms, worst %.3f ms, median drawing "
+        "%.3f ms, screens drawn per frame %.2f, textures %zu\n",
         options_.benchFrames, w, h, display_->isSoftware() ? "software" : "accelerated",
-        median(whole), median(drawing), renderer_->assets().textureCount());
+        median(whole), worst, median(drawing),
+        static_cast<double>(drawn) / options_.benchFrames / (static_cast<double>(w) * h),
+        renderer_->assets().textureCount());
     if (!options_.screenshot.empty()) {
         render(host_->time());
         std::string error;

@@ -40,7 +40,9 @@ class GameApp {
     bool writeFrame(int width, int height, std::string& error);
     bool playScript();
     void handle(const SDL_Event& event, bool& running, bool& paused);
-    void render(double time);
+    // Brings the window up to date; false when nothing changed (nothing to present).
+    bool render(double time);
+    void afterFirstFrame();
     void fail(const std::string& message);
 
     Options options_;

@@ -37,6 +37,9 @@ std::string usageText() {
            "  --frames N           frames of 1/60 s run before the screenshot (default 1)\n"
            "  --script FILE        a scenario script played before the screenshot\n"
            "  --bench-frames N     time N frames without a visible window and print the median\n"
+           "  --first-frame        open the window as for playing, show one frame and exit\n"
+           "  --cache-dir DIR      keep painted pictures in DIR (default: the user's cache "
+           "folder)\n"
            "  --help               this text\n"
            "Keys: F11 full screen, Escape back (on the main menu it quits the game).\n";
 }
@@ -57,6 +60,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
         std::string text;
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--first-frame") {
+            o.firstFrameOnly = true;
+        } else if (a == "--cache-dir") {
+            if (!value(o.cacheDir)) break;
         } else if (a == "--mute") {
             o.mute = true;
         } else if (a == "--screen") {

@@ -19,7 +19,9 @@ struct Options {
     std::string script;      // a scenario played before the screenshot
     int width = 540, height = 960;
     bool sizeGiven = false;
-    int benchFrames = 0;  // frames timed in the frame benchmark
+    int benchFrames = 0;          // frames timed in the frame benchmark
+    bool firstFrameOnly = false;  // play until the first frame is presented (start-up bench)
+    std::string cacheDir;         // painted pictures; empty: the user's cache folder
 
     bool offscreen() const { return !screenshot.empty() || benchFrames > 0; }
 };

@@ -36,6 +36,13 @@ void setDrawColour(SDL_Renderer* renderer, Color c) {
     SDL_SetRenderDrawColor(renderer, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
 }
 
+std::uint64_t fnv(std::uint64_t h, const void* data, std::size_t size) {
+    if (h == 0) h = 1469598103934665603ull;
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+    return h;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts, Log& log)
@@ -58,15 +65,15 @@ void SceneRenderer::fillFlat(const SDL_FRect& area, Color colour) {
         SDL_UpdateTexture(tile, nullptr, pixels.data(), kTile * 4);
         SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_BLEND);
     }
-    SDL_SetTextureAlphaMod(tile, channel(colour.a));
     int x0 = static_cast<int>(std::lround(area.x)), y0 = static_cast<int>(std::lround(area.y));
     int x1 = static_cast<int>(std::lround(area.x + area.w)),
         y1 = static_cast<int>(std::lround(area.y + area.h));
     for (int y = y0; y < y1; y += kTile) {
         for (int x = x0; x < x1; x += kTile) {
             SDL_Rect source{0, 0, std::min(kTile, x1 - x), std::min(kTile, y1 - y)};
-            SDL_Rect target{x, y, source.w, source.h};
-            SDL_RenderCopy(renderer_, tile, &source, &target);
+            SDL_FRect target{static_cast<float>(x), static_cast<float>(y),
+                             static_cast<float>(source.w), static_cast<float>(source.h)};
+            copy(tile, &source, target, 255, 255, 255, channel(colour.a));
         }
     }
 }
@@ -77,18 +84,238 @@ void SceneRenderer::fillBands(const SDL_FRect& area, const Gradient& gradient) {
     int x0 = static_cast<int>(std::lround(area.x)),
         x1 = static_cast<int>(std::lround(area.x + area.w));
     int bands = std::clamp((y1 - y0) / 8, 1, 128);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     for (int i = 0; i < bands; ++i) {
         int top = y0 + (y1 - y0) * i / bands, bottom = y0 + (y1 - y0) * (i + 1) / bands;
         Rgba c = mix(gradient.top, gradient.bottom, (i + 0.5f) / bands);
-        setDrawColour(renderer_, {c.r, c.g, c.b, 1});
-        SDL_Rect band{x0, top, x1 - x0, bottom - top};
-        SDL_RenderFillRect(renderer_, &band);
+        SDL_FRect band{static_cast<float>(x0), static_cast<float>(top), static_cast<float>(x1 - x0),
+                       static_cast<float>(bottom - top)};
+        fill(band, channel(c.r), channel(c.g), channel(c.b), 255, false);
+    }
+}
+
+void SceneRenderer::mark(std::string_view what) {
+    if (pass_ == Pass::Measure) current_.look = fnv(current_.look, what.data(), what.size());
+}
+
+void SceneRenderer::widen(const SDL_FRect& area) {
+    if (!(area.w > 0) || !(area.h > 0)) return;
+    // A pixel of margin all round: SDL rounds the edges of fractional targets its own way.
+    SDL_Rect box{static_cast<int>(std::floor(area.x)) - 1, static_cast<int>(std::floor(area.y)) - 1,
+                 0, 0};
+    box.w = static_cast<int>(std::ceil(area.x + area.w)) + 1 - box.x;
+    box.h = static_cast<int>(std::ceil(area.y + area.h)) + 1 - box.y;
+    if (current_.box.w <= 0 || current_.box.h <= 0)
+        current_.box = box;
+    else
+        SDL_UnionRect(&current_.box, &box, &current_.box);
+    if (piecewise_) current_.pieces.push_back(box);
+}
+
+void SceneRenderer::copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target,
+                         Uint8 r, Uint8 g, Uint8 b, Uint8 a, int flip) {
+    if (pass_ == Pass::Draw) {
+        SDL_SetTextureColorMod(texture, r, g, b);
+        SDL_SetTextureAlphaMod(texture, a);
+        if (flip) {
+            SDL_RenderCopyExF(renderer_, texture, source, &target, 0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        } else {
+            SDL_RenderCopyF(renderer_, texture, source, &target);
+        }
+        return;
+    }
+    int sw = 0, sh = 0;
+    if (source) {
+        sw = source->w;
+        sh = source->h;
+    } else {
+        SDL_QueryTexture(texture, nullptr, nullptr, &sw, &sh);
+    }
+    if (flip || target.w != static_cast<float>(sw) || target.h != static_cast<float>(sh) ||
+        target.x != std::floor(target.x) || target.y != std::floor(target.y))
+        current_.exact = false;
+    std::uint64_t& h = current_.look;
+    h = fnv(h, &texture, sizeof texture);
+    int ints[] = {source ? source->x : -1, source ? source->y : -1, sw, sh, r, g, b, a, flip};
+    h = fnv(h, ints, sizeof ints);
+    float floats[] = {target.x, target.y, target.w, target.h};
+    h = fnv(h, floats, sizeof floats);
+    widen(target);
+}
+
+void SceneRenderer::fill(const SDL_FRect& area, Uint8 r, Uint8 g, Uint8 b, Uint8 a, bool blended) {
+    if (pass_ == Pass::Draw) {
+        SDL_SetRenderDrawBlendMode(renderer_, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+        SDL_RenderFillRectF(renderer_, &area);
+        return;
+    }
+    int ints[] = {r, g, b, a, blended ? 1 : 0};
+    current_.look = fnv(current_.look, ints, sizeof ints);
+    float floats[] = {area.x, area.y, area.w, area.h};
+    current_.look = fnv(current_.look, floats, sizeof floats);
+    widen(area);
+}
+
+namespace {
+
+long long areaOf(const SDL_Rect& r) {
+    return static_cast<long long>(r.w) * r.h;
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// Joins rectangles that overlap, or that lie so close that one pass over both costs less than
+// two: what is left never overlaps, so no pixel is blended twice.
+void mergeRects(std::vector<SDL_Rect>& rects) {
+    constexpr long long kCloseEnough = 128 * 128;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            for (std::size_t j = i + 1; j < rects.size();) {
+                SDL_Rect both;
+                SDL_UnionRect(&rects[i], &rects[j], &both);
+                if (SDL_HasIntersection(&rects[i], &rects[j]) ||
+                    areaOf(both) <= areaOf(rects[i]) + areaOf(rects[j]) + kCloseEnough) {
+                    rects[i] = both;
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                } else {
+                    ++j;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool SceneRenderer::damage(std::vector<SDL_Rect>& rects) {
+    ++frame_;
+    rects.clear();
+    const PixelRect& v = mapping_.viewport();
+    SDL_Rect view{static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.w),
+                  static_cast<int>(v.h)};
+    // What changed is marked on a grid of tiles over the view, then read back as rectangles.
+    const int columns = (view.w + kTile - 1) / kTile, rows = (view.h + kTile - 1) / kTile;
+    tiles_.assign(static_cast<std::size_t>(columns) * rows, 0);
+    bool any = false;
+    auto markBox = [&](const SDL_Rect& r) {
+        SDL_Rect in;
+        if (r.w <= 0 || r.h <= 0 || !SDL_IntersectRect(&r, &view, &in)) return;
+        any = true;
+        int c0 = (in.x - view.x) / kTile, c1 = (in.x + in.w - 1 - view.x) / kTile;
+        int r0 = (in.y - view.y) / kTile, r1 = (in.y + in.h - 1 - view.y) / kTile;
+        for (int row = r0; row <= r1; ++row)
+            std::fill_n(tiles_.begin() + row * columns + c0, c1 - c0 + 1, std::uint8_t{1});
+    };
+    auto markFootprint = [&](const Footprint& f) {
+        if (f.pieces.empty()) {
+            markBox(f.box);
+        } else {
+            for (const SDL_Rect& piece : f.pieces) markBox(piece);
+        }
+    };
+    std::size_t i = 0;
+    for (const std::vector<Item>* items : {&world_, &canvas_}) {
+        for (const Item& item : *items) {
+            Footprint& now = footprints_[i++];
+            auto [it, fresh] = seen_.try_emplace(item.id.index);
+            Footprint& before = it->second.footprint;
+            if (fresh) {
+                markFootprint(now);
+            } else if (before.look != now.look || !SDL_RectEquals(&before.box, &now.box)) {
+                markFootprint(before);
+                markFootprint(now);
+            }
+            it->second.frame = frame_;
+            it->second.key = keys_[i - 1];
+            before = now;
+        }
+    }
+    for (auto it = seen_.begin(); it != seen_.end();) {
+        if (it->second.frame != frame_) {
+            markFootprint(it->second.footprint);
+            it = seen_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (!any) return true;
+    // Runs of marked tiles in each row, each grown down while the rows below repeat it.
+    for (int row = 0; row < rows; ++row) {
+        for (int c = 0; c < columns;) {
+            if (!tiles_[row * columns + c]) {
+                ++c;
+                continue;
+            }
+            int end = c;
+            while (end < columns && tiles_[row * columns + end]) ++end;
+            int below = row + 1;
+            auto same = [&](int r) {
+                if (r >= rows) return false;
+                const std::uint8_t* t = &tiles_[r * columns];
+                return std::all_of(t + c, t + end, [](std::uint8_t x) { return x; }) &&
+                       (c == 0 || !t[c - 1]) && (end == columns || !t[end]);
+            };
+            while (same(below)) {
+                std::fill(tiles_.begin() + below * columns + c,
+                          tiles_.begin() + below * columns + end, std::uint8_t{0});
+                ++below;
+            }
+            SDL_Rect r{view.x + c * kTile, view.y + row * kTile, (end - c) * kTile,
+                       (below - row) * kTile};
+            SDL_IntersectRect(&r, &view, &r);
+            rects.push_back(r);
+            c = end;
+        }
+    }
+    if (rects.size() > kMostRects) return false;
+    mergeRects(rects);
+    // A picture that is resampled is drawn whole wherever it is drawn at all.
+    for (int round = 0;; ++round) {
+        if (round == 8) return false;
+        bool grew = false;
+        for (const Footprint& f : footprints_) {
+            SDL_Rect box;
+            if (f.exact || !SDL_IntersectRect(&f.box, &view, &box)) continue;
+            for (SDL_Rect& r : rects) {
+                if (SDL_HasIntersection(&box, &r) && !contains(r, box)) {
+                    SDL_UnionRect(&r, &box, &r);
+                    grew = true;
+                }
+            }
+        }
+        if (!grew) break;
+        mergeRects(rects);
+    }
+    long long total = 0;
+    for (const SDL_Rect& r : rects) total += areaOf(r);
+    // Most of the view changed: one pass over all of it is cheaper than several.
+    return total * 10 < areaOf(view) * 6;
+}
+
+void SceneRenderer::drawBackground(const SDL_Rect& clip, int w, int h, bool whole) {
+    // Plain fills (no blending: the software renderer blends even opaque fills pixel by pixel):
+    // the bars around the 9:16 viewport, then the table under the scene.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (whole && (clip.w < w || clip.h < h)) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        setDrawColour(renderer_, kLetterbox);
+        SDL_RenderClear(renderer_);
+    }
+    SDL_RenderSetClipRect(renderer_, &clip);
+    if (!clothCoversViewport()) {
+        setDrawColour(renderer_, kTable);
+        SDL_RenderFillRect(renderer_, &clip);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void SceneRenderer::draw(const Scene& scene, const DrawState& state) {
+bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     if (w != mapping_.drawableWidth() || h != mapping_.drawableHeight()) {
@@ -103,28 +330,85 @@ void SceneRenderer::draw(const Scene& scene, const DrawState& state) {
     for (ObjectId root : scene.roots())
         collect(scene, root, Transform{}, Space::World, kDefaultCanvasMatch, false, state);
 
-    // Plain fills (no blending: the software renderer blends even opaque fills pixel by pixel):
-    // the bars around the 9:16 viewport, then the table under the scene.
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    // First every item is measured: where it lands and how it looks, without drawing. An item
+    // none of whose drawing inputs changed since the last frame looks as it did then.
+    keys_.clear();
+    bool anyNew = false;
+    for (const std::vector<Item>* items : {&world_, &canvas_}) {
+        for (const Item& item : *items) {
+            addHit(item);
+            const SceneObject& o = *item.object;
+            // Particles and the caret move with time, not with their inputs.
+            bool timed = o.particles || item.id == state.editing;
+            std::uint64_t key = timed ? 0 : inputKey(item, state);
+            auto found = seen_.find(item.id.index);
+            bool same = key != 0 && found != seen_.end() && found->second.key == key;
+            keys_.push_back(same ? 0 : key);
+            anyNew = anyNew || !same;
+        }
+    }
+    if (anyNew) requestPictures();
+    pass_ = Pass::Measure;
+    footprints_.clear();
+    std::size_t index = 0;
+    for (const std::vector<Item>* items : {&world_, &canvas_}) {
+        for (const Item& item : *items) {
+            std::uint64_t key = keys_[index++];
+            auto found = seen_.find(item.id.index);
+            if (key == 0 && found != seen_.end() && found->second.key != 0 &&
+                !item.object->particles && item.id != state.editing) {
+                footprints_.push_back(found->second.footprint);
+                keys_[index - 1] = found->second.key;
+                continue;
+            }
+            current_ = Footprint{};
+            drawItem(item, state);
+            footprints_.push_back(current_);
+        }
+    }
+    pass_ = Pass::Draw;
+
     const PixelRect& v = mapping_.viewport();
     SDL_Rect clip{static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.w),
                   static_cast<int>(v.h)};
-    if (clip.w < w || clip.h < h) {
-        setDrawColour(renderer_, kLetterbox);
-        SDL_RenderClear(renderer_);
+    std::uint64_t view = fnv(0, &scene, sizeof(&scene));
+    int viewInts[] = {static_cast<int>(scene.serial()), w, h, clothCoversViewport() ? 1 : 0};
+    view = fnv(view, viewInts, sizeof viewInts);
+    // Only the software renderer drawing into the window keeps the last frame's pixels.
+    bool keeps = partial_ && assets_.isSoftware() && !SDL_GetRenderTarget(renderer_);
+    bool everything = redrawAll_ || !partial_ || view != viewLook_;
+    std::vector<SDL_Rect> rects;
+    bool few = damage(rects);
+    viewLook_ = view;
+    redrawAll_ = false;
+    if (!everything && few && rects.empty()) {
+        lastDrawnArea_ = 0;
+        return false;
     }
-    SDL_RenderSetClipRect(renderer_, &clip);
-    if (!clothCoversViewport()) {
-        setDrawColour(renderer_, kTable);
-        SDL_RenderFillRect(renderer_, &clip);
+    // Elsewhere the last frame is gone after a present: anything new redraws the whole frame.
+    bool whole = everything || !few || !keeps;
+
+    if (whole) {
+        drawBackground(clip, w, h, true);
+        for (const Item& item : world_) drawItem(item, state);
+        for (const Item& item : canvas_) drawItem(item, state);
+        lastDrawnArea_ = static_cast<long long>(w) * h;
+    } else {
+        lastDrawnArea_ = 0;
+        for (const SDL_Rect& r : rects) {
+            drawBackground(r, w, h, false);
+            std::size_t i = 0;
+            for (const std::vector<Item>* items : {&world_, &canvas_}) {
+                for (const Item& item : *items) {
+                    if (SDL_HasIntersection(&footprints_[i++].box, &r)) drawItem(item, state);
+                }
+            }
+            lastDrawnArea_ += areaOf(r);
+        }
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    requestPictures();
-    for (const Item& item : world_) drawItem(item, state);
-    for (const Item& item : canvas_) drawItem(item, state);
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.endFrame();
+    return true;
 }
 
 void SceneRenderer::collect(const Scene& scene, ObjectId id, Transform inherited,
@@ -203,10 +487,33 @@ void SceneRenderer::drawItem(const Item& item, const DrawState& state) {
     if (o.particles && (o.particlesPlaying || o.particles->kind == ParticleKind::Confetti)) {
         drawParticles(item, map, cx, cy, state);
     }
-    if (o.isControl || o.textInput) {
-        float w = baseW * item.transform.scale, h = baseH * item.transform.scale;
-        hits_.push_back({item.id, {cx - w / 2, cy - h / 2, w, h}});
-    }
+}
+
+void SceneRenderer::addHit(const Item& item) {
+    const SceneObject& o = *item.object;
+    if (!o.isControl && !o.textInput) return;
+    SpaceMap map = mapOf(item);
+    Vec3 p = item.transform.apply(o.position);
+    float w = o.width * std::abs(o.scale.x) * map.scale * item.transform.scale,
+          h = o.height * std::abs(o.scale.y) * map.scale * item.transform.scale;
+    hits_.push_back({item.id, {map.toPixelX(p.x) - w / 2, map.toPixelY(p.y) - h / 2, w, h}});
+}
+
+std::uint64_t SceneRenderer::inputKey(const Item& item, const DrawState& state) const {
+    const SceneObject& o = *item.object;
+    const Transform& t = item.transform;
+    float floats[] = {t.scale,       t.dx,         t.dy,         t.alpha,       item.match,
+                      item.pickup,   o.position.x, o.position.y, o.scale.x,     o.scale.y,
+                      o.width,       o.height,     o.tint.r,     o.tint.g,      o.tint.b,
+                      o.tint.a,      o.fill,       o.fontSize,   o.textColor.r, o.textColor.g,
+                      o.textColor.b, o.textColor.a};
+    int ints[] = {item.pressed ? 1 : 0, static_cast<int>(o.textAlign), o.text ? 1 : 0,
+                  static_cast<int>(o.space), item.id == state.editing ? 1 : 0};
+    std::uint64_t h = fnv(0, floats, sizeof floats);
+    h = fnv(h, ints, sizeof ints);
+    h = fnv(h, o.image.data(), o.image.size());
+    if (o.text) h = fnv(h, o.text->data(), o.text->size());
+    return h;
 }
 
 void SceneRenderer::requestPictures() {
@@ -254,12 +561,12 @@ void SceneRenderer::drawImage(const Item& item, const SpaceMap&, float cx, float
     bool atRest = std::abs(item.transform.scale - 1) < 1e-4f;
     if (atRest && o.scale.x >= 0 && o.scale.y >= 0) {
         if (const StripTexture* strip = assets_.getStrip(o.image, wantW, wantH)) {
-            SDL_SetTextureColorMod(strip->texture, channel(o.tint.r * shade),
-                                   channel(o.tint.g * shade), channel(o.tint.b * shade));
-            SDL_SetTextureAlphaMod(strip->texture, channel(o.tint.a * item.transform.alpha));
+            mark(o.image);
             drawStrip(*strip, static_cast<int>(std::round(cx - wantW / 2.0f)),
                       static_cast<int>(std::round(cy - wantH / 2.0f)),
-                      std::max(1, static_cast<int>(std::lround(wantW * fill))));
+                      std::max(1, static_cast<int>(std::lround(wantW * fill))),
+                      {channel(o.tint.r * shade), channel(o.tint.g * shade),
+                       channel(o.tint.b * shade), channel(o.tint.a * item.transform.alpha)});
             return;
         }
     }
@@ -275,30 +582,26 @@ void SceneRenderer::drawImage(const Item& item, const SpaceMap&, float cx, float
                   static_cast<float>(sourceW), static_cast<float>(th)};
     }
     SDL_Rect source{0, 0, sourceW, th};
-    SDL_SetTextureColorMod(texture, channel(o.tint.r * shade), channel(o.tint.g * shade),
-                           channel(o.tint.b * shade));
-    SDL_SetTextureAlphaMod(texture, channel(o.tint.a * item.transform.alpha));
     int flip = (o.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (o.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    if (flip) {
-        SDL_RenderCopyExF(renderer_, texture, &source, &target, 0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
-    } else {
-        SDL_RenderCopyF(renderer_, texture, &source, &target);
-    }
+    mark(o.image);
+    copy(texture, &source, target, channel(o.tint.r * shade), channel(o.tint.g * shade),
+         channel(o.tint.b * shade), channel(o.tint.a * item.transform.alpha), flip);
 }
 
-void SceneRenderer::drawStrip(const StripTexture& strip, int left, int top, int visible) {
+void SceneRenderer::drawStrip(const StripTexture& strip, int left, int top, int visible,
+                              SDL_Color mod) {
     int w = strip.width, k = strip.keep;
-    auto copy = [&](int sourceX, int x, int width) {
+    auto run = [&](int sourceX, int x, int width) {
         width = std::min(width, visible - x);
         if (width <= 0) return;
         SDL_Rect source{sourceX, 0, width, strip.height};
-        SDL_Rect target{left + x, top, width, strip.height};
-        SDL_RenderCopy(renderer_, strip.texture, &source, &target);
+        SDL_FRect target{static_cast<float>(left + x), static_cast<float>(top),
+                         static_cast<float>(width), static_cast<float>(strip.height)};
+        copy(strip.texture, &source, target, mod.r, mod.g, mod.b, mod.a);
     };
-    copy(0, 0, k);
-    for (int x = k; x < w - k; x += strip.middle) copy(k, x, std::min(strip.middle, w - k - x));
-    copy(k + strip.middle, w - k, k);
+    run(0, 0, k);
+    for (int x = k; x < w - k; x += strip.middle) run(k, x, std::min(strip.middle, w - k - x));
+    run(k + strip.middle, w - k, k);
 }
 
 void SceneRenderer::drawText(const Item& item, const SpaceMap& map, float cx, float cy, float baseW,
@@ -320,16 +623,15 @@ void SceneRenderer::drawText(const Item& item, const SpaceMap& map, float cx, fl
     if (text) {
         SDL_FRect target{left, cy - h / 2, w, h};
         if (std::abs(s - 1) < 1e-4f) target = {std::round(left), std::round(cy - h / 2), w, h};
-        SDL_SetTextureColorMod(text->texture, channel(o.textColor.r * shade),
-                               channel(o.textColor.g * shade), channel(o.textColor.b * shade));
-        SDL_SetTextureAlphaMod(text->texture, channel(alpha));
-        SDL_RenderCopyF(renderer_, text->texture, nullptr, &target);
+        mark(*o.text);
+        copy(text->texture, nullptr, target, channel(o.textColor.r * shade),
+             channel(o.textColor.g * shade), channel(o.textColor.b * shade), channel(alpha));
     }
     if (item.id == state.editing && std::fmod(state.time, 1.0) < 0.55) {
         float caretH = pixelSize * 1.05f * s;
         SDL_FRect caret{left + w + 1, cy - caretH / 2, std::max(1.0f, pixelSize * 0.08f), caretH};
-        setDrawColour(renderer_, {o.textColor.r, o.textColor.g, o.textColor.b, alpha});
-        SDL_RenderFillRectF(renderer_, &caret);
+        fill(caret, channel(o.textColor.r), channel(o.textColor.g), channel(o.textColor.b),
+             channel(alpha), true);
     }
 }
 
@@ -342,15 +644,20 @@ void SceneRenderer::drawParticles(const Item& item, const SpaceMap& map, float c
     std::vector<Particle> particles =
         particlesAt(effect.kind, item.id.index, time, effect.duration, effect.color, unit);
     float pixels = map.scale * item.transform.scale;  // pixels per space unit
+    // Sparks and confetti are spread thin: what changes is where each piece was and is.
+    piecewise_ = pass_ == Pass::Measure;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{piecewise_};
     if (effect.kind == ParticleKind::Confetti) {
         const PixelRect& v = mapping_.viewport();
         for (const Particle& piece : particles) {
             float size = piece.size * v.w;
             SDL_FRect r{v.x + piece.x * v.w - size * piece.stretch / 2,
                         v.y + piece.y * v.h - size / 2, size * piece.stretch, size};
-            setDrawColour(renderer_,
-                          {piece.colour.r, piece.colour.g, piece.colour.b, item.transform.alpha});
-            SDL_RenderFillRectF(renderer_, &r);
+            fill(r, channel(piece.colour.r), channel(piece.colour.g), channel(piece.colour.b),
+                 channel(item.transform.alpha), true);
         }
         return;
     }
@@ -364,14 +671,12 @@ void SceneRenderer::drawParticles(const Item& item, const SpaceMap& map, float c
         float size = spark.size * pixels;
         SDL_FRect r{cx + spark.x * pixels - size * spark.stretch / 2,
                     cy - spark.y * pixels - size / 2, size * spark.stretch, size};
+        Uint8 alpha = channel(spark.alpha * spark.colour.a * item.transform.alpha);
         if (coins)
-            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            copy(texture, nullptr, r, 255, 255, 255, alpha);
         else
-            SDL_SetTextureColorMod(texture, channel(spark.colour.r), channel(spark.colour.g),
-                                   channel(spark.colour.b));
-        SDL_SetTextureAlphaMod(texture,
-                               channel(spark.alpha * spark.colour.a * item.transform.alpha));
-        SDL_RenderCopyF(renderer_, texture, nullptr, &r);
+            copy(texture, nullptr, r, channel(spark.colour.r), channel(spark.colour.g),
+                 channel(spark.colour.b), alpha);
     }
 }
 
@@ -392,9 +697,7 @@ void SceneRenderer::drawPickup(const Item& item, const SpaceMap& map, float base
     if (!texture) return;
     float alpha = t < 0.8f ? 1.0f : (1 - t) / 0.2f;
     SDL_FRect target{x - cardW * scale / 2, y - cardH * scale / 2, cardW * scale, cardH * scale};
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, channel(alpha * item.transform.alpha));
-    SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+    copy(texture, nullptr, target, 255, 255, 255, channel(alpha * item.transform.alpha));
 }
 
 ObjectId SceneRenderer::hitTest(float x, float y) const {

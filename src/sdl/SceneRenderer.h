@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Scene.h"
@@ -41,8 +43,17 @@ class SceneRenderer {
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Draws into the renderer's current target at its full output size.
-    void draw(const Scene& scene, const DrawState& state);
+    // Brings the renderer's current target up to date with the scene at its full output size.
+    // Where the target keeps its pixels between presents (the software renderer drawing into
+    // the window), only the parts whose look changed since the last draw are drawn again; false
+    // when nothing changed, so that there is nothing to present either.
+    bool draw(const Scene& scene, const DrawState& state);
+    // The next draw repaints everything (the window was uncovered, or its pixels were lost).
+    void redrawAll() { redrawAll_ = true; }
+    // Off: every draw repaints the whole frame (the yardstick the partial draws are held to).
+    void setPartialRedraw(bool on) { partial_ = on; }
+    // Pixels drawn by the last draw, counting each area once per pass over it.
+    long long lastDrawnArea() const { return lastDrawnArea_; }
 
     const ViewMapping& mapping() const { return mapping_; }
     // The top-most active control (or text field) under the pixel, as last drawn; none if none.
@@ -66,6 +77,34 @@ class SceneRenderer {
         bool pressed;
         float pickup;
     };
+    // Where an item's drawing lands, in whole pixels, and a fingerprint of how it looks.
+    struct Footprint {
+        SDL_Rect box{0, 0, 0, 0};
+        std::uint64_t look = 0;
+        // Every copy is at the texture's own size on whole pixels: a clip cuts it exactly.
+        // Otherwise a clip changes how the picture is resampled, so it is drawn whole or not.
+        bool exact = true;
+        // For an item drawn in many small pieces (particles): each piece's box.
+        std::vector<SDL_Rect> pieces;
+    };
+    struct Seen {
+        Footprint footprint;
+        std::uint64_t frame = 0;
+        std::uint64_t key = 0;  // of the inputs it was measured from; 0: measure it every frame
+    };
+    enum class Pass { Measure, Draw };
+    // The drawing primitives: in the measuring pass they only widen the footprint of the item.
+    void copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, Uint8 r,
+              Uint8 g, Uint8 b, Uint8 a, int flip = SDL_FLIP_NONE);
+    void fill(const SDL_FRect& area, Uint8 r, Uint8 g, Uint8 b, Uint8 a, bool blended);
+    void mark(std::string_view what);
+    void widen(const SDL_FRect& area);
+    // The rectangles to draw again (empty: nothing changed); false when all must be drawn.
+    bool damage(std::vector<SDL_Rect>& rects);
+    void addHit(const Item& item);
+    // A fingerprint of everything an item's drawing depends on, but the clock.
+    std::uint64_t inputKey(const Item& item, const DrawState& state) const;
+    void drawBackground(const SDL_Rect& clip, int w, int h, bool whole);
     void collect(const Scene& scene, ObjectId id, Transform inherited, Space inheritedSpace,
                  float match, bool pressed, const DrawState& state);
     void drawItem(const Item& item, const DrawState& state);
@@ -74,7 +113,7 @@ class SceneRenderer {
     void drawImage(const Item& item, const SpaceMap& map, float cx, float cy, float baseW,
                    float baseH);
     // A strip picture at its own size, its left `visible` pixels (a part-filled bar).
-    void drawStrip(const StripTexture& strip, int left, int top, int visible);
+    void drawStrip(const StripTexture& strip, int left, int top, int visible, SDL_Color mod);
     void drawText(const Item& item, const SpaceMap& map, float cx, float cy, float baseW,
                   const DrawState& state);
     void drawParticles(const Item& item, const SpaceMap& map, float cx, float cy,
@@ -98,6 +137,21 @@ class SceneRenderer {
     std::vector<PaintRequest> requests_;  // bottom to top, as drawn
     std::set<std::string> reportedAnimations_;
     std::map<std::uint32_t, SDL_Texture*> flatTiles_;  // by RGB
+
+    Pass pass_ = Pass::Draw;
+    Footprint current_;
+    std::vector<Footprint> footprints_;             // of world_ then canvas_, this frame
+    std::vector<std::uint64_t> keys_;               // their input keys
+    std::unordered_map<std::uint32_t, Seen> seen_;  // by object, as last drawn
+    std::uint64_t frame_ = 0;
+    bool partial_ = true;
+    bool redrawAll_ = true;
+    std::uint64_t viewLook_ = 0;  // the scene, the output size and the background
+    long long lastDrawnArea_ = 0;
+    bool piecewise_ = false;  // the item being measured keeps its pieces' boxes
+    static constexpr int kTile = 32;
+    static constexpr std::size_t kMostRects = 96;
+    std::vector<std::uint8_t> tiles_;  // marked while working out what changed
 };
 
 }  // namespace jl::sdl

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/Log.h"
+#include "platform/Sound.h"
 #include "sdl/Synth.h"
 
 namespace jl::sdl {
@@ -31,6 +32,8 @@ class DeviceLock {
 }  // namespace
 
 SdlSound::~SdlSound() {
+    stopPreparing_ = true;
+    if (preparing_.joinable()) preparing_.join();
     if (device_) SDL_CloseAudioDevice(device_);
     if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -60,10 +63,36 @@ bool SdlSound::openDevice() {
         ownsSubsystem_ = false;
         return false;
     }
-    for (const ClipInfo& info : kClips)
-        clips_[std::string(info.name)] = synthesizeClip(info.name, kSampleRate);
     SDL_PauseAudioDevice(device_, 0);
     return true;
+}
+
+void SdlSound::prepareClips() {
+    if (!device_ || preparing_.joinable()) return;
+    preparing_ = std::thread([this] {
+        for (const ClipInfo& info : kClips) {
+            if (stopPreparing_) return;
+            clip(info.name);
+        }
+    });
+}
+
+const std::vector<float>* SdlSound::clip(std::string_view name) const {
+    if (!device_ || knownClipLength(name) <= 0) return nullptr;
+    {
+        std::lock_guard<std::mutex> lock(clipsMutex_);
+        auto it = clips_.find(name);
+        if (it != clips_.end()) return &it->second;
+    }
+    // Synthesized outside the lock: the helper thread may be making another clip meanwhile.
+    std::vector<float> samples = synthesizeClip(name, kSampleRate);
+    std::lock_guard<std::mutex> lock(clipsMutex_);
+    return &clips_.try_emplace(std::string(name), std::move(samples)).first->second;
+}
+
+std::size_t SdlSound::clipsMade() const {
+    std::lock_guard<std::mutex> lock(clipsMutex_);
+    return clips_.size();
 }
 
 void SdlSound::pauseDevice(bool paused) {
@@ -98,13 +127,11 @@ void SdlSound::play(SoundSourceId source, std::string_view clip, float volume) {
     float length = knownClipLength(clip);
     if (length <= 0) return;
     endTimes_[source] = now_ + length;
-    auto it = clips_.find(clip);
-    if (it != clips_.end()) startVoice(&it->second, volume, source, true);
+    startVoice(this->clip(clip), volume, source, true);
 }
 
 float SdlSound::playOnce(std::string_view clip, float volume) {
-    auto it = clips_.find(clip);
-    if (it != clips_.end()) startVoice(&it->second, volume, 0, false);
+    startVoice(this->clip(clip), volume, 0, false);
     return knownClipLength(clip);
 }
 
@@ -131,8 +158,7 @@ void SdlSound::advance(float deltaTime) {
 }
 
 const std::vector<float>* SdlSound::clipSamples(std::string_view clip) const {
-    auto it = clips_.find(clip);
-    return it == clips_.end() ? nullptr : &it->second;
+    return this->clip(clip);
 }
 
 int SdlSound::activeVoices() const {

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/Platform.h"
 #include "platform/AdService.h"
 #include "platform/Log.h"
-#include "platform/SettingsStore.h"
+#include "platform/Platform.h"
 #include "platform/SeededRandom.h"
+#include "platform/SettingsStore.h"
 #include "sdl/LocalCalendar.h"
 #include "sdl/SdlDevice.h"
 #include "sdl/SdlSound.h"
