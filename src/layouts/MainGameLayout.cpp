@@ -38,7 +38,7 @@ void buildBoard(Scene& scene) {
     // Marks over the chips: the rings around lit cells and Jack targets, every player's last
     // move, the ghost of a removed chip and the winning lines.
     ObjectHandle marks = scene.add(world("boardMarks", {0, 0, 0}));
-    scene.add(hidden(world("ringTemplate", {0, 0, 0}, 10.6f, 10.6f, "Extra/lightRing")), marks);
+    scene.add(hidden(world("ringTemplate", {0, 0, 0}, 11.4f, 11.4f, "Extra/lightRing")), marks);
     scene.add(hidden(world("targetTemplate", {0, 0, 0}, 9.6f, 9.6f, "Extra/removeTarget")), marks);
     scene.add(hidden(world("winLineTemplate", {0, 0, 0}, 10.6f, 10.6f, "Extra/ring_greenCoin")),
               marks);

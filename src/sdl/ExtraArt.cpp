@@ -123,8 +123,8 @@ void turnFrame(Image& image, FontSet&) {
 // The ring around a cell the selected card may take, in the highlight's yellow.
 void lightRing(Image& image, FontSet&) {
     Area a = areaOf(image);
-    float t = std::max(2.0f, a.m * 0.08f);
-    Shape ring = roundedRect(a.cx, a.cy, a.w / 2 - t, a.h / 2 - t, a.m * 0.12f);
+    float t = std::max(2.0f, a.m * 0.06f);
+    Shape ring = roundedRect(a.cx, a.cy, a.w / 2 - t, a.h / 2 - t, a.m * 0.1f);
     image.stroke(ring, t * 1.6f, rgb(0x1b1b1b));
     image.stroke(ring, t, rgb(0xffeb04));
 }
