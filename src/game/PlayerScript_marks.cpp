@@ -13,6 +13,7 @@ namespace {
 constexpr Color kHighlight{1, 0.92156863f, 0.015686275f, 1};
 constexpr float kGhostAlpha = 0.55f;
 const Vec3 kPileAt{0, 69, 0};
+constexpr Vec3 kChipOnCell{-0.8f, -1.8f, 0};
 
 int playerNumber(const std::string& player) {
     if (player == "player1") return 1;
@@ -151,9 +152,10 @@ void PlayerScript::lightSelection() {
             if (record.status != "R" || record.playerName.empty() ||
                 record.playerName == "player1" || !highlightable(i))
                 continue;
+            // Centred on the chip, which sits a little off the cell's centre.
             ObjectHandle target =
                 scene().copy(targetTemplate, marksRoot, "target_" + std::to_string(idNoOf(i)),
-                             cellObject(i).position());
+                             cellObject(i).position() + kChipOnCell);
             target.show();
             marks.targets.push_back(i);
         }
