@@ -10,6 +10,7 @@
 
 #include "game/Board.h"
 #include "game/Cards.h"
+#include "game/MatchMarks.h"
 #include "game/MatchState.h"
 #include "platform/Component.h"
 
@@ -98,6 +99,25 @@ class PlayerScript : public Component {
     void timerJackAnimation(const Frame& frame);
     void timerSwapAnimation(const Frame& frame);
 
+    // ---- Marks for the player's eye (PlayerScript_marks.cpp) ----
+    // None of them is read back by the match; they follow its moves and turns.
+    void setupMarks();
+    void markMove(const std::string& player, int cell);
+    void leaveGhost(ObjectHandle removedChip);
+    void markTurn(const std::string& player);
+    void lightSelection();
+    void clearLights();
+    void markPileOwner(const std::string& player);
+    void markSequenceOwner(const std::string& pname);
+    void recordSequence();
+    void updateMarks(const Frame& frame);
+    // The dealt cards are in the hand at once (a test's hand is a finished deal).
+    void finishDeal();
+    // The controls of the marks ("viewBoardWon", "viewBoardGO", "showResult"); false for others.
+    bool marksTap(std::string_view name);
+    // A player's name as the screen shows it: "YOU", "PLAYER 2", or the presented opponent's.
+    std::string displayName(const std::string& player) const;
+
     // ---- Test setup, for tests and the headless tool's scripts ----
     // The record gets owner and status; its chip "coin_<index>" appears under AllCoins at the
     // cell, with the owner's picture (the "_seq" one for "S"), replacing a chip already there.
@@ -114,6 +134,7 @@ class PlayerScript : public Component {
 
     // ---- The match ----
     MatchState state;
+    MatchMarks marks;
     std::string identifier;  // the device's model name, for the tablet rule
 
     // ---- Screen objects, bound by name when the screen is created ----

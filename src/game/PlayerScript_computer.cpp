@@ -53,6 +53,7 @@ void PlayerScript::carryOutBoardCard(const ComputerTurn& turn) {
     if (turn.slot >= 0 && turn.slot < static_cast<int>(state.handCards.size()))
         state.handCards[turn.slot] = kNone;
     animCOIN_TARGET = cellObject(c);
+    markMove(state.currentPlayer, c);
     state.coinAnimationOn = true;
     cardAnimation(cards()[c].cardName);
     compPickUp(1, state.currentPlayer);
@@ -79,6 +80,7 @@ void PlayerScript::carryOutJack(const ComputerTurn& turn) {
     animCOIN_MAIN = twoEyed ? computerChip(state.currentPlayer, "coin_" + std::to_string(c), 0.9f)
                             : computerChip(state.currentPlayer, "coin_555", 1.2f);
     animCOIN_TARGET = cellObject(c);
+    markMove(state.currentPlayer, c);
     state.jackCardDestroyNumber = c;
     if (!twoEyed) removeJackFromHand(cnumber);
     compPickUp(1, state.currentPlayer);

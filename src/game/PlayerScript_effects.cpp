@@ -56,6 +56,7 @@ void PlayerScript::cardAnimation(const std::string& cn) {
     cardObject.setImage("Cards/" + cn);
     cardObject.show();
     state.startCardAnimation = true;
+    marks.flyingCardOwner = state.currentPlayer;
 }
 
 void PlayerScript::landFlyingCard() {
@@ -63,6 +64,7 @@ void PlayerScript::landFlyingCard() {
     if (!cardObject.valid()) return;
     if (!centerCards.isShown()) centerCards.show();
     cardTarget.setImage(cardObject.image());
+    markPileOwner(marks.flyingCardOwner);
     cardObject.destroy();
     cardObject = {};
 }
@@ -101,6 +103,7 @@ void PlayerScript::coinAnimation(const Frame& frame) {
     animCOIN_MAIN.destroy();
     if (ObjectHandle removed =
             scene().find("coin_" + std::to_string(state.jackCardDestroyNumber))) {
+        leaveGhost(removed);
         removed.destroy();
     }
     state.jackCardDestroyNumber = kNone;
@@ -173,6 +176,7 @@ void PlayerScript::stepSequenceCell(ObjectHandle overlay, int cell, ObjectHandle
 }
 
 void PlayerScript::finishSequenceAnimation() {
+    recordSequence();
     state.seqTimer.reset();
     for (int n = 0; n < state.destroyCoinsCount; ++n) {
         const std::string number = std::to_string(n);
@@ -229,6 +233,7 @@ void PlayerScript::timerJackAnimation(const Frame& frame) {
         jackAnimObject.hide();
         show.reset();
         cardTarget.setImage(jackAnimCard.image());
+        markPileOwner(state.currentPlayer);
         startChangeTimer();
     } else {
         r -= frame.deltaTime;

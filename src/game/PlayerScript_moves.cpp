@@ -40,6 +40,8 @@ void PlayerScript::tap(ObjectHandle control) {
         leaveMatch("MainMenu");
     } else if (name == kWonReplay || name == kReplayButtonGO) {
         leaveMatch(state.randomMode == "Y" ? "RandomPlayer" : "MainGame");
+    } else {
+        marksTap(name);
     }
 }
 
@@ -55,6 +57,7 @@ void PlayerScript::cardSelection(ObjectHandle h) {
         borderObject(state.cardClicked).show();
         state.borderSlot = state.cardClicked;
     }
+    lightSelection();
 }
 
 // The card a hand slot or a board cell shows, by the state: "" for an empty slot.
@@ -130,7 +133,11 @@ void PlayerScript::playerSelected(ObjectHandle cardName) {
         record.status = "Y";
         record.playerName = "";
         markJackUsed();
-        if (ObjectHandle chip = scene().find("coin_" + std::to_string(c))) chip.destroy();
+        if (ObjectHandle chip = scene().find("coin_" + std::to_string(c))) {
+            leaveGhost(chip);
+            chip.destroy();
+        }
+        markMove(state.currentPlayer, c);
         cardAnimation("j1");
     } else if (state.cname == "j2") {
         if (record.status == "R" || record.status == "S") {
@@ -169,6 +176,7 @@ void PlayerScript::showSelectionAgain() {
         borderObject(state.cardClicked).show();
         state.borderSlot = state.cardClicked;
     }
+    lightSelection();
 }
 
 // The human's chip is placed at once; it does not fly.
@@ -180,6 +188,7 @@ void PlayerScript::placeHumanChip(int c, ObjectHandle x) {
         scene().copy(coinObject, allCoins, "coin_" + std::to_string(c), x.position() + kChipOnCell);
     cObject.setScale(0.9f);
     cObject.show();
+    markMove(state.currentPlayer, c);
 }
 
 void PlayerScript::markJackUsed() {
@@ -215,6 +224,7 @@ void PlayerScript::slotExchange(int c) {
 }
 
 void PlayerScript::clearSelection() {
+    clearLights();
     bool anyArrow = false;
     for (int cell : state.cardSelected) anyArrow = anyArrow || cell != kNone;
     if (anyArrow) {

@@ -119,6 +119,7 @@ void PlayerScript::init() {
     p1Turn.show();
     p2Turn.hide();
     p3Turn.hide();
+    setupMarks();
 }
 
 // ---- Helpers shared by the concerns ----
@@ -257,6 +258,7 @@ void PlayerScript::setupHand(const std::string& player, const std::array<int, 5>
         state.handCards[slot] = index;
     }
     if (range.begin != 0) return;
+    finishDeal();
     for (int slot = 0; slot < 5; ++slot) {
         ObjectHandle& object = slotObject(slot);
         const int index = state.handCards[slot];

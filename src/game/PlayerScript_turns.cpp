@@ -6,8 +6,8 @@
 #include "game/Hands.h"
 #include "game/MatchRules.h"
 #include "game/PlayerScript.h"
-#include "platform/Platform.h"
 #include "platform/Device.h"
+#include "platform/Platform.h"
 #include "platform/Random.h"
 
 namespace jl {
@@ -36,6 +36,7 @@ void PlayerScript::update(const Frame& frame) {
     turnCountdown(frame);
     thinkTimer(frame);
     adHandOff();
+    updateMarks(frame);
     if (platform().device.backKeyPressed()) backKey();
 }
 

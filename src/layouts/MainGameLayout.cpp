@@ -31,7 +31,24 @@ void buildBoard(Scene& scene) {
         cell.tag = "BoardCard";
         scene.add(std::move(cell), board);
     }
+    // The cells a selected Jack may take light up in copies above the board cells.
+    ObjectHandle lights = scene.add(world("boardLights", {0, 0, 0}));
+    scene.add(hidden(world("lightTemplate", {0, 0, 0}, kCellSize, kCellSize, "Cards/j")), lights);
     scene.add(withSound(world("AllCoins", {0, 0, 0}), "removal"));
+    // Marks over the chips: the rings around lit cells and Jack targets, every player's last
+    // move, the ghost of a removed chip and the winning lines.
+    ObjectHandle marks = scene.add(world("boardMarks", {0, 0, 0}));
+    scene.add(hidden(world("ringTemplate", {0, 0, 0}, 11.4f, 11.4f, "Extra/lightRing")), marks);
+    scene.add(hidden(world("targetTemplate", {0, 0, 0}, 9.6f, 9.6f, "Extra/removeTarget")), marks);
+    scene.add(hidden(world("winLineTemplate", {0, 0, 0}, 10.6f, 10.6f, "Extra/ring_greenCoin")),
+              marks);
+    for (int p = 1; p <= 3; ++p) {
+        scene.add(hidden(world("lastMove" + std::to_string(p), {0, 0, 0}, 10.8f, 10.8f,
+                               "Extra/ring_greenCoin")),
+                  marks);
+    }
+    scene.add(hidden(world("removedGhost", {0, 0, 0}, kChipSize, kChipSize, "Coins/greenCoin")),
+              marks);
     for (int k = 1; k <= 4; ++k) {
         const std::string n = std::to_string(k);
         ObjectHandle arrow = scene.add(hidden(world("arrow" + n, {0, 0, 0})));
@@ -43,11 +60,24 @@ void buildBoard(Scene& scene) {
 
 void buildHand(Scene& scene) {
     ObjectHandle hand = scene.add(world("handPanel", {0, -73, 0}, 106, 38, "Extra/panel"));
+    // The steady frame of the human's turn, on the panel's edge beneath the cards.
+    scene.add(hidden(world("p1TurnFrame", {0, -73, 0}, 107, 39, "Extra/turnFrame")), hand);
     for (int k = 1; k <= 5; ++k) {
         const std::string n = std::to_string(k);
         const Vec3 at{-40.0f + 20.0f * static_cast<float>(k - 1), -66, 0};
         scene.add(hidden(control(world("card" + n, at, 16, 22, "Extra/cardBack"))), hand);
         scene.add(hidden(world("borderCard" + n, at, 18, 24, "Extra/cardBorder")), hand);
+    }
+    // The deal: each slot waits as an empty place until its card has flown in.
+    for (int k = 1; k <= 5; ++k) {
+        const std::string n = std::to_string(k);
+        const Vec3 at{-40.0f + 20.0f * static_cast<float>(k - 1), -66, 0};
+        scene.add(hidden(world("dealGap" + n, at, 17, 23, "Extra/slotGap")), hand);
+    }
+    for (int k = 1; k <= 5; ++k) {
+        scene.add(
+            hidden(world("dealCard" + std::to_string(k), {0, 69, 0}, 16, 22, "Extra/cardBack")),
+            hand);
     }
     // The human's marker carries the countdown warning.
     scene.add(withSound(withAnimation(
@@ -62,6 +92,11 @@ void buildHand(Scene& scene) {
                             0.5f, false, false),
               hand);
     scene.add(hidden(world("p1AnimCard", {0, -66, 0}, 16, 22, "Extra/cardBack")), hand);
+    // Who is who and whose turn it is: the human's chip beside the avatar, and a steady frame
+    // with a label while it is the human's turn.
+    scene.add(world("p1Legend", {-35, -85.5f, 0}, 5.5f, 5.5f, "Coins/greenCoin"), hand);
+    scene.add(hidden(withText(world("p1TurnLabel", {2, -80.8f, 0}, 40, 3.4f), "YOUR TURN", 3.2f)),
+              hand);
 }
 
 // One opponent's panel; side -1 is the left (player2), +1 the right (player3).
@@ -86,11 +121,25 @@ void buildOpponent(Scene& scene, int player, float side, std::string_view avatar
                             "pickup", 0.5f, false, false),
               main);
     scene.add(hidden(world(p + "AnimCard", {centre, 69, 0}, 12, 17, "Extra/cardBack")), main);
+    // The opponent's chip under the avatar and a name for the panel when the match gives none;
+    // a steady frame and label while it is this opponent's turn.
+    scene.add(world(p + "Legend", {avatarX, 59.6f, 0}, 5, 5, "Coins/blueCoin"), main);
+    scene.add(hidden(withText(world(p + "Name", {barX, 68.5f, 0}, 20, 4),
+                              "PLAYER " + std::to_string(player), 3.2f)),
+              main);
+    scene.add(hidden(world(p + "TurnFrame", {centre, 69, 0}, 41, 27, "Extra/turnFrame")), main);
+    scene.add(hidden(withText(world(p + "TurnLabel", {barX - 3.0f, 61.5f, 0}, 16, 3.4f), "PLAYING",
+                              2.8f)),
+              main);
 }
 
 void buildPileAndTemplates(Scene& scene) {
     ObjectHandle pile = scene.add(hidden(world("centerCards", {0, 69, 0}, 14, 19, "Extra/pile")));
     scene.add(world("cardTarget", {0, 69, 0}, 12, 17), pile);
+    // Who played the card on top of the pile.
+    scene.add(world("pileOwnerChip", {-9.5f, 56.2f, 0}, 3.6f, 3.6f, "Coins/greenCoin"), pile);
+    scene.add(withText(world("pileOwnerText", {1.5f, 56.2f, 0}, 17, 3.4f), "", 2.8f, kTextLight),
+              pile);
 
     // Computer chips start at the template, just above the board, and fly to their cells.
     scene.add(hidden(world("coinObject", {0, 56, 0}, kChipSize, kChipSize, "Coins/greenCoin")));
@@ -113,6 +162,14 @@ void buildSequenceOverlay(Scene& scene) {
                   seqCanvas);
     }
     scene.add(world("sAllCoins", {0, 0, 0}), seqCanvas);
+    // Whose sequence it is: the owner's chip and name under the banner; the human's own also
+    // get a burst of gold.
+    scene.add(world("seqOwnerPanel", {0, 55.5f, 0}, 56, 7, "Extra/hintPanel"), seqCanvas);
+    scene.add(world("seqOwnerChip", {-22, 55.5f, 0}, 4.6f, 4.6f, "Coins/greenCoin"), seqCanvas);
+    scene.add(withText(world("seqOwnerText", {3, 55.5f, 0}, 44, 5), "", 3.6f), seqCanvas);
+    scene.add(hidden(withParticles(world("seqCheer", {0, 40, 0}, 100, 60), ParticleKind::Confetti,
+                                   3.0f, Color{1, 0.84f, 0, 1})),
+              seqCanvas);
     scene.add(hidden(withParticles(world("seqConfetti", {0, 20, 0}, 108, 150),
                                    ParticleKind::Confetti, 5.7f, kWhite)),
               seqCanvas);
@@ -160,6 +217,7 @@ void buildWinnerPanel(Scene& scene, ObjectHandle root, const MatchLayout& option
               winner);
     scene.add(button(options.winnerLeave, 330, 1420, options.leaveLabel), winner);
     scene.add(button("wonReplay", 750, 1420, "PLAY AGAIN"), winner);
+    scene.add(button("viewBoardWon", 540, 1570, "SEE BOARD"), winner);
 }
 
 void buildGameOverPanel(Scene& scene, ObjectHandle root, const MatchLayout& options) {
@@ -177,6 +235,7 @@ void buildGameOverPanel(Scene& scene, ObjectHandle root, const MatchLayout& opti
     scene.add(hidden(withText(canvas("gameoverDrawText", 540, 1150, 400, 90), "DRAW", 70)), over);
     scene.add(button(options.gameOverLeave, 330, 1380, options.leaveLabel), over);
     scene.add(button("replayButtonGO", 750, 1380, "PLAY AGAIN"), over);
+    scene.add(button("viewBoardGO", 540, 1530, "SEE BOARD"), over);
 }
 
 void buildCanvas(Scene& scene, const MatchLayout& options) {
@@ -187,6 +246,20 @@ void buildCanvas(Scene& scene, const MatchLayout& options) {
     ObjectHandle exit =
         scene.add(control(canvas("exitGame", 76, 76, 104, 104, "Extra/exit")), root);
     scene.add(withSound(canvas("arrowExitGame", 76, 76), "tap"), exit);
+
+    // The cue when the turn comes to the human, and the corner card's hint.
+    ObjectHandle cue = scene.add(
+        withAnimation(hidden(canvas("yourTurnCue", 540, 1080, 520, 140, "Extra/hintPanel")),
+                      "tickPop", 1.4f, false, true),
+        root);
+    scene.add(withText(canvas("yourTurnCueText", 540, 1080, 480, 110), "Your turn", 72), cue);
+    ObjectHandle hint =
+        scene.add(hidden(canvas("cornerHint", 540, 1380, 1000, 120, "Extra/hintPanel")), root);
+    scene.add(withText(canvas("cornerHintText", 540, 1380, 960, 100),
+                       "Corners are claimed with the corner card", 44),
+              hint);
+    // Back to the result after looking at the final board.
+    scene.add(hidden(button("showResult", 540, 1800, "RESULT")), root);
 
     buildQuitDialog(scene, root, options);
     buildWinnerPanel(scene, root, options);

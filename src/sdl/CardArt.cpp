@@ -108,7 +108,7 @@ void paintCorner(Image& image, FontSet& fonts) {
     image.fill(circle(f.w / 2, cy, r * 1.05f), rgb(0x0e2a40));
     image.fill(star(f.w / 2, cy, r, r * 0.42f, 5), gold);
     if (tall)
-        fonts.paint(image, "CORNER", f.w / 2, f.h * 0.84f, f.h * 0.1f, gold, true, f.w * 0.86f);
+        fonts.paint(image, "CORNER", f.w / 2, f.h * 0.845f, f.h * 0.125f, gold, true, f.w * 0.9f);
 }
 
 // A crowned face; the one-eyed Jack wears a patch over one eye.
@@ -139,10 +139,10 @@ void paintJack(bool oneEyed, Image& image, FontSet& fonts) {
                             halfPlaneBelow(cy + r * 0.25f));
     image.fill(smile, dark);
     fonts.paint(image, "J", f.m * 0.15f, f.m * 0.14f, f.m * 0.2f, tone, true);
-    fonts.paint(image, oneEyed ? "1-EYE" : "2-EYE", cx, f.h * 0.75f, f.h * 0.12f, tone, true,
-                f.w * 0.88f);
-    fonts.paint(image, oneEyed ? "REMOVE" : "WILD", cx, f.h * 0.88f, f.h * 0.095f, tone, true,
-                f.w * 0.88f);
+    fonts.paint(image, oneEyed ? "1-EYE" : "2-EYE", cx, f.h * 0.735f, f.h * 0.125f, tone, true,
+                f.w * 0.9f);
+    fonts.paint(image, oneEyed ? "REMOVE" : "WILD", cx, f.h * 0.87f, f.h * 0.125f, tone, true,
+                f.w * 0.9f);
 }
 
 }  // namespace

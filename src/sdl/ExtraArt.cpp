@@ -110,6 +110,48 @@ void turnMarker(Image& image, FontSet&) {
     image.stroke(circle(a.cx, a.cy, r), std::max(2.0f, a.m * 0.05f), rgb(0xffcc00));
 }
 
+// The steady frame around the panel of the player whose turn it is: a thick bright band with
+// dark edges, plain in greyscale too.
+void turnFrame(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    float t = std::max(3.0f, a.m * 0.045f);
+    Shape frame = roundedRect(a.cx, a.cy, a.w / 2 - t - 1, a.h / 2 - t - 1, a.m * 0.1f);
+    image.stroke(frame, t * 1.6f, rgb(0x1b1b1b));
+    image.stroke(frame, t, rgb(0xffd000));
+}
+
+// The ring around a cell the selected card may take, in the highlight's yellow.
+void lightRing(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    float t = std::max(2.0f, a.m * 0.06f);
+    Shape ring = roundedRect(a.cx, a.cy, a.w / 2 - t, a.h / 2 - t, a.m * 0.1f);
+    image.stroke(ring, t * 1.6f, rgb(0x1b1b1b));
+    image.stroke(ring, t, rgb(0xffeb04));
+}
+
+// A chip a one-eyed Jack may take away: the highlight's yellow ring with a cross over it.
+void removeTarget(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    float r = a.m * 0.4f, t = std::max(2.0f, a.m * 0.08f);
+    image.stroke(circle(a.cx, a.cy, r), t * 1.7f, rgb(0x1b1b1b));
+    image.stroke(circle(a.cx, a.cy, r), t, rgb(0xffeb04));
+    float d = r * 0.45f;
+    for (float s : {1.0f, -1.0f}) {
+        image.fill(segment(a.cx - d, a.cy - d * s, a.cx + d, a.cy + d * s, t * 1.9f),
+                   rgb(0x1b1b1b));
+        image.fill(segment(a.cx - d, a.cy - d * s, a.cx + d, a.cy + d * s, t * 1.1f),
+                   rgb(0xffeb04));
+    }
+}
+
+// An empty place in the hand, waiting for its dealt card.
+void slotGap(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    Shape place = roundedRect(a.cx, a.cy, a.w / 2 - 0.5f, a.h / 2 - 0.5f, a.m * 0.1f);
+    image.fill(place, rgb(0xf1e7d2));
+    image.stroke(grow(place, -a.m * 0.05f), std::max(1.0f, a.m * 0.025f), rgb(0xc9b48c));
+}
+
 void bar(Image& image, FontSet&) {
     Area a = areaOf(image);
     Shape pill = roundedRect(a.cx, a.cy, a.w / 2 - 0.5f, a.h / 2 - 0.5f, a.h * 0.5f);
@@ -798,7 +840,7 @@ struct ExtraPainter {
     float sameAcross = 0;
 };
 
-constexpr std::array<ExtraPainter, 78> kExtras{{
+constexpr std::array<ExtraPainter, 82> kExtras{{
     {"board", board, 0.07f},
     {"panel", panel, 0.11f},
     {"button", button, 0.5f},
@@ -806,6 +848,10 @@ constexpr std::array<ExtraPainter, 78> kExtras{{
     {"close", closeIcon},
     {"replay", replayIcon},
     {"turnMarker", turnMarker},
+    {"turnFrame", turnFrame},
+    {"lightRing", lightRing},
+    {"removeTarget", removeTarget},
+    {"slotGap", slotGap},
     {"bar", bar, 0.5f},
     {"barBack", barBack, 0.5f},
     {"arrow", arrow},
@@ -879,10 +925,30 @@ constexpr std::array<ExtraPainter, 78> kExtras{{
     {"treasureBox", treasureBox},
 }};
 
+// The last move's ring, in the colour of a chip design: "ring_<design>".
+constexpr std::string_view kRingPrefix = "ring_";
+
+bool isPlayerRingName(std::string_view name) {
+    return name.starts_with(kRingPrefix) && isChipName(name.substr(kRingPrefix.size()));
+}
+
+// A band in the player's colour between a dark and a light edge, so that it shows on the
+// white cards and on the dark corner cells, and in greyscale.
+void paintPlayerRing(std::string_view name, Image& image) {
+    Area a = areaOf(image);
+    Rgba colour = chipColour(name.substr(kRingPrefix.size()));
+    float t = std::max(2.0f, a.m * 0.075f);
+    Shape ring = roundedRect(a.cx, a.cy, a.w / 2 - t * 1.2f, a.h / 2 - t * 1.2f, a.m * 0.14f);
+    image.stroke(ring, t * 2.2f, rgb(0x111111));
+    image.stroke(ring, t * 1.5f, rgb(0xffffff));
+    image.stroke(ring, t, colour);
+}
+
 }  // namespace
 
 bool isExtraName(std::string_view name) {
-    return !name.empty() && (std::any_of(kExtras.begin(), kExtras.end(),
+    return !name.empty() && (isPlayerRingName(name) ||
+                             std::any_of(kExtras.begin(), kExtras.end(),
                                          [&](const ExtraPainter& p) { return p.name == name; }) ||
                              isLevelPictureName(name));
 }
@@ -897,6 +963,7 @@ int sameAcrossMargin(std::string_view name, int width, int height) {
 }
 
 void paintExtra(std::string_view name, Image& image, FontSet& fonts) {
+    if (isPlayerRingName(name)) return paintPlayerRing(name, image);
     for (const ExtraPainter& painter : kExtras) {
         if (painter.name == name) return painter.paint(image, fonts);
     }

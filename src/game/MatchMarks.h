@@ -1,0 +1,47 @@
+// What the match screen adds for the player's eye: every player's last move, whose turn it is,
+// the cells a selected Jack may take, the pile's owner, the deal, the corner card's hint and
+// the final board. The match never reads any of it back: it only follows the moves.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/Board.h"
+
+namespace jl {
+
+inline constexpr float kGhostTime = 1.2f;       // a removed chip's ghost fades out
+inline constexpr float kTurnCueTime = 1.4f;     // "Your turn" shows this long
+inline constexpr float kCornerHintTime = 6.0f;  // the corner card's hint
+inline constexpr float kDealStep = 0.12f;       // between two dealt cards
+inline constexpr float kDealFlight = 0.35f;     // one dealt card's flight
+
+struct MatchMarks {
+    // Per player (0 "player1" .. 2 "player3"): the cell of the last move, kNone before the first.
+    std::array<int, 3> lastMove{kNone, kNone, kNone};
+    // The player the steady turn marker shows, "" once the match has a result.
+    std::string turnShown;
+    // Who played the card in the air, and the card on top of the pile.
+    std::string flyingCardOwner;
+    std::string pileOwner;
+    // The cells lit or marked for the selected card.
+    std::vector<int> lit;
+    std::vector<int> targets;
+    // The finished lines, by player, for the final board.
+    std::array<std::vector<int>, 3> sequenceCells;
+    bool finalBoardMarked = false;
+    // The owner of the sequence whose banner shows, "" when none.
+    std::string sequenceShown;
+    // Which end panel the player has put aside to look at the board, "" when none.
+    std::string panelAside;
+    float ghostLeft = 0;
+    float cueLeft = 0;
+    float hintLeft = 0;
+    bool cornerHintGiven = false;
+    // The deal: time since the match started, and whether the dealt cards still fly.
+    float dealClock = 0;
+    bool dealing = false;
+};
+
+}  // namespace jl

@@ -1,0 +1,311 @@
+// The marks that make every turn readable: each player's last move and the ghost of a removed
+// chip, the steady turn frame with the "Your turn" cue, the lights of a selected card (Jacks
+// and corners included), the chip legend and the pile's owner, the sequence's owner, the deal,
+// the corner card's hint and the final board. They are objects of their own beside the match's:
+// nothing here changes a record, a hand, a timer or an object the match itself shows.
+#include <algorithm>
+
+#include "game/PlayerScript.h"
+
+namespace jl {
+
+namespace {
+constexpr Color kHighlight{1, 0.92156863f, 0.015686275f, 1};
+constexpr float kGhostAlpha = 0.55f;
+const Vec3 kPileAt{0, 69, 0};
+constexpr Vec3 kChipOnCell{-0.8f, -1.8f, 0};
+
+int playerNumber(const std::string& player) {
+    if (player == "player1") return 1;
+    if (player == "player2") return 2;
+    if (player == "player3") return 3;
+    return 0;
+}
+
+std::string numbered(std::string_view prefix, int n) {
+    return std::string(prefix) + std::to_string(n);
+}
+}  // namespace
+
+std::string PlayerScript::displayName(const std::string& player) const {
+    if (player == "player1") return "YOU";
+    if (player == "player2" && state.randomMode == "Y" && !state.oppoName.empty())
+        return state.oppoName;
+    const int n = playerNumber(player);
+    return n > 0 ? numbered("PLAYER ", n) : "";
+}
+
+void PlayerScript::setupMarks() {
+    // The legend: every panel wears its player's chip, and a panel without a name gets one.
+    for (int p = 1; p <= 3; ++p) {
+        const std::string player = numbered("player", p);
+        if (ObjectHandle legend = scene().find(numbered("p", p) + "Legend"))
+            legend.setImage(chipPicture(player).image());
+    }
+    if (ObjectHandle name = scene().find("p2Name")) name.setActive(!p2Text.isShown());
+    if (ObjectHandle name = scene().find("p3Name")) name.setActive(!p3Text.isShown());
+    for (int p = 1; p <= 3; ++p) {
+        if (ObjectHandle ring = scene().find(numbered("lastMove", p)))
+            ring.setImage("Extra/ring_" + chipPicture(numbered("player", p)).imageName());
+    }
+    // The deal: the human's cards fly in one after the other.
+    marks.dealing = true;
+    marks.dealClock = 0;
+    for (int k = 1; k <= 5; ++k) {
+        if (ObjectHandle gap = scene().find(numbered("dealGap", k))) gap.show();
+    }
+}
+
+void PlayerScript::finishDeal() {
+    marks.dealing = false;
+    for (int k = 1; k <= 5; ++k) {
+        scene().find(numbered("dealCard", k)).hide();
+        scene().find(numbered("dealGap", k)).hide();
+    }
+}
+
+void PlayerScript::markMove(const std::string& player, int cell) {
+    const int n = playerNumber(player);
+    if (n == 0 || !isBoardCell(cell)) return;
+    marks.lastMove[n - 1] = cell;
+    ObjectHandle ring = scene().find(numbered("lastMove", n));
+    ring.moveTo(cellObject(cell).position());
+    ring.show();
+}
+
+void PlayerScript::leaveGhost(ObjectHandle removedChip) {
+    if (!removedChip.valid()) return;
+    ObjectHandle ghost = scene().find("removedGhost");
+    ghost.setImage(removedChip.image());
+    ghost.moveTo(removedChip.position());
+    ghost.setScale(removedChip.scale());
+    ghost.setTint({1, 1, 1, kGhostAlpha});
+    ghost.show();
+    marks.ghostLeft = kGhostTime;
+}
+
+void PlayerScript::markTurn(const std::string& player) {
+    const bool cue = player == "player1" && marks.turnShown != "player1";
+    marks.turnShown = player;
+    for (int p = 1; p <= 3; ++p) {
+        const bool mine = playerNumber(player) == p;
+        scene().find(numbered("p", p) + "TurnFrame").setActive(mine);
+        scene().find(numbered("p", p) + "TurnLabel").setActive(mine);
+    }
+    ObjectHandle cueObject = scene().find("yourTurnCue");
+    if (cue) {
+        cueObject.show();
+        marks.cueLeft = kTurnCueTime;
+    } else if (player != "player1") {
+        cueObject.hide();
+        marks.cueLeft = 0;
+    }
+}
+
+void PlayerScript::clearLights() {
+    for (int cell : marks.lit) {
+        const std::string id = std::to_string(idNoOf(cell));
+        if (ObjectHandle light = scene().find("light_" + id)) light.destroy();
+        if (ObjectHandle ring = scene().find("ring_" + id)) ring.destroy();
+    }
+    for (int cell : marks.targets) {
+        if (ObjectHandle target = scene().find("target_" + std::to_string(idNoOf(cell))))
+            target.destroy();
+    }
+    marks.lit.clear();
+    marks.targets.clear();
+}
+
+// The cells the selected card may take get a ring, in the yellow of the highlight; a two-eyed
+// Jack's cells also glow as the cells of a numbered card do, and a one-eyed Jack marks every
+// chip it may take away.
+void PlayerScript::lightSelection() {
+    clearLights();
+    const std::string& card = state.cname;
+    if (card.empty()) return;
+    ObjectHandle lights = scene().find("boardLights");
+    ObjectHandle marksRoot = scene().find("boardMarks");
+    ObjectHandle ringTemplate = scene().find("ringTemplate");
+    auto ring = [&](int cell) {
+        ObjectHandle made =
+            scene().copy(ringTemplate, marksRoot, "ring_" + std::to_string(idNoOf(cell)),
+                         cellObject(cell).position());
+        made.show();
+        marks.lit.push_back(cell);
+    };
+    if (card == "j2") {
+        ObjectHandle lightTemplate = scene().find("lightTemplate");
+        for (int i = 0; i < kBoardCells; ++i) {
+            if (cards()[i].status != "Y" || !highlightable(i)) continue;
+            ObjectHandle light =
+                scene().copy(lightTemplate, lights, "light_" + std::to_string(idNoOf(i)),
+                             cellObject(i).position());
+            light.setImage("Cards/" + cards()[i].cardName);
+            light.setTint(kHighlight);
+            light.show();
+            ring(i);
+        }
+    } else if (card == "j1") {
+        ObjectHandle targetTemplate = scene().find("targetTemplate");
+        for (int i = 0; i < kBoardCells; ++i) {
+            const Cards& record = cards()[i];
+            if (record.status != "R" || record.playerName.empty() ||
+                record.playerName == "player1" || !highlightable(i))
+                continue;
+            // Centred on the chip, which sits a little off the cell's centre.
+            ObjectHandle target =
+                scene().copy(targetTemplate, marksRoot, "target_" + std::to_string(idNoOf(i)),
+                             cellObject(i).position() + kChipOnCell);
+            target.show();
+            marks.targets.push_back(i);
+        }
+    } else {
+        for (int cell : state.cardSelected) {
+            if (cell != kNone) ring(cell);
+        }
+    }
+}
+
+void PlayerScript::markPileOwner(const std::string& player) {
+    if (player.empty()) return;
+    marks.pileOwner = player;
+    scene().find("pileOwnerChip").setImage(chipPicture(player).image());
+    scene().find("pileOwnerText").setText(displayName(player));
+}
+
+void PlayerScript::markSequenceOwner(const std::string& pname) {
+    marks.sequenceShown = pname;
+    scene().find("seqOwnerChip").setImage(chipPicture(pname).image());
+    const bool own = pname == "player1";
+    scene()
+        .find("seqOwnerText")
+        .setText(own ? "YOUR SEQUENCE!" : "SEQUENCE FOR " + displayName(pname));
+    // The human's own sequence gets the celebration; an opponent's only the quiet banner.
+    ObjectHandle cheer = scene().find("seqCheer");
+    cheer.setActive(own);
+    if (own) cheer.playParticles();
+}
+
+// Called as the sequence animation finishes, before its cells are forgotten.
+void PlayerScript::recordSequence() {
+    const int n = playerNumber(state.seqCheckPlayer);
+    if (n == 0) return;
+    for (int cell :
+         {state.seqAnim1, state.seqAnim2, state.seqAnim3, state.seqAnim4, state.seqAnim5,
+          state.seqAnim11, state.seqAnim21, state.seqAnim31, state.seqAnim41, state.seqAnim51}) {
+        std::vector<int>& line = marks.sequenceCells[n - 1];
+        if (isBoardCell(cell) && std::find(line.begin(), line.end(), cell) == line.end())
+            line.push_back(cell);
+    }
+}
+
+bool PlayerScript::marksTap(std::string_view name) {
+    ObjectHandle showResult = scene().find("showResult");
+    if (name == "viewBoardWon" || name == "viewBoardGO") {
+        // The end panel steps aside so the final board can be looked at.
+        ObjectHandle& panel = name == "viewBoardWon" ? winnerAnim : gameOverAnim;
+        if (!panel.isShown()) return true;
+        tapSound();
+        panel.hide();
+        marks.panelAside = std::string(name);
+        showResult.show();
+        return true;
+    }
+    if (name == "showResult") {
+        tapSound();
+        if (marks.panelAside == "viewBoardWon") winnerAnim.show();
+        if (marks.panelAside == "viewBoardGO") gameOverAnim.show();
+        marks.panelAside.clear();
+        showResult.hide();
+        return true;
+    }
+    return false;
+}
+
+void PlayerScript::updateMarks(const Frame& frame) {
+    const float dt = frame.deltaTime;
+    // The steady marker follows the turn as it really passes, and goes with the result.
+    if (matchDecided()) {
+        if (!marks.turnShown.empty() || scene().find("p1TurnFrame").isShown()) markTurn("");
+    } else if (state.currentPlayer != marks.turnShown) {
+        markTurn(state.currentPlayer);
+    }
+    if (marks.cueLeft > 0 && (marks.cueLeft -= dt) <= 0) scene().find("yourTurnCue").hide();
+
+    // A removed chip's ghost fades out.
+    if (marks.ghostLeft > 0) {
+        marks.ghostLeft -= dt;
+        ObjectHandle ghost = scene().find("removedGhost");
+        if (marks.ghostLeft <= 0)
+            ghost.hide();
+        else
+            ghost.setTint({1, 1, 1, kGhostAlpha * marks.ghostLeft / kGhostTime});
+    }
+
+    // The deal: card k leaves the pile after k steps and lands in its slot.
+    if (marks.dealing) {
+        marks.dealClock += dt;
+        bool flying = false;
+        for (int k = 1; k <= 5; ++k) {
+            ObjectHandle card = scene().find(numbered("dealCard", k));
+            const float t = (marks.dealClock - kDealStep * static_cast<float>(k - 1)) / kDealFlight;
+            if (t >= 1) {
+                card.hide();
+                scene().find(numbered("dealGap", k)).hide();
+                continue;
+            }
+            flying = true;
+            if (t < 0) continue;
+            const Vec3 to = slotObject(k - 1).position();
+            card.moveTo(kPileAt + (to - kPileAt) * t);
+            card.setScale(0.6f + 0.4f * t);
+            card.show();
+        }
+        marks.dealing = flying;
+    }
+
+    // The corner card's hint, the first time the human holds one in this match.
+    if (!marks.cornerHintGiven && !marks.dealing && !matchDecided()) {
+        for (int slot = 0; slot < 5 && slot < static_cast<int>(state.handCards.size()); ++slot) {
+            const int index = state.handCards[slot];
+            if (index < 0 || index >= static_cast<int>(cards().size()) ||
+                cards()[index].cardName != "j" || !slotObject(slot).isShown())
+                continue;
+            marks.cornerHintGiven = true;
+            marks.hintLeft = kCornerHintTime;
+            scene().find("cornerHint").show();
+            break;
+        }
+    }
+    if (marks.hintLeft > 0 && ((marks.hintLeft -= dt) <= 0 || matchDecided())) {
+        marks.hintLeft = 0;
+        scene().find("cornerHint").hide();
+    }
+
+    // Whose sequence the banner celebrates.
+    if (state.seqTimer.running && !state.seqCheckPlayer.empty() &&
+        state.seqCheckPlayer != marks.sequenceShown) {
+        markSequenceOwner(state.seqCheckPlayer);
+    } else if (!state.seqTimer.running && !marks.sequenceShown.empty()) {
+        marks.sequenceShown.clear();
+        scene().find("seqCheer").hide();
+    }
+
+    // The final board: the winner's lines stay ringed in the winner's colour.
+    if (matchDecided() && !marks.finalBoardMarked) {
+        marks.finalBoardMarked = true;
+        const int n = playerNumber(state.winner);
+        if (n > 0) {
+            ObjectHandle lineTemplate = scene().find("winLineTemplate");
+            lineTemplate.setImage("Extra/ring_" + chipPicture(state.winner).imageName());
+            for (int cell : marks.sequenceCells[n - 1]) {
+                scene()
+                    .copy(lineTemplate, scene().find("boardMarks"),
+                          "winLine_" + std::to_string(idNoOf(cell)), cellObject(cell).position())
+                    .show();
+            }
+        }
+    }
+}
+
+}  // namespace jl
