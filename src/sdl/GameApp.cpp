@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "platform/FileSettingsStore.h"
+#include "screen/SafeAreaMain.h"
 #include "screens/Screens.h"
 #include "sdl/PngWriter.h"
 
@@ -113,7 +114,8 @@ bool GameApp::start() {
         options_.offscreen() ? 1
                              : static_cast<std::uint64_t>(
                                    std::chrono::system_clock::now().time_since_epoch().count()));
-    services_ = std::make_unique<Services>(seed, makeStore);
+    services_ = std::make_unique<Services>(seed, makeStore, *adOutcomeNamed(options_.ads));
+    setUpDevice();
     if (options_.mute) services_->sound.setVolume(0);
 
     host_ = std::make_unique<ScreenHost>(services_->platform);
@@ -151,6 +153,11 @@ bool GameApp::start() {
     }
     renderer_ = std::make_unique<SceneRenderer>(display_->renderer(), fonts_, services_->log);
     input_ = std::make_unique<PointerInput>(*host_, *renderer_);
+    adOverlay_ = std::make_unique<AdOverlay>(services_->ads, fonts_);
+    if (const SimulatedDevice* d = findSimulatedDevice(SafeAreaMain::Sim)) {
+        auto [dw, dh] = display_->drawableSize();
+        adOverlay_->setSimulatedSafeArea(d->safeArea[dw < dh ? 0 : 1]);
+    }
     auto [w, h] = display_->drawableSize();
     services_->device.setScreenSize(w, h);
     host_->open(screen);
@@ -170,6 +177,8 @@ void GameApp::render(double time) {
     if (!scene) return;
     DrawState state{input_->pressed(), input_->editing(), time};
     renderer_->draw(*scene, state);
+    auto [w, h] = display_->drawableSize();
+    adOverlay_->draw(display_->renderer(), w, h, renderer_->mapping().viewport());
 }
 
 void GameApp::handle(const SDL_Event& event, bool& running, bool& paused) {
@@ -189,6 +198,11 @@ void GameApp::handle(const SDL_Event& event, bool& running, bool& paused) {
             }
             return;
         case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F9 && !event.key.repeat) {
+                services_->device.toggleNetwork();
+                return;
+            }
+            if (adTakesEvent(event)) return;
             if (input_->handle(event)) return;
             if (event.key.repeat) return;
             if (event.key.keysym.sym == SDLK_F11)
@@ -198,6 +212,7 @@ void GameApp::handle(const SDL_Event& event, bool& running, bool& paused) {
             }
             return;
         default:
+            if (adTakesEvent(event)) return;
             input_->handle(event);
             return;
     }
@@ -227,7 +242,7 @@ int GameApp::play() {
         services_->device.setScreenSize(w, h);
         auto [sx, sy] = display_->pointScale();
         input_->setPointScale(sx, sy);
-        host_->frame(delta);
+        host_->frame(gameTimeOf(delta));
         services_->device.setBackKey(false);
         render(clock);
         display_->present();

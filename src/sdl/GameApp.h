@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/ScreenHost.h"
+#include "sdl/AdOverlay.h"
 #include "sdl/Display.h"
 #include "sdl/Fonts.h"
 #include "sdl/Options.h"
@@ -41,6 +42,10 @@ class GameApp {
     void handle(const SDL_Event& event, bool& running, bool& paused);
     void render(double time);
     void fail(const std::string& message);
+    // The ads and the device preview (AdOverlay.cpp, GameAppAds.cpp).
+    void setUpDevice();
+    bool adTakesEvent(const SDL_Event& event);
+    float gameTimeOf(float delta);
 
     Options options_;
     std::unique_ptr<Services> services_;
@@ -50,6 +55,7 @@ class GameApp {
     FontSet fonts_;
     std::unique_ptr<SceneRenderer> renderer_;
     std::unique_ptr<PointerInput> input_;
+    std::unique_ptr<AdOverlay> adOverlay_;
 };
 
 }  // namespace jl::sdl

@@ -19,7 +19,11 @@ struct Options {
     std::string script;      // a scenario played before the screenshot
     int width = 540, height = 960;
     bool sizeGiven = false;
-    int benchFrames = 0;  // frames timed in the frame benchmark
+    int benchFrames = 0;         // frames timed in the frame benchmark
+    std::string ads = "fill";    // how the simulated ad service answers
+    std::optional<bool> online;  // --online / --offline; none: the machine's own answer
+    std::string device;          // a simulated device of the preview, "" none
+    std::string model;           // the device's model name, "" the desktop's
 
     bool offscreen() const { return !screenshot.empty() || benchFrames > 0; }
 };
