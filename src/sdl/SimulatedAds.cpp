@@ -2,6 +2,7 @@
 #include "sdl/SimulatedAds.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/Device.h"
 
@@ -22,39 +23,46 @@ bool SimulatedAdService::online() const {
     return device_.reachability() != Reachability::NotReachable;
 }
 
-void SimulatedAdService::later(const void* listener, std::function<void()> run, float delay) {
-    pending_.push_back({time_ + delay, listener, std::move(run)});
+void SimulatedAdService::later(const void* listener, std::function<void()> run, float delay,
+                               std::function<void()> own) {
+    pending_.push_back({time_ + delay, listener, std::move(own), std::move(run)});
 }
 
 void SimulatedAdService::initialize(const std::string&, bool, AdInitListener* listener) {
+    auto ok = std::make_shared<bool>(false);
     later(
         listener,
-        [this, listener] {
-            bool ok = outcome_ != AdOutcome::FailInit && online();
-            if (ok) initialized_ = true;
+        [listener, ok] {
             if (!listener) return;
-            if (ok)
+            if (*ok)
                 listener->onInitializationComplete();
             else
                 listener->onInitializationFailed("INITIALIZATION_FAILED",
                                                  "the simulated service would not start");
         },
-        answerDelay());
+        answerDelay(),
+        [this, ok] {
+            *ok = outcome_ != AdOutcome::FailInit && online();
+            if (*ok) initialized_ = true;
+        });
 }
 
 void SimulatedAdService::load(const std::string& placement, AdLoadListener* listener) {
+    auto ok = std::make_shared<bool>(false);
     later(
         listener,
-        [this, listener, placement] {
-            bool ok = initialized_ && online() && outcome_ != AdOutcome::NoFill;
-            loaded_[placement] = ok;
+        [listener, placement, ok] {
             if (!listener) return;
-            if (ok)
+            if (*ok)
                 listener->onAdLoaded(placement);
             else
                 listener->onAdFailedToLoad(placement, "NO_FILL", "no simulated ad to show");
         },
-        answerDelay());
+        answerDelay(),
+        [this, placement, ok] {
+            *ok = initialized_ && online() && outcome_ != AdOutcome::NoFill;
+            loaded_[placement] = *ok;
+        });
 }
 
 void SimulatedAdService::show(const std::string& placement, AdShowListener* listener) {
@@ -157,6 +165,7 @@ void SimulatedAdService::deliverPending() {
     pending_ = std::move(waiting);
     // In the order they were asked for; a callback may ask for more, which waits its turn.
     for (Pending& p : due) {
+        if (p.own) p.own();
         if (p.run) p.run();
     }
 }

@@ -59,12 +59,15 @@ class SimulatedAdService : public AdService {
     AdOutcome outcome() const { return outcome_; }
 
   private:
+    // The service's own change runs whatever becomes of the listener; the listener's part is
+    // dropped when its screen goes.
     struct Pending {
         double due;
         const void* listener;
-        std::function<void()> run;
+        std::function<void()> own, run;
     };
-    void later(const void* listener, std::function<void()> run, float delay);
+    void later(const void* listener, std::function<void()> run, float delay,
+               std::function<void()> own = nullptr);
     void finish(ShowCompletion state);
     bool online() const;
 
