@@ -19,8 +19,8 @@ class InterstitialScript : public Component,
     // The ads object that carries this controller: it starts only once that object is shown.
     static constexpr const char* kObjectName = "AdsManager";
 
-    std::string _androidAdUnitId = "Interstitial_Android";
-    std::string _iOsAdUnitId = "Interstitial_iOS";
+    std::string _androidAdUnitId = ads::kInterstitialAndroid;
+    std::string _iOsAdUnitId = ads::kInterstitialIos;
     std::string _adUnitId;
     std::string androidGameID = ads::kAndroidGameID;
     std::string iphoneGameID = ads::kIphoneGameID;

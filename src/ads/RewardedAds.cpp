@@ -67,8 +67,14 @@ void RewardedAds::onShowFailure(const std::string&, const std::string&, const st
     rewarded = true;
 }
 
+// A skipped or undetermined view of our own ad ends the episode unpaid, as a failed show does:
+// otherwise the opponent-matching screen would wait for it for good.
 void RewardedAds::onShowComplete(const std::string& placement, ShowCompletion state) {
-    if (placement != _adUnitId || state != ShowCompletion::Completed) return;
+    if (placement != _adUnitId) return;
+    if (state != ShowCompletion::Completed) {
+        rewarded = true;
+        return;
+    }
     outOfCoins.hide();
     rewardAnim.show();
     if (!isSoundOn(platform().store)) {

@@ -22,8 +22,8 @@ class RewardedAds : public Component,
     static constexpr const char* kRewardAnimName = "rewardAnim";
     static constexpr int kReward = 2000;
 
-    std::string _androidAdUnitId = "Rewarded_Android";
-    std::string _iOSAdUnitId = "Rewarded_iOS";
+    std::string _androidAdUnitId = ads::kRewardedAndroid;
+    std::string _iOSAdUnitId = ads::kRewardedIos;
     std::string _adUnitId;
     std::string androidGameID = ads::kAndroidGameID;
     std::string iphoneGameID = ads::kIphoneGameID;

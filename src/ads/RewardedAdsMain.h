@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ads/AdIdentifiers.h"
 #include "platform/AdService.h"
 #include "platform/Component.h"
 
@@ -16,11 +17,11 @@ class RewardedAdsMain : public Component,
   public:
     explicit RewardedAdsMain(ScreenContext& context) : Component(context) {}
 
-    std::string _androidAdUnitId = "Rewarded_Android";
-    std::string _iOSAdUnitId = "Rewarded_iOS";
+    std::string _androidAdUnitId = ads::kRewardedAndroid;
+    std::string _iOSAdUnitId = ads::kRewardedIos;
     std::string _adUnitId;
-    std::string androidGameID = "jackline-android";
-    std::string iphoneGameID = "jackline-ios";
+    std::string androidGameID = ads::kAndroidGameID;
+    std::string iphoneGameID = ads::kIphoneGameID;
     std::string gameID;
     bool testMode = false;
     // Read by the main menu and the store every frame.

@@ -47,7 +47,7 @@ void ScreenHost::open(const std::string& id) {
     context_.reset();
     scene_ = std::make_unique<Scene>(&platform_.sound, &platform_.log, ++sceneSerial_);
     context_ =
-        std::make_unique<ScreenContext>(ScreenContext{*scene_, platform_, *this, components_});
+        std::make_unique<ScreenContext>(ScreenContext{*scene_, platform_, *this, components_, id});
     current_ = id;
     requested_.reset();
     delayed_.reset();

@@ -240,7 +240,8 @@ void buildGameOverPanel(Scene& scene, ObjectHandle root, const MatchLayout& opti
 
 void buildCanvas(Scene& scene, const MatchLayout& options) {
     SceneObject rootObject = canvas("Canvas", 540, 960, 1080, 1920);
-    rootObject.canvasMatch = 0.0f;  // portrait: scale by the screen's width
+    rootObject.canvasMatch = 0.0f;         // portrait: scale by the screen's width
+    rootObject.layoutRect = LayoutRect{};  // fitted into the safe area
     ObjectHandle root = scene.add(std::move(rootObject));
 
     ObjectHandle exit =
@@ -265,11 +266,17 @@ void buildCanvas(Scene& scene, const MatchLayout& options) {
     buildWinnerPanel(scene, root, options);
     buildGameOverPanel(scene, root, options);
 
-    ObjectHandle lost = scene.add(hidden(canvas("connectionLost", 540, 960)), root);
+    ObjectHandle lost =
+        scene.add(withSound(hidden(canvas("connectionLost", 540, 960)), "whoosh"), root);
     scene.add(blocker("connectionBlocker"), lost);
     scene.add(canvas("connectionPanel", 540, 960, 820, 520, "Extra/panel"), lost);
     scene.add(canvas("connectionIcon", 540, 860, 180, 180, "Extra/wifiOff"), lost);
     scene.add(withText(canvas("connectionText", 540, 1040, 720, 80), "Connection lost", 56), lost);
+    // The connection watch's retry control and its message.
+    scene.add(
+        hidden(withText(canvas("reconnectText", 540, 1120, 720, 60), "Trying To Reconnect...", 40)),
+        lost);
+    scene.add(button("connectionLostButton", 540, 1200, "TRY AGAIN"), lost);
 
     // The ads object carries the interstitial; the connection watch switches it on.
     scene.add(hidden(canvas("AdsManager", 540, 960)), root);

@@ -302,7 +302,8 @@ void buildStartScreen(Scene& scene, ObjectHandle root) {
 void buildMainMenu(Scene& scene) {
     scene.add(world("background", {0, 0, 0}, 108, 192, "Extra/background"));
     SceneObject rootObject = canvas("Canvas", 540, 960, 1080, 1920);
-    rootObject.canvasMatch = 0.0f;  // portrait: scale by the screen's width
+    rootObject.canvasMatch = 0.0f;         // portrait: scale by the screen's width
+    rootObject.layoutRect = LayoutRect{};  // fitted into the safe area
     ObjectHandle root = scene.add(std::move(rootObject));
 
     buildHeader(scene, root);

@@ -34,7 +34,8 @@ void buildAvatars(Scene& scene, ObjectHandle root) {
         const std::string n = std::to_string(k);
         const float x = 225.0f + 210.0f * static_cast<float>((k - 1) % 4);
         const float y = 1065.0f + 180.0f * static_cast<float>((k - 1) / 4);
-        SceneObject frame = control(canvas("border" + n, x, y, 176, 176, "Extra/avatarChoiceFrame"));
+        SceneObject frame =
+            control(canvas("border" + n, x, y, 176, 176, "Extra/avatarChoiceFrame"));
         frame.tint = profileScript::kFormerFrame;
         scene.add(std::move(frame), root);
         scene.add(canvas(n, x, y, 140, 140, "Extra/seq_icon" + n), root);
@@ -45,6 +46,8 @@ void buildAvatars(Scene& scene, ObjectHandle root) {
 
 void buildProfile(Scene& scene) {
     ObjectHandle root = menuRoot(scene);
+    if (SceneObject* panel = root.get())
+        panel->layoutRect = LayoutRect{};  // fitted into the safe area
     menuHeader(scene, root, "PROFILE");
     clickSoundRef(scene, root);
     buildNameArea(scene, root);

@@ -77,7 +77,8 @@ void buildConnectionLost(Scene& scene, ObjectHandle root) {
 
 void buildRandomPlayer(Scene& scene) {
     SceneObject rootObject = canvas("Canvas", 540, 960, 1080, 1920);
-    rootObject.canvasMatch = 0.0f;  // portrait: scale by the screen's width
+    rootObject.canvasMatch = 0.0f;         // portrait: scale by the screen's width
+    rootObject.layoutRect = LayoutRect{};  // fitted into the safe area
     ObjectHandle root = scene.add(std::move(rootObject));
     scene.add(canvas("background", 540, 960, 1080, 1920, "Extra/background"), root);
     scene.add(withSound(canvas("clickSoundRef", 540, 960), "tap"), root);

@@ -50,7 +50,7 @@ void ScriptedAdService::show(const std::string& placement, AdShowListener* liste
 void ScriptedAdService::loadBanner(const std::string& placement, BannerCallbacks callbacks) {
     calls.push_back("loadBanner " + placement);
     bool ok = bannerLoads && initialized_;
-    enqueue(nullptr, [this, callbacks, ok] {
+    enqueue(callbacks.owner, [this, callbacks, ok] {
         if (ok) {
             bannerLoaded_ = true;
             if (callbacks.loaded) callbacks.loaded();
@@ -63,7 +63,7 @@ void ScriptedAdService::loadBanner(const std::string& placement, BannerCallbacks
 void ScriptedAdService::showBanner(const std::string& placement, BannerCallbacks callbacks) {
     calls.push_back("showBanner " + placement);
     bannerShown = bannerLoaded_;
-    enqueue(nullptr, [callbacks] {
+    enqueue(callbacks.owner, [callbacks] {
         if (callbacks.shown) callbacks.shown();
     });
 }

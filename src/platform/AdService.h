@@ -47,6 +47,8 @@ class AdShowListener {
 };
 
 struct BannerCallbacks {
+    // The component the callbacks belong to: forget(owner) drops the ones still queued.
+    const void* owner = nullptr;
     std::function<void()> loaded;
     std::function<void(const std::string&)> error;
     std::function<void()> clicked, shown, hidden;

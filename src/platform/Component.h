@@ -33,6 +33,8 @@ struct ScreenContext {
     ScreenChanges& screens;
     // Every component of the screen, in layout order.
     const std::vector<std::unique_ptr<Component>>& components;
+    // The identifier of the screen being shown.
+    std::string screenId;
 };
 
 // The host calls created for all components of a screen, then start for all, then update
@@ -56,6 +58,7 @@ class Component {
     Scene& scene() const { return context_.scene; }
     Platform& platform() const { return context_.platform; }
     ScreenChanges& screens() const { return context_.screens; }
+    const std::string& screenId() const { return context_.screenId; }
     // The object the layout placed under this name; an unbound handle (and one log line) if none.
     ObjectHandle bind(std::string_view name) const;
     // A companion on the same screen; none when the layout placed no such component.

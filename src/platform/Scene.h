@@ -63,6 +63,13 @@ struct TextInputSpec {
 
 enum class TextAlign { Center, Left, Right };
 
+// The layout rectangle of an interface panel: its lower-left and upper-right corners as
+// fractions of the screen, origin at the bottom left. A panel fitted to the safe area has one.
+struct LayoutRect {
+    float minX = 0, minY = 0, maxX = 1, maxY = 1;
+    friend bool operator==(const LayoutRect&, const LayoutRect&) = default;
+};
+
 // One screen object. Positions are absolute in the object's space: moving a panel does not
 // move its children (an animation of a panel does, in the renderer).
 struct SceneObject {
@@ -104,6 +111,7 @@ struct SceneObject {
     // A canvas root's width-or-height match factor: 0 scales the interface by the screen's
     // width, 1 by its height; none for every other object.
     std::optional<float> canvasMatch;
+    std::optional<LayoutRect> layoutRect;
     bool isControl = false;
     std::optional<TextInputSpec> textInput;
 };

@@ -1,9 +1,11 @@
 // The one path of every input into the host.
 #include "scenario/Driver.h"
 
+#include "screen/SafeAreaMain.h"
+
 #include "game/Hands.h"
-#include "platform/TextInput.h"
 #include "platform/Device.h"
+#include "platform/TextInput.h"
 #include "scenario/MatchAccess.h"
 #include "scenario/Recorder.h"
 #include "scenario/StoreView.h"
@@ -129,6 +131,35 @@ std::optional<DateTime> parseClockText(const std::string& text) {
 
 bool isAdOutcome(const std::string& word) {
     return word == "loaded" || word == "rewarded" || word == "skipped" || word == "failed";
+}
+
+bool isAdsOutcome(const std::string& word) {
+    return word == "fill" || word == "nofill" || word == "fail-init" || word == "fail-show" ||
+           word == "skip";
+}
+
+std::string Driver::adsOutcome(const std::string& outcome) {
+    if (!controls_.setAdOutcome) return "this host's ad service cannot be scripted";
+    if (!isAdsOutcome(outcome)) return "ads takes fill, nofill, fail-init, fail-show or skip";
+    record("ads " + outcome);
+    controls_.setAdOutcome(outcome);
+    return {};
+}
+
+std::string Driver::device(const std::string& name) {
+    if (!controls_.setDevice) return "this host's device cannot be simulated";
+    if (name != "None" && !findSimulatedDevice(name))
+        return "device takes None, iPhoneX, iPhoneXsMax, Pixel3XL_LSL or Pixel3XL_LSR";
+    record("device " + name);
+    controls_.setDevice(name);
+    return {};
+}
+
+std::string Driver::model(const std::string& text) {
+    if (!controls_.setModel) return "this host's model name cannot be set";
+    record("model " + quote(text));
+    controls_.setModel(text);
+    return {};
 }
 
 std::string Driver::keyBack() {

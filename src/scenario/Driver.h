@@ -27,12 +27,16 @@ struct HostControls {
     std::function<void(bool down)> setBackKey;
     std::function<DateTime()> now;
     std::function<void(const DateTime&)> setNow;
-    // "loaded", "rewarded", "skipped" or "failed".
+    // "loaded", "rewarded", "skipped" or "failed" (`ad`), or "fill", "nofill", "fail-init",
+    // "fail-show" or "skip" (`ads`).
     std::function<void(const std::string&)> setAdOutcome;
+    // A simulated device of the preview ("iPhoneX" ...) and the device's model name.
+    std::function<void(const std::string&)> setDevice, setModel;
 };
 
-// The outcomes `ad` knows.
+// The outcomes `ad` knows, and those `ads` knows.
 bool isAdOutcome(const std::string& word);
+bool isAdsOutcome(const std::string& word);
 // "YYYY-MM-DD HH:MM:SS", the way scripts and records write a time; none when it is not one.
 std::optional<DateTime> parseClockText(const std::string& text);
 
@@ -74,6 +78,11 @@ class Driver {
     std::string advanceHours(double hours);
     // How the ad service answers from now on; "" or what is wrong.
     std::string adOutcome(const std::string& outcome);
+    std::string adsOutcome(const std::string& outcome);
+    // The simulated device (its screen, orientation and safe area in the preview) and the
+    // model name; "" or what is wrong.
+    std::string device(const std::string& name);
+    std::string model(const std::string& text);
 
     // Test setup on the match of the current screen; each returns "" or what is wrong.
     std::string chip(int index, const std::string& owner, const std::string& status);

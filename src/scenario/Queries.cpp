@@ -1,6 +1,8 @@
 // Answer lines of the scenario queries.
 #include "scenario/Queries.h"
 
+#include <cstdio>
+
 #include "game/Hands.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
@@ -37,8 +39,17 @@ std::string objectAnswer(ScreenHost& host, const std::string& name) {
     if (!object) object = scene->find(name);
     if (!object) return "absent";
     std::string image = object.image();
-    return std::string("active=") + (object.isActiveInHierarchy() ? "1" : "0") +
-           " image=" + (image.empty() ? std::string("-") : image) + " text=" + quote(object.text());
+    std::string answer = std::string("active=") + (object.isActiveInHierarchy() ? "1" : "0") +
+                         " image=" + (image.empty() ? std::string("-") : image) +
+                         " text=" + quote(object.text());
+    // A panel's layout rectangle, lower-left and upper-right corners, to four decimals.
+    if (const auto& r = object.get()->layoutRect) {
+        char text[96];
+        std::snprintf(text, sizeof text, " anchors=%.4f,%.4f,%.4f,%.4f", r->minX, r->minY, r->maxX,
+                      r->maxY);
+        answer += text;
+    }
+    return answer;
 }
 
 std::string fieldAnswer(const ScreenHost& host, const std::string& name) {

@@ -164,6 +164,12 @@ ReplayOutcome runLine(const LogLine& line, Driver& driver) {
             return malformed(line.number, "wrong arguments for " + command);
         }
         if (!problem.empty()) return malformed(line.number, problem);
+    } else if (command == "ads" || command == "device" || command == "model") {
+        if (args != 1) return malformed(line.number, command + " takes one word");
+        std::string problem = command == "ads"      ? driver.adsOutcome(arg(0))
+                              : command == "device" ? driver.device(arg(0))
+                                                    : driver.model(arg(0));
+        if (!problem.empty()) return malformed(line.number, problem);
     } else if (command == "net") {
         if (args != 1 || (arg(0) != "on" && arg(0) != "off"))
             return malformed(line.number, "net takes on or off");

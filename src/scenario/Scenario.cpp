@@ -101,6 +101,13 @@ std::string checkCommand(const Command& c) {
     } else if (c.name == "ad") {
         if (n != 1 || !isAdOutcome(c.args[0].value))
             return "ad takes loaded, rewarded, skipped or failed";
+    } else if (c.name == "ads") {
+        if (n != 1 || !isAdsOutcome(c.args[0].value))
+            return "ads takes fill, nofill, fail-init, fail-show or skip";
+    } else if (c.name == "device") {
+        if (n != 1) return "device takes one name";
+    } else if (c.name == "model") {
+        if (n != 1) return "model takes one text";
     } else if (c.name == "net") {
         if (n != 1 || (c.args[0].value != "on" && c.args[0].value != "off"))
             return "net takes on or off";
@@ -175,6 +182,12 @@ ScenarioOutcome runCommand(const Command& c, Driver& driver, std::ostream& out) 
         problem = driver.advanceHours(*parseNumber(a[0].value));
     } else if (c.name == "ad") {
         problem = driver.adOutcome(a[0].value);
+    } else if (c.name == "ads") {
+        problem = driver.adsOutcome(a[0].value);
+    } else if (c.name == "device") {
+        problem = driver.device(a[0].value);
+    } else if (c.name == "model") {
+        problem = driver.model(a[0].value);
     } else if (c.name == "net") {
         problem = driver.network(a[0].value == "on");
     } else if (c.name == "print") {

@@ -11,6 +11,7 @@
 
 #include "platform/DataFolderLock.h"
 #include "platform/FileSettingsStore.h"
+#include "screen/SafeAreaMain.h"
 #include "screens/Screens.h"
 #include "sdl/PngWriter.h"
 
@@ -123,7 +124,8 @@ bool GameApp::start() {
         options_.offscreen() ? 1
                              : static_cast<std::uint64_t>(
                                    std::chrono::system_clock::now().time_since_epoch().count()));
-    services_ = std::make_unique<Services>(seed, makeStore);
+    services_ = std::make_unique<Services>(seed, makeStore, *adOutcomeNamed(options_.ads));
+    setUpDevice();
     if (options_.mute) services_->sound.setVolume(0);
 
     host_ = std::make_unique<ScreenHost>(services_->platform);
@@ -161,6 +163,11 @@ bool GameApp::start() {
     }
     renderer_ = std::make_unique<SceneRenderer>(display_->renderer(), fonts_, services_->log);
     input_ = std::make_unique<PointerInput>(*host_, *renderer_);
+    adOverlay_ = std::make_unique<AdOverlay>(services_->ads, fonts_);
+    if (const SimulatedDevice* d = findSimulatedDevice(SafeAreaMain::Sim)) {
+        auto [dw, dh] = display_->drawableSize();
+        adOverlay_->setSimulatedSafeArea(d->safeArea[dw < dh ? 0 : 1]);
+    }
     auto [w, h] = display_->drawableSize();
     services_->device.setScreenSize(w, h);
     host_->open(screen);
@@ -179,7 +186,18 @@ bool GameApp::render(double time) {
     Scene* scene = host_->scene();
     if (!scene) return false;
     DrawState state{input_->pressed(), input_->editing(), time};
-    return renderer_->draw(*scene, state);
+    // What lies on top of the game (a simulated ad, the banner, the preview's dark edges) is
+    // drawn over every frame that drew. While an ad covers the screen it counts down, so its
+    // frames are drawn; when it goes, the game underneath is drawn whole again.
+    const bool covered = adOverlay_->covering();
+    if (covered || wasCovered_) renderer_->redrawAll();
+    wasCovered_ = covered;
+    const bool drew = renderer_->draw(*scene, state);
+    if (drew || covered) {
+        auto [w, h] = display_->drawableSize();
+        adOverlay_->draw(display_->renderer(), w, h, renderer_->mapping().viewport());
+    }
+    return drew || covered;
 }
 
 void GameApp::handle(const SDL_Event& event, bool& running, bool& paused) {
@@ -201,6 +219,11 @@ void GameApp::handle(const SDL_Event& event, bool& running, bool& paused) {
             }
             return;
         case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F9 && !event.key.repeat) {
+                services_->device.toggleNetwork();
+                return;
+            }
+            if (adTakesEvent(event)) return;
             if (input_->handle(event)) return;
             if (event.key.repeat) return;
             if (event.key.keysym.sym == SDLK_F11)
@@ -210,6 +233,7 @@ void GameApp::handle(const SDL_Event& event, bool& running, bool& paused) {
             }
             return;
         default:
+            if (adTakesEvent(event)) return;
             input_->handle(event);
             return;
     }
@@ -240,7 +264,7 @@ int GameApp::play() {
         services_->device.setScreenSize(w, h);
         auto [sx, sy] = display_->pointScale();
         input_->setPointScale(sx, sy);
-        host_->frame(delta);
+        host_->frame(gameTimeOf(delta));
         services_->device.setBackKey(false);
         bool drew = render(clock);
         if (drew) display_->present();

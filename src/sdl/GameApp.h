@@ -7,6 +7,7 @@
 
 #include "app/ScreenHost.h"
 #include "platform/DataFolderLock.h"
+#include "sdl/AdOverlay.h"
 #include "sdl/Display.h"
 #include "sdl/Fonts.h"
 #include "sdl/Options.h"
@@ -44,6 +45,10 @@ class GameApp {
     bool render(double time);
     void afterFirstFrame();
     void fail(const std::string& message);
+    // The ads and the device preview (AdOverlay.cpp, GameAppAds.cpp).
+    void setUpDevice();
+    bool adTakesEvent(const SDL_Event& event);
+    float gameTimeOf(float delta);
 
     Options options_;
     // Held from before the settings file is read until after the store is gone.
@@ -55,6 +60,8 @@ class GameApp {
     FontSet fonts_;
     std::unique_ptr<SceneRenderer> renderer_;
     std::unique_ptr<PointerInput> input_;
+    std::unique_ptr<AdOverlay> adOverlay_;
+    bool wasCovered_ = false;  // an ad covered the last frame drawn
 };
 
 }  // namespace jl::sdl

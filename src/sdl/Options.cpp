@@ -4,6 +4,9 @@
 #include <charconv>
 #include <filesystem>
 
+#include "screen/SafeAreaMain.h"
+#include "sdl/SimulatedAds.h"
+
 namespace jl::sdl {
 
 namespace {
@@ -38,10 +41,15 @@ std::string usageText() {
            "  --script FILE        a scenario script played before the screenshot\n"
            "  --bench-frames N     time N frames without a visible window and print the median\n"
            "  --first-frame        open the window as for playing, show one frame and exit\n"
-           "  --cache-dir DIR      keep painted pictures in DIR (default: the user's cache "
-           "folder)\n"
+           "  --ads OUTCOME        the simulated ad service: fill (default), nofill, fail-init, "
+           "fail-show, skip or slow\n"
+           "  --offline, --online  the network as the game sees it (default: the machine's)\n"
+           "  --device NAME        preview a device: iPhoneX, iPhoneXsMax, Pixel3XL_LSL or "
+           "Pixel3XL_LSR\n"
+           "  --model TEXT         the device's model name (\"iPad Pro\" scales as a tablet)\n"
            "  --help               this text\n"
-           "Keys: F11 full screen, Escape back (on the main menu it quits the game).\n";
+           "Keys: F11 full screen, Escape back (on the main menu it quits the game), F9 switches "
+           "the network off and on.\n";
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
@@ -62,10 +70,27 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
             o.help = true;
         } else if (a == "--first-frame") {
             o.firstFrameOnly = true;
-        } else if (a == "--cache-dir") {
-            if (!value(o.cacheDir)) break;
         } else if (a == "--mute") {
             o.mute = true;
+        } else if (a == "--offline" || a == "--online") {
+            o.online = a == "--online";
+        } else if (a == "--ads") {
+            if (!value(o.ads)) break;
+            if (!adOutcomeNamed(o.ads)) {
+                parsed.error =
+                    "--ads takes fill, nofill, fail-init, fail-show, skip or slow, not " + o.ads;
+                break;
+            }
+        } else if (a == "--device") {
+            if (!value(o.device)) break;
+            if (!findSimulatedDevice(o.device)) {
+                parsed.error =
+                    "--device takes iPhoneX, iPhoneXsMax, Pixel3XL_LSL or Pixel3XL_LSR, not " +
+                    o.device;
+                break;
+            }
+        } else if (a == "--model") {
+            if (!value(o.model)) break;
         } else if (a == "--screen") {
             if (!value(o.screen)) break;
         } else if (a == "--data-dir") {

@@ -21,7 +21,10 @@ struct Options {
     bool sizeGiven = false;
     int benchFrames = 0;          // frames timed in the frame benchmark
     bool firstFrameOnly = false;  // play until the first frame is presented (start-up bench)
-    std::string cacheDir;         // painted pictures; empty: the user's cache folder
+    std::string ads = "fill";    // how the simulated ad service answers
+    std::optional<bool> online;  // --online / --offline; none: the machine's own answer
+    std::string device;          // a simulated device of the preview, "" none
+    std::string model;           // the device's model name, "" the desktop's
 
     bool offscreen() const { return !screenshot.empty() || benchFrames > 0; }
 };

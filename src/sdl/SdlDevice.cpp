@@ -2,6 +2,8 @@
 #include "sdl/SdlDevice.h"
 
 #include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 
 #include "platform/Log.h"
 
@@ -18,6 +20,26 @@ Rect SdlDevice::safeArea() const {
 void SdlDevice::setScreenSize(int width, int height) {
     width_ = width;
     height_ = height;
+}
+
+bool machineIsOnline() {
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return false;
+    bool online = false;
+    for (ifaddrs* i = list; i && !online; i = i->ifa_next) {
+        online = i->ifa_addr && (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING) &&
+                 !(i->ifa_flags & IFF_LOOPBACK);
+    }
+    freeifaddrs(list);
+    return online;
+}
+
+void SdlDevice::pollNetwork(float seconds) {
+    if (overridden_) return;
+    sinceCheck_ += seconds;
+    if (sinceCheck_ < 2) return;
+    sinceCheck_ = 0;
+    network_ = machineIsOnline() ? Reachability::ViaLocalArea : Reachability::NotReachable;
 }
 
 void SdlDevice::openUrl(const std::string& url) {

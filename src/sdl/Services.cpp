@@ -15,9 +15,10 @@ std::unique_ptr<SettingsStore> orInMemory(std::unique_ptr<SettingsStore> store) 
 
 }  // namespace
 
-Services::Services(std::uint64_t seed, const StoreMaker& makeStore)
+Services::Services(std::uint64_t seed, const StoreMaker& makeStore, AdOutcome adOutcome)
     : random(seed),
       store(orInMemory(makeStore ? makeStore(log) : nullptr)),
+      ads(device, adOutcome),
       platform{random, *store, sound, device, calendar, ads, log} {}
 
 std::string settingsPath(const std::string& dataDir, std::string& error) {

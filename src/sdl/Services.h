@@ -14,6 +14,7 @@
 #include "sdl/LocalCalendar.h"
 #include "sdl/SdlDevice.h"
 #include "sdl/SdlSound.h"
+#include "sdl/SimulatedAds.h"
 
 namespace jl::sdl {
 
@@ -21,7 +22,7 @@ struct Services {
     // makeStore gives the settings store (it may log through the bundle's log); none or a null
     // result: a store in memory.
     using StoreMaker = std::function<std::unique_ptr<SettingsStore>(Log&)>;
-    Services(std::uint64_t seed, const StoreMaker& makeStore);
+    Services(std::uint64_t seed, const StoreMaker& makeStore, AdOutcome ads = AdOutcome::Fill);
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
 
@@ -32,8 +33,8 @@ struct Services {
     SdlSound sound{log};
     SdlDevice device{log};
     LocalCalendar calendar;
-    // The ad service is simulated until the ads work brings the on-screen overlay.
-    ScriptedAdService ads;
+    // No real ad service: a simulated one whose ads show as an overlay.
+    SimulatedAdService ads;
     Platform platform;
 };
 

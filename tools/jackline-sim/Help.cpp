@@ -137,7 +137,15 @@ SCRIPT LANGUAGE
                                (loads succeed), rewarded (loads succeed, shows are watched to
                                the end), skipped (shows end skipped), failed (loads and shows
                                fail); the default is rewarded
+    ads OUTCOME                the scripted ad service from then on, as the window's --ads:
+                               fill (all succeed), nofill (loads fail), fail-init
+                               (initialisation fails), fail-show (shows fail), skip (shows
+                               end skipped); ad is the older form of the same
     net on|off                 the device's network becomes reachable or unreachable
+    device NAME                the development preview of a device: iPhoneX, iPhoneXsMax,
+                               Pixel3XL_LSL, Pixel3XL_LSR (its screen and simulated safe
+                               area for the screens opened after), or None
+    model "TEXT"               the device's model name ("iPad Pro" takes the tablet rule)
     print Q                    prints the answer line of query Q
     expect Q ANSWER            fails unless the answer line of Q is exactly "Q ANSWER"
   Queries and their answer lines:
@@ -153,7 +161,9 @@ SCRIPT LANGUAGE
     object NAME     object p2Text active=0 image=- text="Guest123"
                     (image: the asset path, - for none; text always quoted; active: shown
                     in the hierarchy; the shown object of that name first, else the first
-                    one made; "object NAME absent" when there is none)
+                    one made; "object NAME absent" when there is none; a panel fitted
+                    to the safe area adds anchors=X0,Y0,X1,Y1, its lower-left and
+                    upper-right corners as fractions of the screen)
     store "KEY"     store "Seq Playercoins" 1300 / store "Seq Random" "Y" /
                     store "Seq Level" absent
     field NAME      field usedCards 12: a field of the current screen's controller by its
@@ -164,7 +174,9 @@ SCRIPT LANGUAGE
                     maskDouble, pcoins, level, currentAvatar, pname, sound,
                     settingSliderOut, and loaded and rewarded of the double-up ad; the
                     store selectedChip, clickedChip, pcoins, level, sound; the profile
-                    currentAvatar, pname, sound; level selection level, pcoins, stars, sound
+                    currentAvatar, pname, sound; level selection level, pcoins, stars, sound;
+                    the ads interstitalStatus, loaded, rewarded, showingAnim,
+                    bannerDestroyed; the connection watch adsInit, intTimeRemaining
   Without a match on the screen, seq, winner and turn answer "-".
 
 RECORD FORMAT (version 1)
@@ -181,7 +193,9 @@ RECORD FORMAT (version 1)
     F key back               the back key, down for the next frame
     F now "YYYY-MM-DD HH:MM:SS"   the calendar's time (advance is recorded as the time reached)
     F ad OUTCOME             loaded, rewarded, skipped or failed from then on
+    F ads OUTCOME            fill, nofill, fail-init, fail-show or skip from then on
     F net on|off             the device's network was switched
+    F device NAME            the simulated device     F model "TEXT"   the model name
     F screen SCREEN          a screen the game opened by itself (checked on replay)
     F end                    the end of the session
   A record cut short (no end line) is refused as malformed.

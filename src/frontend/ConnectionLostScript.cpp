@@ -1,0 +1,87 @@
+// The connection watch.
+#include "frontend/ConnectionLostScript.h"
+
+#include <cstdio>
+
+#include "platform/Device.h"
+#include "platform/Platform.h"
+#include "platform/SettingsStore.h"
+#include "state/StoredKeys.h"
+
+namespace jl {
+
+void ConnectionLostScript::created() {
+    connectionLost = bind("connectionLost");
+    reconnectText = bind("reconnectText");
+    AdsManager = bind("AdsManager");
+}
+
+void ConnectionLostScript::start() {
+    gameID = androidGameID;
+    AdsManager.hide();
+    SettingsStore& store = platform().store;
+    randomMode = store.getString(keys::kRandom, "");
+    sound = store.getString(keys::kSound, sound);
+}
+
+// Outside random mode the watch has nothing more to do once the ads are on.
+void ConnectionLostScript::update(const Frame& frame) {
+    if (randomMode == "Y" || !adsInit) timerStep(frame);
+}
+
+bool ConnectionLostScript::reachable() const {
+    return platform().device.reachability() != Reachability::NotReachable;
+}
+
+void ConnectionLostScript::timerStep(const Frame& frame) {
+    if (!intTimerIsRunning) return;
+    if (intTimeRemaining > 0) {
+        intTimeRemaining -= frame.smoothDeltaTime;
+        return;
+    }
+    if (reachable()) {
+        if (randomMode == "Y") {
+            reconnectText.hide();
+            connectionLost.hide();
+        }
+        if (!adsInit) {
+            if (platform().ads.isInitialized()) {
+                AdsManager.show();
+                adsInit = true;
+            } else {
+                platform().ads.initialize(gameID, testMode, this);
+            }
+        }
+    } else if (randomMode == "Y") {
+        connectionLost.show();
+    }
+    intTimeRemaining = kCheckEvery;
+}
+
+void ConnectionLostScript::onInitializationComplete() {
+    adsInit = true;
+    AdsManager.show();
+}
+
+void ConnectionLostScript::onInitializationFailed(const std::string&, const std::string&) {
+    adsInit = false;
+}
+
+void ConnectionLostScript::tap(ObjectHandle control) {
+    if (control.name() != kRetryButton) return;
+    if (sound == "on") connectionLost.playSound();
+    reconnectText.show();
+}
+
+std::optional<std::string> ConnectionLostScript::field(std::string_view name) const {
+    if (name == "adsInit") return adsInit ? "1" : "0";
+    if (name == "intTimeRemaining") {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", static_cast<double>(intTimeRemaining));
+        return std::string(text);
+    }
+    if (name == "randomMode") return randomMode;
+    return std::nullopt;
+}
+
+}  // namespace jl
