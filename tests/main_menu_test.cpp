@@ -231,6 +231,44 @@ TEST(MainMenu, SoundControlAndBackKey) {
     EXPECT_EQ(menu.platform.device.quits, 1);
 }
 
+// The game speed: normal and unstored until the player picks one; the pick is stored and
+// marked (green among grey), and a stored speed is marked on the next visit.
+TEST(MainMenu, GameSpeedChoice) {
+    const std::vector<std::string> controls{"speedNormal", "speedFast", "speedInstant"};
+    auto marked = [&](Menu& menu) {
+        std::string green;
+        for (const std::string& name : controls) {
+            const std::string image = menu.object(name).image();
+            EXPECT_TRUE(image == "Extra/buttonGreen" || image == "Extra/buttonGrey") << image;
+            if (image == "Extra/buttonGreen") green += name;
+        }
+        return green;
+    };
+    Menu menu;
+    menu.returningPlayer(5);
+    menu.open();
+    menu.frames(2);
+    EXPECT_EQ(marked(menu), "speedNormal");
+    EXPECT_EQ(menu.store().getString(keys::kGameSpeed, "unset"), "unset");
+    const std::vector<std::pair<std::string, std::string>> picks{{"speedInstant", "instant"},
+                                                                 {"speedFast", "fast"},
+                                                                 {"speedNormal", "normal"},
+                                                                 {"speedFast", "fast"}};
+    for (const auto& [control, stored] : picks) {
+        EXPECT_TRUE(menu.tap(control));
+        EXPECT_EQ(menu.store().getString(keys::kGameSpeed), stored);
+        EXPECT_EQ(marked(menu), control);
+        EXPECT_EQ(menu.script().field("gameSpeed"), stored);
+    }
+    menu.open();
+    EXPECT_EQ(marked(menu), "speedFast");
+    // A value the game never writes reads as the normal speed and stays as it is.
+    menu.store().setString(keys::kGameSpeed, "warp");
+    menu.open();
+    EXPECT_EQ(marked(menu), "speedNormal");
+    EXPECT_EQ(menu.store().getString(keys::kGameSpeed), "warp");
+}
+
 // ---- Daily rewards ----
 
 TEST(DailyRewards, FirstVisitAfterTheTutorialOffersStepOne) {

@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
 #include "screen/TabletScale.h"
+#include "state/GameSpeed.h"
 #include "state/StoredKeys.h"
 #include "state/StoredState.h"
 
@@ -104,6 +105,8 @@ void MainMenuScript::created() {
         dayBlur[k - 1] = bind("day" + n + "Blur");
     }
     opponentMark_ = bind(menu::kOpponentMark);
+    for (std::size_t i = 0; i < menu::kSpeedControls.size(); ++i)
+        speedButtons_[i] = bind(std::string(menu::kSpeedControls[i]));
 }
 
 #undef JL_BIND
@@ -180,6 +183,8 @@ void MainMenuScript::init() {
         sound = "off";
         settingSound.setImage("Extra/seqSoundNo");
     }
+    gameSpeed = std::string(gameSpeedName(gameSpeedOf(readText(keys::kGameSpeed, "normal"))));
+    showGameSpeed();
 
     // Counters below 0 are shown as 0.
     auto count = [&](std::string_view key) {
@@ -317,6 +322,10 @@ void MainMenuScript::tap(ObjectHandle control) {
     } else if (name == kSound) {
         ownSound(control);
         soundTapped();
+    } else if (name == kSpeedControls[0] || name == kSpeedControls[1] ||
+               name == kSpeedControls[2]) {
+        ownSound(control);
+        speedTapped(name == kSpeedControls[0] ? 0 : name == kSpeedControls[1] ? 1 : 2);
     } else if (name == kBackButtonLeader) {
         clickSound();
         statsMain.hide();
@@ -404,6 +413,20 @@ void MainMenuScript::soundTapped() {
         settingSound.setImage("Extra/seqSound");
         platform().store.setString(keys::kSound, "on");
         sound = "on";
+    }
+}
+
+// The choice is stored at once; a player who never chooses keeps the normal speed unstored.
+void MainMenuScript::speedTapped(std::size_t choice) {
+    gameSpeed = std::string(kGameSpeedNames[choice]);
+    platform().store.setString(keys::kGameSpeed, gameSpeed);
+    showGameSpeed();
+}
+
+void MainMenuScript::showGameSpeed() {
+    for (std::size_t i = 0; i < speedButtons_.size(); ++i) {
+        speedButtons_[i].setImage(kGameSpeedNames[i] == gameSpeed ? "Extra/buttonGreen"
+                                                                  : "Extra/buttonGrey");
     }
 }
 

@@ -27,6 +27,9 @@ inline constexpr std::string_view kHowToPlay = "howToPlay";
 inline constexpr std::string_view kProfileBorderGroup = "profileBorderGroup";
 inline constexpr std::string_view kSetting = "setting";
 inline constexpr std::string_view kSound = "sound";
+// The game speed's choices, in the order of the speeds (normal, fast, instant).
+inline constexpr std::array<std::string_view, 3> kSpeedControls{"speedNormal", "speedFast",
+                                                                "speedInstant"};
 inline constexpr std::string_view kBackButtonLeader = "backButtonLeader";
 inline constexpr std::string_view kBackButtonRules = "backButtonRules";
 inline constexpr std::string_view kClaim = "claim";
@@ -112,6 +115,7 @@ class MainMenuScript : public Component {
     double realRate = 0;
     int iosRatingCounter = 0;
     bool settingSliderOut = false;
+    std::string gameSpeed = "normal";
 
     // State of the daily rewards.
     int rday = 0;
@@ -135,6 +139,8 @@ class MainMenuScript : public Component {
     void multiPlayerTapped();
     void settingTapped();
     void soundTapped();
+    void speedTapped(std::size_t choice);
+    void showGameSpeed();
     void ssNextTapped();
     void rateNowTapped();
     void storeButtonTapped();
@@ -146,6 +152,7 @@ class MainMenuScript : public Component {
     RewardedAdsMain* rewardedAds() const;
 
     ObjectHandle opponentMark_;
+    std::array<ObjectHandle, 3> speedButtons_{};
 };
 
 }  // namespace jl

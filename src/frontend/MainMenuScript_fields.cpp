@@ -34,6 +34,7 @@ std::optional<std::string> MainMenuScript::field(std::string_view name) const {
     JL_FIELD(pcoins);
     JL_FIELD(level);
     JL_FIELD(settingSliderOut);
+    JL_FIELD(gameSpeed);
     JL_FIELD(rday);
     JL_FIELD(rstartDate);
     JL_FIELD(collectDay);

@@ -8,6 +8,7 @@
 
 #include "game/Board.h"
 #include "game/Countdown.h"
+#include "state/GameSpeed.h"
 
 namespace jl {
 
@@ -34,6 +35,7 @@ struct MatchState {
     std::string oppoAvatar;
     std::string pAvatar;
     bool testMode = false;
+    GameSpeed gameSpeed = GameSpeed::Normal;
 
     // ---- Hands and turns ----
     // Slots 0..4 "player1", 5..9 "player2", 10..14 "player3": catalogue indices or kNone.

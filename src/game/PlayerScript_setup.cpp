@@ -77,6 +77,7 @@ void PlayerScript::readSettings() {
     p1Image.setImage("Extra/seq_icon" + state.pAvatar);
     state.randomMode = store.getString(keys::kRandom, state.randomMode);
     state.sound = store.getString(keys::kSound, "on");
+    state.gameSpeed = gameSpeedOf(store.getString(keys::kGameSpeed, "normal"));
 }
 
 void PlayerScript::init() {

@@ -24,17 +24,24 @@ constexpr int kLongestThink = 14;
 }  // namespace
 
 void PlayerScript::update(const Frame& frame) {
+    // The waits in which the player has nothing to do run at the chosen game speed; the arrows,
+    // the board clearing and above all the turn countdown keep the frame's own time. Only the
+    // time is scaled: every timer keeps its place in this order and its start value, so the
+    // events, and the random draws made at them, come in the same order at every speed.
+    Frame waiting = frame;
+    waiting.deltaTime = waitTime(state.gameSpeed, frame.deltaTime);
+    waiting.smoothDeltaTime = waitTime(state.gameSpeed, frame.smoothDeltaTime);
     timer(frame);
-    changeTimer(frame);
-    coinAnimation(frame);
-    animationCard(frame);
-    timerSequenceAnimation(frame);
-    timerSeqAnimParticle(frame);
-    timerJackAnimation(frame);
-    timerSwapAnimation(frame);
+    changeTimer(waiting);
+    coinAnimation(waiting);
+    animationCard(waiting);
+    timerSequenceAnimation(waiting);
+    timerSeqAnimParticle(waiting);
+    timerJackAnimation(waiting);
+    timerSwapAnimation(waiting);
     gameOverTimer(frame);
     turnCountdown(frame);
-    thinkTimer(frame);
+    thinkTimer(waiting);
     adHandOff();
     updateMarks(frame);
     if (platform().device.backKeyPressed()) backKey();

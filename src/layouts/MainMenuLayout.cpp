@@ -44,15 +44,16 @@ SceneObject closeButton(std::string_view name, float x, float y) {
 
 void buildHeader(Scene& scene, ObjectHandle root) {
     // The slider sits under the header until it drops out; the header takes the taps above it.
+    // Its bottom edge meets the header's; it holds the sound and, under it, the game speed.
     ObjectHandle slider = scene.add(
         withHoldingAnimation(
-            withHoldingAnimation(canvas("settingSlider", 990, 105, 170, 250, "Extra/sliderPanel"),
+            withHoldingAnimation(canvas("settingSlider", 990, -30, 170, 520, "Extra/sliderPanel"),
                                  "settingSlider", 0.35f),
             "settingSliderClose", 0.35f),
         root);
-    scene.add(withSound(control(canvas("sound", 990, 75, 120, 120, "Extra/seqSound")), "tap"),
+    scene.add(withSound(control(canvas("sound", 990, -195, 120, 120, "Extra/seqSound")), "tap"),
               slider);
-    scene.add(label("soundLabel", 990, 175, 160, 50, "SOUND", 34), slider);
+    scene.add(label("soundLabel", 990, -95, 160, 50, "SOUND", 34), slider);
 
     ObjectHandle header =
         scene.add(control(canvas("menuHeader", 540, 115, 1080, 230, "Extra/headerBar")), root);
@@ -67,6 +68,18 @@ void buildHeader(Scene& scene, ObjectHandle root) {
 
     scene.add(withSound(control(canvas("setting", 990, 115, 136, 136, "Extra/settings")), "tap"),
               header);
+
+    // The game speed: one button per choice; the chosen one is green, the others grey.
+    scene.add(label("speedLabel", 990, -25, 160, 50, "SPEED", 34), slider);
+    const std::array<std::string_view, 3> speeds{"speedNormal", "speedFast", "speedInstant"};
+    const std::array<std::string_view, 3> names{"NORMAL", "FAST", "INSTANT"};
+    for (std::size_t i = 0; i < speeds.size(); ++i) {
+        const float y = 40 + 70 * static_cast<float>(i);
+        scene.add(withSound(control(withText(canvas(speeds[i], 990, y, 150, 60, "Extra/buttonGrey"),
+                                             names[i], 28, kTextLight)),
+                            "tap"),
+                  slider);
+    }
 }
 
 void buildHome(Scene& scene, ObjectHandle root) {

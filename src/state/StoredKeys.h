@@ -13,6 +13,8 @@ namespace jl::keys {
 inline constexpr std::string_view kPlayerName = "Seq Playername";
 inline constexpr std::string_view kAvatar = "Seq Avatar";  // decimal number held as text
 inline constexpr std::string_view kSound = "Seq Sound";    // "on" / "off"
+// "normal" / "fast" / "instant"; written only once the player picks one.
+inline constexpr std::string_view kGameSpeed = "Jackline GameSpeed";
 
 // Match setup.
 inline constexpr std::string_view kSingleOpponent = "Seq Singleopponent";  // "2" or "3" as text

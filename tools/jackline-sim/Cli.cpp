@@ -25,8 +25,10 @@ const std::set<std::string>& allowedOptions(const std::string& command) {
     static const std::set<std::string> replay{"--check", "--record", "--hash"};
     static const std::set<std::string> monkey{"--frames", "--seed", "--data-dir",
                                               "--record", "--hash", "--check"};
+    static const std::set<std::string> balance{"--matches", "--seed", "--mode", "--dt", "--out"};
     static const std::set<std::string> none;
     if (command == "play") return play;
+    if (command == "balance") return balance;
     if (command == "script") return script;
     if (command == "replay") return replay;
     if (command == "monkey") return monkey;
@@ -48,7 +50,7 @@ CliOptions parse(const std::vector<std::string>& args) {
     if (args.empty()) throw UsageError{"no command given"};
     options.command = args[0];
     if (options.command != "play" && options.command != "script" && options.command != "replay" &&
-        options.command != "monkey") {
+        options.command != "monkey" && options.command != "balance") {
         throw UsageError{"unknown command " + options.command};
     }
     const auto& allowed = allowedOptions(options.command);
@@ -102,6 +104,8 @@ CliOptions parse(const std::vector<std::string>& args) {
             options.dataDir = value();
         else if (arg == "--record")
             options.record = value();
+        else if (arg == "--out")
+            options.out = value();
         else if (arg == "--frames") {
             options.frames = static_cast<std::uint64_t>(integerOption(arg, value(), 0, INT64_MAX));
             options.framesGiven = true;
@@ -117,6 +121,8 @@ CliOptions parse(const std::vector<std::string>& args) {
         throw UsageError{"--level needs --mode level"};
     if (options.randomMode && options.mode != "standard" && options.mode != "random")
         throw UsageError{"--random-mode plays the standard match only"};
+    if (options.command == "balance" && options.mode != "standard" && options.mode != "random")
+        throw UsageError{"balance plays --mode standard or random"};
     if (options.command == "monkey" && (!options.seedGiven || !options.framesGiven)) {
         throw UsageError{"monkey needs --frames N and --seed S"};
     }
@@ -143,6 +149,7 @@ int runCli(int argc, char** argv) {
         if (options.command == "play") return runPlay(options);
         if (options.command == "script") return runScript(options);
         if (options.command == "replay") return runReplay(options);
+        if (options.command == "balance") return runBalance(options);
         return runMonkeyCommand(options);
     } catch (const std::exception& error) {
         const CrashContext& context = crashContext();

@@ -28,6 +28,7 @@ struct CliOptions {
     bool hash = false;
     std::optional<std::string> dataDir;
     std::optional<std::string> record;
+    std::optional<std::string> out;  // balance: the JSON's file (default: standard output)
     std::uint64_t frames = 0;
     bool framesGiven = false;
 };
@@ -38,6 +39,10 @@ int runPlay(const CliOptions& options);
 // The names of play's modes, and whether a name is one of them.
 bool isPlayMode(const std::string& name);
 std::string playModeNames();
+// How play plays one match of that mode (the standard match for a name it does not know).
+using PlayFunction = MatchReport (*)(Driver&, HumanBot&, const PlaySettings&, int, std::uint64_t);
+PlayFunction playFunctionOf(const std::string& mode);
+int runBalance(const CliOptions& options);
 int runScript(const CliOptions& options);
 int runReplay(const CliOptions& options);
 int runMonkeyCommand(const CliOptions& options);

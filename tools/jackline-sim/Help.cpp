@@ -12,6 +12,8 @@ USAGE
   jackline-sim play --matches N --seed S [--mode standard|random|level|tutorial] [--level N]
                     [--players 2|3] [--difficulty easy|medium|hard] [--random-mode]
                     [--dt SECONDS] [--check] [--json] [--data-dir DIR] [--record FILE] [--hash]
+  jackline-sim balance --matches N [--seed S] [--mode standard|random] [--dt SECONDS]
+                       [--out FILE]
   jackline-sim script FILE [--data-dir DIR] [--check] [--record FILE] [--hash]
   jackline-sim replay FILE [--check] [--record FILE] [--hash]
   jackline-sim monkey --frames N --seed S [--data-dir DIR] [--record FILE] [--hash]
@@ -61,6 +63,14 @@ COMMANDS
              match K seed S level L result complete|failed|wonlost|draw|stalled ...
            and the summary counts the levels complete, failed and decided otherwise in
            place of the sides.
+  balance  Plays N matches as play does (the bot against the computer, match k seeded with
+           S + k - 1, S = 1 by default) for 2 and 3 players at easy, medium and hard, each
+           setting on a fresh store, and writes one JSON document to --out FILE (default
+           standard output): per setting the bot's wins, the computer's wins and the draws
+           with their rates and 95% Wilson intervals, the wins and sequences per match of
+           every side, and the match length in turns (mean, min, quartiles, max). Each
+           setting's run time goes to standard error. tools/balance-chart draws the JSON.
+           Exit status 1 when a match did not end.
   script   Runs a scenario script (below). Exit status 0 when every expect held; 1 at the
            first failed expect (the line number, the expected and the actual line are
            printed); 2 for a malformed script (the line and what is wrong). Every line is
@@ -78,8 +88,8 @@ COMMANDS
            minute of game time, it opens the start screen again. --check is always on.
 
 OPTIONS
-  --matches N        matches to play (play)
-  --seed S           the random source's seed (play: of the first match)
+  --matches N        matches to play (play; balance: per setting)
+  --seed S           the random source's seed (play and balance: of the first match)
   --players 2|3      the number of players, the human included (default 2)
   --difficulty D     easy, medium or hard (default medium)
   --mode M           what play plays: standard (the main menu's match, the default), random
@@ -98,6 +108,7 @@ OPTIONS
                      and exits 1. An exception or a crash signal prints the seed and the
                      frame and exits 1 as well, with or without --check.
   --json             play's report as one JSON document
+  --out FILE         where balance writes its JSON (default standard output)
   --data-dir DIR     keep the settings store in DIR/settings.json instead of memory
   --record FILE      write the input log to FILE (format below)
   --hash             print "hash HEX" over the final state at the end (below)

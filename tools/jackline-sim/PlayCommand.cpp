@@ -63,6 +63,10 @@ bool isPlayMode(const std::string& name) {
     return false;
 }
 
+PlayFunction playFunctionOf(const std::string& mode) {
+    return playMode(mode).play;
+}
+
 std::string playModeNames() {
     std::string names;
     for (const PlayMode& mode : kPlayModes) {
