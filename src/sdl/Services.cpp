@@ -18,7 +18,7 @@ std::unique_ptr<SettingsStore> orInMemory(std::unique_ptr<SettingsStore> store) 
 Services::Services(std::uint64_t seed, const StoreMaker& makeStore)
     : random(seed),
       store(orInMemory(makeStore ? makeStore(log) : nullptr)),
-      platform{random, *store, sound, device, calendar, ads, log} {}
+      platform{random, *store, sound, device, calendar, ads, log, nullptr} {}
 
 std::string settingsPath(const std::string& dataDir, std::string& error) {
     if (!dataDir.empty()) {
