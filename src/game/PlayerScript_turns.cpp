@@ -142,6 +142,7 @@ void PlayerScript::changePlayer(const std::string& playerNow) {
                 : kThinkTime;
         state.thinkTimer.running = true;
     }
+    saveForResume();
 }
 
 void PlayerScript::thinkTimer(const Frame& frame) {
@@ -218,6 +219,7 @@ InterstitialScript* PlayerScript::interstitial() const {
 }
 
 void PlayerScript::leaveMatch(const std::string& target) {
+    forgetSavedMatch();
     InterstitialScript* ad = interstitial();
     if (AdsManager.isActiveInHierarchy() && ad && ad->interstitalStatus == "loaded") {
         ad->ShowAd();
