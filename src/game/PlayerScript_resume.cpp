@@ -118,8 +118,7 @@ bool PlayerScript::resumeSavedMatch() {
     if (!text) return false;
     std::string fault;
     std::optional<MatchSnapshot> s = readSnapshot(*text, fault);
-    if (!s || s->forfeit() || s->screen != resumeScreen() ||
-        s->statuses.size() != cards().size()) {
+    if (!s || s->forfeit() || s->screen != resumeScreen() || s->statuses.size() != cards().size()) {
         platform().log.write("match save: the match cannot go on here (" +
                              (fault.empty() ? "another screen's match" : fault) +
                              "); a new one starts");
@@ -131,8 +130,9 @@ bool PlayerScript::resumeSavedMatch() {
     state.difficultyLevel = s->difficultyLevel;
     state.randomMode = "N";
     if (!restoreModeFields(s->modeFields)) {
-        platform().log.write("match save: the mode's saved values are not the game's; a new "
-                             "match starts");
+        platform().log.write(
+            "match save: the mode's saved values are not the game's; a new "
+            "match starts");
         return false;
     }
     prepareTable();

@@ -308,10 +308,10 @@ void buildContinuePanel(Scene& scene, ObjectHandle root) {
     scene.add(label("continueText", 540, 880, 760, 140,
                     "Your last match was not finished. Go on where you left it?", kBodyText),
               panel);
-    scene.add(withSound(smallButton("continueMatch", 540, 1060, 560, "Extra/buttonGreen",
-                                    "CONTINUE"),
-                        "tap"),
-              panel);
+    scene.add(
+        withSound(smallButton("continueMatch", 540, 1060, 560, "Extra/buttonGreen", "CONTINUE"),
+                  "tap"),
+        panel);
     scene.add(smallButton("continueLater", 540, 1210, 560, "Extra/buttonGrey", "NOT NOW"), panel);
 }
 

@@ -14,13 +14,13 @@ struct CellRecord {
     int LevelGameScript::*field;
 };
 constexpr CellRecord kCellRecords[] = {
-    {"jacks11", &LevelGameScript::jacks11},   {"jacks12", &LevelGameScript::jacks12},
-    {"jacks13", &LevelGameScript::jacks13},   {"jacks14", &LevelGameScript::jacks14},
-    {"jacks21", &LevelGameScript::jacks21},   {"jacks22", &LevelGameScript::jacks22},
-    {"jacks23", &LevelGameScript::jacks23},   {"jacks24", &LevelGameScript::jacks24},
-    {"seqCard1", &LevelGameScript::seqCard1}, {"seqCard2", &LevelGameScript::seqCard2},
-    {"seqCard3", &LevelGameScript::seqCard3}, {"seqCard4", &LevelGameScript::seqCard4},
-    {"seqCard5", &LevelGameScript::seqCard5}, {"seqCard21", &LevelGameScript::seqCard21},
+    {"jacks11", &LevelGameScript::jacks11},     {"jacks12", &LevelGameScript::jacks12},
+    {"jacks13", &LevelGameScript::jacks13},     {"jacks14", &LevelGameScript::jacks14},
+    {"jacks21", &LevelGameScript::jacks21},     {"jacks22", &LevelGameScript::jacks22},
+    {"jacks23", &LevelGameScript::jacks23},     {"jacks24", &LevelGameScript::jacks24},
+    {"seqCard1", &LevelGameScript::seqCard1},   {"seqCard2", &LevelGameScript::seqCard2},
+    {"seqCard3", &LevelGameScript::seqCard3},   {"seqCard4", &LevelGameScript::seqCard4},
+    {"seqCard5", &LevelGameScript::seqCard5},   {"seqCard21", &LevelGameScript::seqCard21},
     {"seqCard22", &LevelGameScript::seqCard22}, {"seqCard23", &LevelGameScript::seqCard23},
     {"seqCard24", &LevelGameScript::seqCard24}, {"seqCard25", &LevelGameScript::seqCard25},
 };

@@ -6,11 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/Platform.h"
 #include "platform/AdService.h"
 #include "platform/Log.h"
-#include "platform/SettingsStore.h"
+#include "platform/MatchSave.h"
+#include "platform/Platform.h"
 #include "platform/SeededRandom.h"
+#include "platform/SettingsStore.h"
 #include "sdl/LocalCalendar.h"
 #include "sdl/SdlDevice.h"
 #include "sdl/SdlSound.h"
@@ -35,6 +36,8 @@ struct Services {
     // The ad service is simulated until the ads work brings the on-screen overlay.
     ScriptedAdService ads;
     Platform platform;
+    // The unfinished match's file beside the settings file; none when the settings are in memory.
+    std::unique_ptr<MatchSave> matchSave;
 };
 
 // The settings file: DIR/settings.json for --data-dir (the folder is made), else the user's
