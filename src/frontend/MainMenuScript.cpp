@@ -115,9 +115,12 @@ void MainMenuScript::start() {
     // The tablet rule first, then the stored state, then the one prompt of this visit; every
     // write of the start is one durable change.
     applyTabletScale(platform().device.modelName(), scene().find(menu::kCanvasRoot));
+    // A coin match the last run left is paid before the menu reads the balance and statistics.
+    const bool canContinue = settleLeftBehind();
     StoreBatch batch(platform().store);
     init();
     promptRule();
+    if (canContinue) scene().find(menu::kContinuePanel).show();
 }
 
 void MainMenuScript::complain(const std::string& line) {
@@ -360,6 +363,11 @@ void MainMenuScript::tap(ObjectHandle control) {
     } else if (name == kStorePopup) {
         clickSound();
         storePopup.hide();
+    } else if (name == kContinueMatch) {
+        continueTapped();
+    } else if (name == kContinueLater) {
+        clickSound();
+        scene().find(kContinuePanel).hide();
     }
 }
 

@@ -42,6 +42,9 @@ inline constexpr std::string_view kLevelMain = "levelMain";
 inline constexpr std::string_view kStoreButton = "storeButton";
 inline constexpr std::string_view kLevelPopup = "levelPopup";
 inline constexpr std::string_view kStorePopup = "storePopup";
+inline constexpr std::string_view kContinueMatch = "continueMatch";
+inline constexpr std::string_view kContinueLater = "continueLater";
+inline constexpr std::string_view kContinuePanel = "continuePanel";
 
 // Objects that are not controller fields but that the menu marks.
 inline constexpr std::string_view kCanvasRoot = "Canvas";
@@ -93,6 +96,11 @@ class MainMenuScript : public Component {
     void rewardsCancelTapped();
     void doubleUpWatch();
     void coinCounter(const Frame& frame);
+
+    // ---- The match left unfinished (MainMenuScript_resume.cpp) ----
+    // Settles what the last run left behind; true when a match it left may be continued.
+    bool settleLeftBehind();
+    void continueTapped();
 
     // Screen objects.
     ObjectHandle singlePlayerGroup, singleOpponents, singleDifficulty, singleMainImage;

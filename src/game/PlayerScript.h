@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "game/Board.h"
 #include "game/Cards.h"
 #include "game/MatchMarks.h"
+#include "game/MatchSnapshot.h"
 #include "game/MatchState.h"
 #include "platform/Component.h"
 
@@ -132,6 +134,15 @@ class PlayerScript : public Component {
     // Every timer's name and remaining time.
     std::vector<std::pair<std::string, float>> timers() const;
 
+    // ---- Going on after the game was closed (PlayerScript_resume.cpp) ----
+    // The match as the save file keeps it.
+    MatchSnapshot snapshot() const;
+    // Saves the match, when the platform keeps one and this match may go on later: the whole
+    // match for a standard or level match, the loss that is due for a coin match.
+    void saveForResume();
+    // The saved match is gone: the match has its result or was left.
+    void forgetSavedMatch();
+
     // ---- The match ----
     MatchState state;
     MatchMarks marks;
@@ -178,6 +189,17 @@ class PlayerScript : public Component {
     virtual void turnEnds() {}
     // Whether a decided match shows the winner panel.
     virtual bool showsWinnerAnimation() const { return true; }
+    // The screen that opens to go on with this match after the game was closed; "" when it
+    // starts afresh instead (the tutorial).
+    virtual std::string resumeScreen() const { return "MainGame"; }
+    // What the mode keeps of its own in the save, and puts back; false when the saved values
+    // are none the mode could have made.
+    virtual void saveModeFields(std::map<std::string, int>&) const {}
+    virtual bool restoreModeFields(const std::map<std::string, int>&) { return true; }
+    // Chips and silence, as the match starts with them.
+    void prepareTable();
+    // Puts the match the menu chose to continue in place; false when there is none.
+    bool resumeSavedMatch();
 
     // Helpers shared by the concerns.
     // The screen's catalogue, held by its CardsDatabase.

@@ -90,6 +90,8 @@ void PlayerScript::givePoints(const std::string& type) {
     // One result per match is paid and counted, however many end paths run.
     if (state.pointsGiven) return;
     state.pointsGiven = true;
+    // The result is paid now: a start after a crash must not pay it again.
+    forgetSavedMatch();
     SettingsStore& store = platform().store;
     // The payout and the statistics are one change: a crash keeps both or neither.
     StoreBatch batch(store);

@@ -63,7 +63,9 @@ void PlayerScript::created() {
 
 void PlayerScript::start() {
     if (catalogue_ == &ownCatalogue_) ownCatalogue_ = freshCatalogue();
+    if (resumeSavedMatch()) return;
     init();
+    saveForResume();
 }
 
 void PlayerScript::readSettings() {
@@ -83,15 +85,7 @@ void PlayerScript::readSettings() {
 void PlayerScript::init() {
     SettingsStore& store = platform().store;
     readSettings();
-
-    // Chips, and silence for the sounds that play by themselves.
-    changeChips();
-    if (!soundOn()) {
-        p1TurnMain.setSoundMuted(true);
-        wonCoins.setSoundMuted(true);
-        coinParticle.setSoundMuted(true);
-        gameOverAnim.setSoundMuted(true);
-    }
+    prepareTable();
 
     // The presented opponent of random mode, and the countdown of the human's first turn.
     if (state.randomMode == "Y") {
@@ -121,6 +115,17 @@ void PlayerScript::init() {
     p2Turn.hide();
     p3Turn.hide();
     setupMarks();
+}
+
+void PlayerScript::prepareTable() {
+    // Chips, and silence for the sounds that play by themselves.
+    changeChips();
+    if (!soundOn()) {
+        p1TurnMain.setSoundMuted(true);
+        wonCoins.setSoundMuted(true);
+        coinParticle.setSoundMuted(true);
+        gameOverAnim.setSoundMuted(true);
+    }
 }
 
 // ---- Helpers shared by the concerns ----

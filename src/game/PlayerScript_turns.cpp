@@ -150,6 +150,7 @@ void PlayerScript::changePlayer(const std::string& playerNow) {
                 : kThinkTime;
         state.thinkTimer.running = true;
     }
+    saveForResume();
 }
 
 void PlayerScript::thinkTimer(const Frame& frame) {
@@ -226,6 +227,7 @@ InterstitialScript* PlayerScript::interstitial() const {
 }
 
 void PlayerScript::leaveMatch(const std::string& target) {
+    forgetSavedMatch();
     InterstitialScript* ad = interstitial();
     if (AdsManager.isActiveInHierarchy() && ad && ad->interstitalStatus == "loaded") {
         ad->ShowAd();

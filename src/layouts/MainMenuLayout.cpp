@@ -310,6 +310,24 @@ void buildStartScreen(Scene& scene, ObjectHandle root) {
         start);
 }
 
+// The match the last run left unfinished: continue it, or leave it for later.
+void buildContinuePanel(Scene& scene, ObjectHandle root) {
+    ObjectHandle panel = scene.add(
+        withAnimation(hidden(canvas("continuePanel", 540, 960)), "slideIn", 0.4f, false, true),
+        root);
+    scene.add(blocker("continueBlocker"), panel);
+    scene.add(canvas("continueBack", 540, 960, 880, 700, "Extra/panel"), panel);
+    scene.add(label("continueTitle", 540, 720, 760, 90, "UNFINISHED MATCH", 58), panel);
+    scene.add(label("continueText", 540, 880, 760, 140,
+                    "Your last match was not finished. Go on where you left it?", kBodyText),
+              panel);
+    scene.add(
+        withSound(smallButton("continueMatch", 540, 1060, 560, "Extra/buttonGreen", "CONTINUE"),
+                  "tap"),
+        panel);
+    scene.add(smallButton("continueLater", 540, 1210, 560, "Extra/buttonGrey", "NOT NOW"), panel);
+}
+
 }  // namespace
 
 void buildMainMenu(Scene& scene) {
@@ -333,6 +351,7 @@ void buildMainMenu(Scene& scene) {
                    "them by watching ads.");
     buildRateUs(scene, root);
     buildStartScreen(scene, root);
+    buildContinuePanel(scene, root);
 }
 
 }  // namespace jl

@@ -51,6 +51,8 @@ class DemoPlayerScript : public PlayerScript {
 
     // ---- The changed operations of the match ----
     void readSettings() override;
+    // The tutorial starts from its beginning every time.
+    std::string resumeScreen() const override { return ""; }
     void changeChips() override;
     void changePlayer(const std::string& playerNow) override;
     Random& drawSource(const std::string& player) override;

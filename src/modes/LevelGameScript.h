@@ -90,6 +90,9 @@ class LevelGameScript : public PlayerScript {
     int forcedHumanDraw(int r) override;
     void turnEnds() override;
     bool showsWinnerAnimation() const override;
+    std::string resumeScreen() const override { return "LevelGame"; }
+    void saveModeFields(std::map<std::string, int>& fields) const override;
+    bool restoreModeFields(const std::map<std::string, int>& fields) override;
 
   private:
     std::array<int*, 4> oneEyedRecords() { return {&jacks11, &jacks12, &jacks13, &jacks14}; }

@@ -221,6 +221,7 @@ void LevelGameScript::levelAnimation() {
         gameOverAnim.hide();
     if (!rewardPaid_) {
         rewardPaid_ = true;
+        forgetSavedMatch();
         SettingsStore& store = platform().store;
         const int reward = levelReward(level);
         const int balance = coinBalance() + reward;
@@ -236,7 +237,9 @@ void LevelGameScript::levelAnimation() {
 }
 
 // Nothing is paid or counted in a level match, whatever the result.
-void LevelGameScript::givePoints(const std::string&) {}
+void LevelGameScript::givePoints(const std::string&) {
+    forgetSavedMatch();
+}
 
 void LevelGameScript::gameOver(const std::string&) {
     PlayerScript::gameOver("");

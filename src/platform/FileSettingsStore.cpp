@@ -1,6 +1,8 @@
 // The file-backed settings store: loading with repair, and durable atomic writes.
 #include "platform/FileSettingsStore.h"
 
+#include "platform/DurableFile.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -23,45 +25,10 @@ using Json = nlohmann::json;
 
 constexpr const char* kIntsSection = "ints";
 constexpr const char* kTextsSection = "texts";
-// Temporary files are named after the file they replace: "settings.json.tmp-" and six letters.
-constexpr const char* kTemporaryInfix = ".tmp-";
 
-std::string errnoText(int error) {
-    return std::strerror(error);
-}
-
-// A UTC stamp of the real clock: names moved-aside files so that several never collide.
-std::string timestamp() {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
-    return text;
-}
-
-std::filesystem::path folderOf(const std::filesystem::path& file) {
-    std::filesystem::path folder = file.parent_path();
-    return folder.empty() ? std::filesystem::path(".") : folder;
-}
-
-// A rename is durable only once the folder that holds the name is synced. 0, or the error.
-int syncFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    int error = ::fsync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return error;
-}
-
-const char* kindOf(mode_t mode) {
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    if (S_ISLNK(mode)) return "a link";
-    return "of an unknown kind";
-}
+using durable::errnoText;
+using durable::folderOf;
+using durable::syncFolder;
 
 // The file a name leads to through symbolic links, so that writes replace the file the link
 // points to instead of the link. A loop ends after as many steps as the kernel allows; opening
@@ -77,36 +44,6 @@ std::filesystem::path followLinks(const std::filesystem::path& name) {
         current = next.is_absolute() ? next : folderOf(current) / next;
     }
     return current;
-}
-
-bool writeAll(int fd, const std::string& text) {
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-// Reads at most limit + 1 bytes, so that an oversized file is recognised without reading it all.
-bool readLimited(int fd, std::size_t limit, std::string& text) {
-    char buffer[16384];
-    while (text.size() <= limit) {
-        ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (got == 0) break;
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
-    return true;
 }
 
 }  // namespace
@@ -151,46 +88,20 @@ void FileSettingsStore::load() {
     target_ = followLinks(path_);
     removeStaleTemporaries();
 
-    // What the name is comes first: opening a FIFO for reading waits for a writer, forever.
-    struct stat info {};
-    if (::lstat(target_.c_str(), &info) != 0) {
-        if (errno != ENOENT) {
-            moveAside("cannot be examined (" + errnoText(errno) + ")");
-        } else if (target_ != path_) {
+    durable::ReadResult read = durable::readRegularFile(target_, kMaxFileBytes);
+    if (read.missing) {
+        if (target_ != path_) {
             log_.write("settings: " + path_.string() + " is a link to " + target_.string() +
                        ", which does not exist; starting from defaults, the first write makes it");
         }
         // A missing file is a first start, not a fault.
         return;
     }
-    if (!S_ISREG(info.st_mode)) {
-        moveAside(std::string("is not a regular file but ") + kindOf(info.st_mode));
+    if (!read.fault.empty()) {
+        moveAside(read.fault);
         return;
     }
-    // Without blocking all the same: the name may have been replaced since it was examined.
-    int fd = ::open(target_.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT) moveAside("cannot be opened (" + errnoText(errno) + ")");
-        return;
-    }
-    std::string text;
-    std::string fault;
-    if (::fstat(fd, &info) != 0) {
-        fault = "cannot be examined (" + errnoText(errno) + ")";
-    } else if (!S_ISREG(info.st_mode)) {
-        fault = std::string("is not a regular file but ") + kindOf(info.st_mode);
-    } else if (static_cast<std::uintmax_t>(info.st_size) > kMaxFileBytes) {
-        fault = "is larger than 1 MiB";
-    } else if (!readLimited(fd, kMaxFileBytes, text)) {
-        fault = "cannot be read (" + errnoText(errno) + ")";
-    } else if (text.size() > kMaxFileBytes) {
-        fault = "is larger than 1 MiB";
-    }
-    ::close(fd);
-    if (!fault.empty()) {
-        moveAside(fault);
-        return;
-    }
+    const std::string& text = read.text;
     loadText(text);
 }
 
@@ -262,17 +173,7 @@ void FileSettingsStore::loadText(const std::string& text) {
 }
 
 std::filesystem::path FileSettingsStore::asideName(const std::string& kind) const {
-    const std::string stamp = timestamp();
-    std::filesystem::path aside = target_;
-    aside += "." + kind + "-" + stamp;
-    std::error_code error;
-    for (int suffix = 2;
-         std::filesystem::exists(std::filesystem::symlink_status(aside, error)) && suffix < 1000;
-         ++suffix) {
-        aside = target_;
-        aside += "." + kind + "-" + stamp + "-" + std::to_string(suffix);
-    }
-    return aside;
+    return durable::asideName(target_, kind);
 }
 
 void FileSettingsStore::moveAside(std::string_view reason) {
@@ -294,21 +195,7 @@ void FileSettingsStore::moveAside(std::string_view reason) {
 }
 
 void FileSettingsStore::removeStaleTemporaries() {
-    const std::string prefix = target_.filename().string() + kTemporaryInfix;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folderOf(target_), error)) {
-        if (!entry.path().filename().string().starts_with(prefix)) continue;
-        int fd = ::open(entry.path().c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat info {};
-        // A writer holds the lock on its temporary file until it has renamed it: one that can
-        // be locked was left by a writer that died.
-        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            ::unlink(entry.path().c_str());
-        }
-        ::close(fd);
-    }
+    durable::removeStaleTemporaries(target_);
 }
 
 void FileSettingsStore::save() {
@@ -360,58 +247,16 @@ bool FileSettingsStore::keepSkippedCopy() {
 
 bool FileSettingsStore::writeDurably(const std::filesystem::path& destination,
                                      const std::string& text) {
-    std::filesystem::path temporary;
-    auto fail = [&](const char* step, int error, bool removeTemporary) {
-        if (removeTemporary) ::unlink(temporary.c_str());
-        logFailureOnce(std::string(step) + ":" + std::to_string(error),
-                       "settings: cannot write " + destination.string() + " (" + step + ": " +
-                           errnoText(error) +
+    const durable::WriteResult result = durable::writeFile(destination, text);
+    if (!result.written) {
+        logFailureOnce(std::string(result.step) + ":" + std::to_string(result.error),
+                       "settings: cannot write " + destination.string() + " (" + result.step +
+                           ": " + errnoText(result.error) +
                            "); the old file is kept and the value stays in memory");
         return false;
-    };
-
-    // A temporary file of this write's own, locked until it is renamed. A store starting at the
-    // same moment may have removed the name between its creation and the lock (it took the
-    // file for a dead writer's): then the write starts again with a new one.
-    int fd = -1;
-    for (int attempt = 0; attempt < 3 && fd < 0; ++attempt) {
-        std::string pattern = destination.string() + kTemporaryInfix + "XXXXXX";
-        fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-        if (fd < 0) return fail("open", errno, false);
-        temporary = pattern;
-        struct stat held {};
-        struct stat named {};
-        if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &held) != 0 ||
-            ::stat(temporary.c_str(), &named) != 0 || held.st_ino != named.st_ino ||
-            held.st_dev != named.st_dev) {
-            ::close(fd);
-            fd = -1;
-        }
     }
-    if (fd < 0) return fail("lock", EAGAIN, false);
-    // The file keeps the permissions it had; a new one is the player's alone.
-    struct stat old {};
-    if (::stat(destination.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
-    if (!writeAll(fd, text)) {
-        int error = errno;
-        ::close(fd);
-        return fail("write", error, true);
-    }
-    if (::fsync(fd) != 0) {
-        int error = errno;
-        ::close(fd);
-        return fail("fsync", error, true);
-    }
-    // Renamed while still locked, so that no starting store takes it for a dead writer's.
-    if (::rename(temporary.c_str(), destination.c_str()) != 0) {
-        int error = errno;
-        ::close(fd);
-        return fail("rename", error, true);
-    }
-    ::close(fd);
-
     // The new file is in place; if the folder cannot be synced it is merely less durable.
-    if (int syncError = syncFolder(folderOf(destination)); syncError != 0) {
+    if (const int syncError = result.folderSyncError; syncError != 0) {
         logFailureOnce("folder-sync:" + std::to_string(syncError),
                        "settings: cannot sync the folder of " + destination.string() + " (" +
                            errnoText(syncError) + ")");

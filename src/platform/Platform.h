@@ -7,6 +7,7 @@ class AdService;
 class Calendar;
 class Device;
 class Log;
+class MatchSave;
 class Random;
 class SettingsStore;
 class Sound;
@@ -19,6 +20,8 @@ struct Platform {
     Calendar& calendar;
     AdService& ads;
     Log& log;
+    // Where the unfinished match is kept between runs; none: matches are not saved.
+    MatchSave* matchSave = nullptr;
 };
 
 }  // namespace jl

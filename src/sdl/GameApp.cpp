@@ -11,6 +11,7 @@
 
 #include "platform/DataFolderLock.h"
 #include "platform/FileSettingsStore.h"
+#include "platform/MatchSave.h"
 #include "screen/SafeAreaMain.h"
 #include "screens/Screens.h"
 #include "sdl/PngWriter.h"
@@ -101,6 +102,7 @@ bool GameApp::videoDriverShowsAWindow() {
 
 bool GameApp::start() {
     Services::StoreMaker makeStore;
+    std::filesystem::path matchSavePath;
     // Screenshots and benches start from a fresh store unless a data folder is named, so they
     // show the same picture on every machine.
     if (!options_.offscreen() || !options_.dataDir.empty()) {
@@ -119,12 +121,18 @@ bool GameApp::start() {
         }
         if (!folderLock_->held()) std::cerr << "jackline: " << folderLock_->problem() << "\n";
         makeStore = [path](Log& log) { return std::make_unique<FileSettingsStore>(path, log); };
+        // The unfinished match is kept beside the settings, in a file of its own.
+        matchSavePath = std::filesystem::path(path).parent_path() / "match.json";
     }
     std::uint64_t seed = options_.seed.value_or(
         options_.offscreen() ? 1
                              : static_cast<std::uint64_t>(
                                    std::chrono::system_clock::now().time_since_epoch().count()));
     services_ = std::make_unique<Services>(seed, makeStore, *adOutcomeNamed(options_.ads));
+    if (!matchSavePath.empty()) {
+        services_->matchSave = std::make_unique<FileMatchSave>(matchSavePath, services_->log);
+        services_->platform.matchSave = services_->matchSave.get();
+    }
     setUpDevice();
     if (options_.mute) services_->sound.setVolume(0);
 

@@ -19,7 +19,7 @@ Services::Services(std::uint64_t seed, const StoreMaker& makeStore, AdOutcome ad
     : random(seed),
       store(orInMemory(makeStore ? makeStore(log) : nullptr)),
       ads(device, adOutcome),
-      platform{random, *store, sound, device, calendar, ads, log} {}
+      platform{random, *store, sound, device, calendar, ads, log, nullptr} {}
 
 std::string settingsPath(const std::string& dataDir, std::string& error) {
     if (!dataDir.empty()) {

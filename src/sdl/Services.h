@@ -8,6 +8,7 @@
 
 #include "platform/AdService.h"
 #include "platform/Log.h"
+#include "platform/MatchSave.h"
 #include "platform/Platform.h"
 #include "platform/SeededRandom.h"
 #include "platform/SettingsStore.h"
@@ -36,6 +37,8 @@ struct Services {
     // No real ad service: a simulated one whose ads show as an overlay.
     SimulatedAdService ads;
     Platform platform;
+    // The unfinished match's file beside the settings file; none when the settings are in memory.
+    std::unique_ptr<MatchSave> matchSave;
 };
 
 // The settings file: DIR/settings.json for --data-dir (the folder is made), else the user's

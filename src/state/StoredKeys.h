@@ -51,6 +51,8 @@ inline constexpr std::string_view kStorePopup = "Seq StorePopup";
 inline constexpr std::string_view kChipPrefix = "Seq Chip";
 inline constexpr std::string_view kChipsAdsPrefix = "Seq ChipsAds";
 inline constexpr std::string_view kSelectedChip = "Seq Selectedchip";
+// The last coin match whose loss was paid after the game was closed in the middle of it.
+inline constexpr std::string_view kForfeitPaid = "Seq Forfeitpaid";
 
 // A key of a prefixed family: the prefix followed by the design number in decimal.
 inline std::string withNumber(std::string_view prefix, int number) {

@@ -3,14 +3,15 @@
 
 #include <memory>
 
-#include "platform/Platform.h"
 #include "platform/AdService.h"
 #include "platform/Calendar.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
+#include "platform/MatchSave.h"
+#include "platform/Platform.h"
+#include "platform/SeededRandom.h"
 #include "platform/SettingsStore.h"
 #include "platform/headless/HeadlessSound.h"
-#include "platform/SeededRandom.h"
 
 namespace jl {
 
@@ -28,7 +29,10 @@ struct HeadlessPlatform {
     HeadlessCalendar calendar;
     ScriptedAdService ads;
     MemoryLog log;
-    Platform services{random, *store, sound, device, calendar, ads, log};
+    // Matches are saved only where a test or the tool asks for it: services.matchSave =
+    // &memorySave.
+    MemoryMatchSave memorySave;
+    Platform services{random, *store, sound, device, calendar, ads, log, nullptr};
 };
 
 }  // namespace jl

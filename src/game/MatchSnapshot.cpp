@@ -1,0 +1,229 @@
+// The save file's text of an unfinished match, written and checked.
+#include "game/MatchSnapshot.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "game/Board.h"
+
+namespace jl {
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kFormat = 1;
+constexpr int kLargestCount = 1000000;
+constexpr std::size_t kLongestId = 64;
+constexpr std::size_t kLargestModeFields = 64;
+
+bool isPlayer(const std::string& name, int players) {
+    return name == "player1" || name == "player2" || (players > 2 && name == "player3");
+}
+
+// Reads an int member in [low, high]; false with the fault when it is missing or out of range.
+bool readInt(const Json& document, const char* key, int low, int high, int& out,
+             std::string& fault) {
+    auto it = document.find(key);
+    if (it == document.end() || !it->is_number_integer()) {
+        fault = std::string("\"") + key + "\" is missing or not a whole number";
+        return false;
+    }
+    const auto value = it->get<long long>();
+    if (value < low || value > high) {
+        fault = std::string("\"") + key + "\" is out of range";
+        return false;
+    }
+    out = static_cast<int>(value);
+    return true;
+}
+
+bool readText(const Json& document, const char* key, std::string& out, std::string& fault) {
+    auto it = document.find(key);
+    if (it == document.end() || !it->is_string()) {
+        fault = std::string("\"") + key + "\" is missing or not a text";
+        return false;
+    }
+    out = it->get<std::string>();
+    return true;
+}
+
+bool readCatalogue(const Json& document, MatchSnapshot& s, std::string& fault) {
+    auto it = document.find("catalogue");
+    if (it == document.end() || !it->is_array() ||
+        it->size() != static_cast<std::size_t>(kCatalogueSize)) {
+        fault = "the catalogue is missing or not " + std::to_string(kCatalogueSize) + " records";
+        return false;
+    }
+    for (const Json& record : *it) {
+        if (!record.is_array() || record.size() != 2 || !record[0].is_string() ||
+            !record[1].is_string()) {
+            fault = "a catalogue record is not [status, owner]";
+            return false;
+        }
+        const std::string status = record[0].get<std::string>();
+        const std::string owner = record[1].get<std::string>();
+        const bool free = status == "Y" && owner.empty();
+        const bool taken = (status == "R" || status == "S") && isPlayer(owner, s.totalPlayers);
+        if (!free && !taken) {
+            fault = "a catalogue record has the status \"" + status + "\" and the owner \"" +
+                    owner + "\"";
+            return false;
+        }
+        if (status == "S" && static_cast<int>(s.statuses.size()) >= kBoardCells) {
+            fault = "a Jack is part of a sequence";
+            return false;
+        }
+        s.statuses.push_back(status);
+        s.owners.push_back(owner);
+    }
+    return true;
+}
+
+bool readHands(const Json& document, MatchSnapshot& s, std::string& fault) {
+    auto it = document.find("handCards");
+    const std::size_t slots = s.totalPlayers > 2 ? 15 : 10;
+    if (it == document.end() || !it->is_array() || it->size() != slots) {
+        fault = "the hands are missing or not " + std::to_string(slots) + " slots";
+        return false;
+    }
+    std::set<int> held;
+    for (const Json& slot : *it) {
+        if (!slot.is_number_integer()) {
+            fault = "a hand slot is not a whole number";
+            return false;
+        }
+        const auto value = slot.get<long long>();
+        if (value == kNone) {
+            s.handCards.push_back(kNone);
+            continue;
+        }
+        if (value < 0 || value >= kCatalogueSize) {
+            fault = "a hand slot holds no card of the catalogue";
+            return false;
+        }
+        if (!held.insert(static_cast<int>(value)).second) {
+            fault = "a card is held twice";
+            return false;
+        }
+        s.handCards.push_back(static_cast<int>(value));
+    }
+    return true;
+}
+
+bool readModeFields(const Json& document, MatchSnapshot& s, std::string& fault) {
+    auto it = document.find("modeFields");
+    if (it == document.end()) return true;
+    if (!it->is_object() || it->size() > kLargestModeFields) {
+        fault = "\"modeFields\" is not a small object";
+        return false;
+    }
+    for (const auto& [key, value] : it->items()) {
+        if (!value.is_number_integer() || value.get<long long>() < -kLargestCount ||
+            value.get<long long>() > kLargestCount) {
+            fault = "the mode field \"" + key + "\" is not a whole number in range";
+            return false;
+        }
+        s.modeFields[key] = static_cast<int>(value.get<long long>());
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string snapshotText(const MatchSnapshot& s) {
+    Json document = Json::object();
+    document["format"] = kFormat;
+    document["kind"] = s.kind;
+    document["screen"] = s.screen;
+    if (s.forfeit()) {
+        document["id"] = s.id;
+        document["seqP1"] = s.seqP1;
+        return document.dump(1, ' ', false, Json::error_handler_t::replace) + "\n";
+    }
+    document["totalPlayers"] = s.totalPlayers;
+    document["difficultyLevel"] = s.difficultyLevel;
+    Json catalogue = Json::array();
+    for (std::size_t i = 0; i < s.statuses.size() && i < s.owners.size(); ++i)
+        catalogue.push_back(Json::array({s.statuses[i], s.owners[i]}));
+    document["catalogue"] = std::move(catalogue);
+    document["handCards"] = s.handCards;
+    document["currentPlayer"] = s.currentPlayer;
+    document["seqP1"] = s.seqP1;
+    document["seqP2"] = s.seqP2;
+    document["seqP3"] = s.seqP3;
+    document["usedCards"] = s.usedCards;
+    document["p2Jacks"] = s.p2Jacks;
+    document["p3Jacks"] = s.p3Jacks;
+    document["difficultCardsCount"] = s.difficultCardsCount;
+    document["trialPickedCards"] = s.trialPickedCards;
+    document["modeFields"] = s.modeFields;
+    return document.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+std::optional<MatchSnapshot> readSnapshot(std::string_view text, std::string& fault) {
+    if (text.find('\0') != std::string_view::npos) {
+        fault = "holds a NUL byte";
+        return std::nullopt;
+    }
+    Json document = Json::parse(text, nullptr, false);
+    if (document.is_discarded() || !document.is_object()) {
+        fault = "is not a JSON object";
+        return std::nullopt;
+    }
+    MatchSnapshot s;
+    int format = 0;
+    if (!readInt(document, "format", kFormat, kFormat, format, fault) ||
+        !readText(document, "kind", s.kind, fault) ||
+        !readText(document, "screen", s.screen, fault)) {
+        return std::nullopt;
+    }
+    if (s.screen != "MainGame" && s.screen != "LevelGame") {
+        fault = "names the screen \"" + s.screen + "\", which is not a match that goes on";
+        return std::nullopt;
+    }
+    if (s.kind == "forfeit") {
+        if (!readText(document, "id", s.id, fault) ||
+            !readInt(document, "seqP1", 0, 2, s.seqP1, fault))
+            return std::nullopt;
+        if (s.id.empty() || s.id.size() > kLongestId) {
+            fault = "the forfeit's id is empty or too long";
+            return std::nullopt;
+        }
+        return s;
+    }
+    if (s.kind != "resume") {
+        fault = "is of the kind \"" + s.kind + "\", which the game does not know";
+        return std::nullopt;
+    }
+    if (!readInt(document, "totalPlayers", 2, 3, s.totalPlayers, fault) ||
+        !readText(document, "difficultyLevel", s.difficultyLevel, fault))
+        return std::nullopt;
+    if (s.difficultyLevel != "easy" && s.difficultyLevel != "medium" &&
+        s.difficultyLevel != "hard") {
+        fault = "the difficulty \"" + s.difficultyLevel + "\" is not one of the game's";
+        return std::nullopt;
+    }
+    if (!readCatalogue(document, s, fault) || !readHands(document, s, fault) ||
+        !readText(document, "currentPlayer", s.currentPlayer, fault))
+        return std::nullopt;
+    if (!isPlayer(s.currentPlayer, s.totalPlayers)) {
+        fault = "the player to move is not one of the match";
+        return std::nullopt;
+    }
+    if (!readInt(document, "seqP1", 0, 2, s.seqP1, fault) ||
+        !readInt(document, "seqP2", 0, 2, s.seqP2, fault) ||
+        !readInt(document, "seqP3", 0, 2, s.seqP3, fault) ||
+        !readInt(document, "usedCards", 0, kLargestCount, s.usedCards, fault) ||
+        !readInt(document, "p2Jacks", 0, kLargestCount, s.p2Jacks, fault) ||
+        !readInt(document, "p3Jacks", 0, kLargestCount, s.p3Jacks, fault) ||
+        !readInt(document, "difficultCardsCount", 0, kCatalogueSize, s.difficultCardsCount,
+                 fault) ||
+        !readInt(document, "trialPickedCards", 0, kLargestCount, s.trialPickedCards, fault) ||
+        !readModeFields(document, s, fault))
+        return std::nullopt;
+    return s;
+}
+
+}  // namespace jl

@@ -1,0 +1,42 @@
+// What a match left unfinished needs to go on after the game was closed, as a value, and its
+// text in the save file. The text is read back as outside input: every value is checked.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jl {
+
+struct MatchSnapshot {
+    // "resume": the match goes on where it was. "forfeit": a coin match whose loss is due.
+    std::string kind = "resume";
+    std::string screen = "MainGame";  // "MainGame" or "LevelGame"
+    // A forfeit's own name, so that its loss is paid once however often the game starts.
+    std::string id;
+
+    int totalPlayers = 2;
+    std::string difficultyLevel = "medium";
+    // Every catalogue record's status and owner, in catalogue order.
+    std::vector<std::string> statuses;
+    std::vector<std::string> owners;
+    std::vector<int> handCards;
+    std::string currentPlayer = "player1";
+    int seqP1 = 0, seqP2 = 0, seqP3 = 0;
+    int usedCards = 0;
+    int p2Jacks = 0, p3Jacks = 0;
+    int difficultCardsCount = 0;
+    int trialPickedCards = 0;
+    // What the mode keeps of its own (the level, its Jack and sequence records).
+    std::map<std::string, int> modeFields;
+
+    bool forfeit() const { return kind == "forfeit"; }
+};
+
+std::string snapshotText(const MatchSnapshot& snapshot);
+// The snapshot of a text, or none with the reason in `fault`.
+std::optional<MatchSnapshot> readSnapshot(std::string_view text, std::string& fault);
+
+}  // namespace jl

@@ -1,0 +1,170 @@
+// Going on after the game was closed: the match as the save keeps it, writing it at every turn
+// change, and putting it back into a freshly opened match screen.
+#include <algorithm>
+
+#include "game/Hands.h"
+#include "game/MatchResume.h"
+#include "game/PlayerScript.h"
+#include "platform/Log.h"
+#include "platform/MatchSave.h"
+#include "platform/Platform.h"
+#include "platform/SettingsStore.h"
+#include "state/StoredKeys.h"
+#include "state/StoredState.h"
+
+namespace jl {
+
+// ---- The save at the start of the game ----
+
+std::string coinMatchId(const SettingsStore& store) {
+    const long long results = static_cast<long long>(store.getInt(keys::kPlayerWonOn, 0)) +
+                              store.getInt(keys::kPlayerLostOn, 0) +
+                              store.getInt(keys::kPlayerDrawOn, 0);
+    return "coin-match-" + std::to_string(results + 1);
+}
+
+void payCoinMatchLoss(SettingsStore& store, int seqP1) {
+    const int balance = store.getInt(keys::kPlayerCoins, 0);
+    addToInt(store, keys::kPlayerSeqOn, seqP1);
+    if (balance >= 500) store.setInt(keys::kPlayerCoins, balance - 500);
+    addToInt(store, keys::kPlayerLostOn, 1);
+}
+
+std::optional<MatchSnapshot> settleLeftBehindMatch(Platform& platform) {
+    MatchSave* save = platform.matchSave;
+    if (!save || !save->leftBehind()) return std::nullopt;
+    std::string fault;
+    std::optional<MatchSnapshot> snapshot = readSnapshot(*save->leftBehind(), fault);
+    if (!snapshot) {
+        save->discardLeftBehind("is no match the game can go on with (" + fault + ")");
+        return std::nullopt;
+    }
+    if (!snapshot->forfeit()) return snapshot;
+    // Closing a coin match is the quit it would have been: the loss, paid once. The payout and
+    // its mark are one change, so a crash before the save is removed cannot pay it twice.
+    SettingsStore& store = platform.store;
+    if (store.getString(keys::kForfeitPaid, "") != snapshot->id) {
+        StoreBatch batch(store);
+        payCoinMatchLoss(store, snapshot->seqP1);
+        store.setString(keys::kForfeitPaid, snapshot->id);
+        platform.log.write("match save: the coin match closed in the middle counts as lost");
+    }
+    save->clear();
+    save->settleLeftBehind();
+    return std::nullopt;
+}
+
+std::string continueLeftBehindMatch(Platform& platform) {
+    MatchSave* save = platform.matchSave;
+    if (!save || !save->leftBehind()) return "";
+    std::string fault;
+    std::optional<MatchSnapshot> snapshot = readSnapshot(*save->leftBehind(), fault);
+    if (!snapshot || snapshot->forfeit()) return "";
+    save->requestResume(*save->leftBehind());
+    save->settleLeftBehind();
+    return snapshot->screen;
+}
+
+// ---- The match's own save ----
+
+MatchSnapshot PlayerScript::snapshot() const {
+    MatchSnapshot s;
+    s.screen = resumeScreen();
+    s.totalPlayers = state.totalPlayers;
+    s.difficultyLevel = state.difficultyLevel;
+    for (const Cards& record : cards()) {
+        s.statuses.push_back(record.status);
+        s.owners.push_back(record.playerName);
+    }
+    s.handCards = state.handCards;
+    s.currentPlayer = state.currentPlayer;
+    s.seqP1 = state.seqP1;
+    s.seqP2 = state.seqP2;
+    s.seqP3 = state.seqP3;
+    s.usedCards = state.usedCards;
+    s.p2Jacks = state.p2Jacks;
+    s.p3Jacks = state.p3Jacks;
+    s.difficultCardsCount = state.difficultCardsCount;
+    s.trialPickedCards = state.trialPickedCards;
+    saveModeFields(s.modeFields);
+    return s;
+}
+
+void PlayerScript::saveForResume() {
+    MatchSave* save = platform().matchSave;
+    if (!save || resumeScreen().empty() || state.testMode || matchDecided()) return;
+    if (state.randomMode == "Y") {
+        // A coin match does not go on later: what is saved is the loss it would be. Written
+        // once, when the match starts.
+        if (state.usedCards > 0) return;
+        MatchSnapshot forfeit;
+        forfeit.kind = "forfeit";
+        forfeit.screen = resumeScreen();
+        forfeit.id = coinMatchId(platform().store);
+        save->write(snapshotText(forfeit));
+        return;
+    }
+    save->write(snapshotText(snapshot()));
+}
+
+void PlayerScript::forgetSavedMatch() {
+    if (MatchSave* save = platform().matchSave; save && !resumeScreen().empty()) save->clear();
+}
+
+bool PlayerScript::resumeSavedMatch() {
+    MatchSave* save = platform().matchSave;
+    if (!save || resumeScreen().empty()) return false;
+    std::optional<std::string> text = save->takeResume();
+    if (!text) return false;
+    std::string fault;
+    std::optional<MatchSnapshot> s = readSnapshot(*text, fault);
+    if (!s || s->forfeit() || s->screen != resumeScreen() || s->statuses.size() != cards().size()) {
+        platform().log.write("match save: the match cannot go on here (" +
+                             (fault.empty() ? "another screen's match" : fault) +
+                             "); a new one starts");
+        return false;
+    }
+
+    readSettings();
+    state.totalPlayers = s->totalPlayers;
+    state.difficultyLevel = s->difficultyLevel;
+    state.randomMode = "N";
+    if (!restoreModeFields(s->modeFields)) {
+        platform().log.write(
+            "match save: the mode's saved values are not the game's; a new "
+            "match starts");
+        return false;
+    }
+    prepareTable();
+    p2Text.hide();
+    centerCards.hide();
+    p3Text.hide();
+    if (state.totalPlayers > 2)
+        p3Main.show();
+    else
+        p3Main.hide();
+
+    // The board and the hands as they were; the chips show as the test setup makes them.
+    state.handCards = s->handCards;
+    for (int i = 0; i < static_cast<int>(cards().size()); ++i) {
+        if (s->statuses[i] == "Y") continue;
+        setupChip(i, s->owners[i], s->statuses[i]);
+    }
+    std::array<int, 5> human{};
+    std::copy_n(s->handCards.begin(), 5, human.begin());
+    setupHand("player1", human);
+
+    state.seqP1 = s->seqP1;
+    state.seqP2 = s->seqP2;
+    state.seqP3 = s->seqP3;
+    state.p2Jacks = s->p2Jacks;
+    state.p3Jacks = s->p3Jacks;
+    state.difficultCardsCount = s->difficultCardsCount;
+    state.trialPickedCards = s->trialPickedCards;
+    // The turn is given again as the turn change that was saved gave it, which counts it.
+    state.usedCards = std::max(0, s->usedCards - 1);
+    setupTurn(s->currentPlayer);
+    return true;
+}
+
+}  // namespace jl

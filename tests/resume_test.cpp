@@ -1,0 +1,412 @@
+// Continuing a match after the game was closed: the save at every turn change, the offer on the
+// main menu, damaged saves, and the loss of a coin match closed in the middle.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/ScreenHost.h"
+#include "game/CardsDatabase.h"
+#include "game/MatchSnapshot.h"
+#include "game/PlayerScript.h"
+#include "modes/LevelGameScript.h"
+#include "platform/MatchSave.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "screens/Screens.h"
+#include "state/StoredKeys.h"
+
+namespace jl::test {
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+constexpr Color kLit{1, 0.92156863f, 0.015686275f, 1};
+
+// One run of the game on a store and a save that outlive it: dropping it is closing the game.
+struct GameRun {
+    GameRun(MemorySettingsStore& store, MatchSave& save, std::uint64_t seed = 3)
+        : platform(seed, &store), host(platform.services) {
+        platform.services.matchSave = &save;
+        registerScreens(host);
+    }
+    PlayerScript& script() { return *host.findComponent<PlayerScript>(); }
+    ObjectHandle object(const std::string& name) { return host.scene()->find(name); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) host.frame(kStep);
+    }
+    // The human's move as a person makes it: a hand card, then a cell it lit up (any free cell
+    // for a two-eyed Jack, an opponent's chip for a one-eyed one).
+    bool humanMove() {
+        std::vector<Cards>& cards = host.findComponent<CardsDatabase>()->cardsList;
+        for (int k = 1; k <= 5; ++k) {
+            const std::string slot = "card" + std::to_string(k);
+            if (!object(slot).isActiveInHierarchy()) continue;
+            host.tapByName(slot);
+            const std::string card = script().state.cname;
+            for (int i = 0; i < kBoardCells; ++i) {
+                const bool target = card == "j2" ? cards[i].status == "Y"
+                                    : card == "j1"
+                                        ? cards[i].status == "R" && cards[i].playerName != "player1"
+                                        : object(std::to_string(idNoOf(i))).tint() == kLit;
+                if (!target) continue;
+                host.tapByName(std::to_string(idNoOf(i)));
+                if (script().state.p1Played) return true;
+            }
+        }
+        return false;
+    }
+    // Plays until the given number of turn changes have passed.
+    void playTurns(int turns) {
+        for (int i = 0; i < 60 * 600 && script().state.usedCards < turns; ++i) {
+            PlayerScript& s = script();
+            if (s.state.currentPlayer == "player1" && !s.state.p1Played && !s.state.matchDecided())
+                humanMove();
+            host.frame(kStep);
+        }
+    }
+
+    HeadlessPlatform platform;
+    ScreenHost host;
+};
+
+void prepareStore(MemorySettingsStore& store, const std::string& players) {
+    store.setString(keys::kSingleOpponent, players);
+    store.setString(keys::kSingleDifficulty, "hard");
+    store.setString(keys::kRandom, "N");
+    store.setString(keys::kSound, "off");
+    store.setString(keys::kDemo, "Yes");
+    store.setInt(keys::kLevel, 3);
+}
+
+struct ResumeCase {
+    const char* screen;
+    const char* players;
+    int turns;
+};
+
+class ResumeAfterClosing : public ::testing::TestWithParam<ResumeCase> {};
+
+TEST_P(ResumeAfterClosing, ContinueGivesBackBoardHandsTurnAndCounts) {
+    const ResumeCase c = GetParam();
+    MemorySettingsStore store;
+    MemoryMatchSave save;
+    prepareStore(store, c.players);
+
+    MatchSnapshot before;
+    std::vector<std::string> chipImages;
+    {
+        GameRun run(store, save);
+        run.host.open(c.screen);
+        run.playTurns(c.turns);
+        ASSERT_GE(run.script().state.usedCards, c.turns);
+        ASSERT_FALSE(run.script().state.matchDecided());
+        // The save is the match as it stands at its last turn change.
+        before = run.script().snapshot();
+        ASSERT_TRUE(save.current());
+        EXPECT_EQ(*save.current(), snapshotText(before));
+        for (int i = 0; i < kBoardCells; ++i)
+            chipImages.push_back(run.object("coin_" + std::to_string(i)).image());
+    }  // the game is killed here
+
+    save.restart();
+    GameRun again(store, save);
+    again.host.open("MainMenu");
+    ASSERT_TRUE(again.object("continuePanel").isShown());
+    ASSERT_TRUE(again.host.tapByName("continueMatch"));
+    again.frames(1);
+    ASSERT_EQ(again.host.currentScreen(), c.screen);
+
+    PlayerScript& resumed = again.script();
+    EXPECT_EQ(snapshotText(resumed.snapshot()), snapshotText(before));
+    EXPECT_EQ(resumed.state.currentPlayer, before.currentPlayer);
+    // The chips and the human's hand show as they were.
+    for (int i = 0; i < kBoardCells; ++i) {
+        ObjectHandle chip = again.object("coin_" + std::to_string(i));
+        EXPECT_EQ(chip.image(), chipImages[i]) << "cell " << i;
+        EXPECT_EQ(static_cast<bool>(chip), before.statuses[i] != "Y") << "cell " << i;
+    }
+    for (int slot = 0; slot < 5; ++slot) {
+        ObjectHandle shown = again.object("card" + std::to_string(slot + 1));
+        const int index = before.handCards[slot];
+        EXPECT_EQ(shown.isShown(), index != kNone);
+        if (index != kNone) {
+            const auto& cards = again.host.findComponent<CardsDatabase>()->cardsList;
+            EXPECT_EQ(shown.image(), "Cards/" + cards[index].cardName);
+        }
+    }
+    EXPECT_TRUE(again
+                    .object(before.currentPlayer == "player1"   ? "p1Turn"
+                            : before.currentPlayer == "player2" ? "p2Turn"
+                                                                : "p3Turn")
+                    .isShown());
+    // And it plays on from there.
+    again.playTurns(before.usedCards + 3);
+    EXPECT_GE(resumed.state.usedCards, before.usedCards + 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Matches, ResumeAfterClosing,
+                         ::testing::Values(ResumeCase{"MainGame", "2", 7},
+                                           ResumeCase{"MainGame", "3", 8},
+                                           ResumeCase{"LevelGame", "2", 6}));
+
+TEST(ResumeAfterClosing, LevelKeepsItsLevelAndGoalRecords) {
+    MemorySettingsStore store;
+    MemoryMatchSave save;
+    prepareStore(store, "2");
+    std::map<std::string, int> fields;
+    {
+        GameRun run(store, save);
+        run.host.open("LevelGame");
+        auto* level = run.host.findComponent<LevelGameScript>();
+        level->jacks11 = 23;
+        level->seqCard3 = 44;
+        run.playTurns(3);
+        fields = level->snapshot().modeFields;
+    }
+    // The stored level moved on meanwhile: the match goes on at its own level.
+    store.setInt(keys::kLevel, 5);
+    save.restart();
+    GameRun again(store, save);
+    again.host.open("MainMenu");
+    again.host.tapByName("continueMatch");
+    again.frames(1);
+    auto* level = again.host.findComponent<LevelGameScript>();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->level, 3);
+    EXPECT_EQ(level->jacks11, 23);
+    EXPECT_EQ(level->seqCard3, 44);
+    EXPECT_EQ(level->snapshot().modeFields, fields);
+}
+
+TEST(ResumeAfterClosing, NotNowKeepsTheMatchForTheNextStartAndANewMatchReplacesIt) {
+    MemorySettingsStore store;
+    MemoryMatchSave save;
+    prepareStore(store, "2");
+    {
+        GameRun run(store, save);
+        run.host.open("MainGame");
+        run.playTurns(2);
+    }
+    save.restart();
+    {
+        GameRun again(store, save);
+        again.host.open("MainMenu");
+        again.host.tapByName("continueLater");
+        EXPECT_FALSE(again.object("continuePanel").isShown());
+    }
+    save.restart();
+    GameRun third(store, save);
+    third.host.open("MainMenu");
+    EXPECT_TRUE(third.object("continuePanel").isShown());
+    // A new match: its own deal is what is saved now, from its start on.
+    third.host.tapByName("singlePlayer");
+    ASSERT_TRUE(third.host.tapByName("hard"));
+    third.frames(1);
+    ASSERT_EQ(third.host.currentScreen(), "MainGame");
+    EXPECT_EQ(*save.current(), snapshotText(third.script().snapshot()));
+}
+
+TEST(ResumeAfterClosing, FinishedQuitAndTutorialMatchesLeaveNothing) {
+    MemorySettingsStore store;
+    MemoryMatchSave save;
+    prepareStore(store, "2");
+    {
+        GameRun run(store, save);
+        run.host.open("MainGame");
+        run.playTurns(2);
+        ASSERT_TRUE(save.current());
+        // Quitting through the dialog is the loss; nothing is left to go on with.
+        run.host.tapByName("exitGame");
+        run.host.tapByName("quitYes");
+        EXPECT_FALSE(save.current());
+        run.frames(3);
+        EXPECT_FALSE(save.current());
+    }
+    {
+        GameRun run(store, save);
+        run.host.open("DemoMainGame");
+        run.frames(200);
+        EXPECT_FALSE(save.current());
+    }
+    save.restart();
+    GameRun again(store, save);
+    again.host.open("MainMenu");
+    EXPECT_FALSE(again.object("continuePanel").isShown());
+    EXPECT_FALSE(again.host.tapByName("continueMatch"));
+}
+
+TEST(CoinMatchClosed, CostsTheLossAtTheNextStartExactlyOnce) {
+    MemorySettingsStore store;
+    MemoryMatchSave save;
+    prepareStore(store, "2");
+    store.setString(keys::kRandom, "Y");
+    store.setInt(keys::kPlayerCoins, 1700);
+    store.setInt(keys::kPlayerLostOn, 2);
+    {
+        GameRun run(store, save);
+        run.host.open("MainGame");
+        run.playTurns(4);
+        ASSERT_FALSE(run.script().state.matchDecided());
+        ASSERT_EQ(store.getInt(keys::kPlayerCoins, 0), 1700);
+    }
+    const std::string forfeit = *save.current();
+    save.restart();
+    {
+        GameRun again(store, save);
+        again.host.open("MainMenu");
+        EXPECT_FALSE(again.object("continuePanel").isShown());
+        EXPECT_EQ(store.getInt(keys::kPlayerCoins, 0), 1200);
+        EXPECT_EQ(store.getInt(keys::kPlayerLostOn, 0), 3);
+        EXPECT_EQ(again.object("mainCoins").text(), "1200");
+        EXPECT_FALSE(save.current());
+        // Opening the menu again in the same run pays nothing more.
+        again.host.open("MainMenu");
+        EXPECT_EQ(store.getInt(keys::kPlayerCoins, 0), 1200);
+    }
+    // A crash after the payout but before the save went: the next start finds it again.
+    save.write(forfeit);
+    save.restart();
+    for (int start = 0; start < 2; ++start) {
+        GameRun again(store, save);
+        again.host.open("MainMenu");
+        EXPECT_EQ(store.getInt(keys::kPlayerCoins, 0), 1200);
+        EXPECT_EQ(store.getInt(keys::kPlayerLostOn, 0), 3);
+        EXPECT_FALSE(save.current());
+        save.restart();
+    }
+}
+
+TEST(CoinMatchClosed, AMatchWithAResultCostsNothingMore) {
+    MemorySettingsStore store;
+    MemoryMatchSave save;
+    prepareStore(store, "2");
+    store.setString(keys::kRandom, "Y");
+    store.setInt(keys::kPlayerCoins, 1700);
+    {
+        GameRun run(store, save);
+        run.host.open("MainGame");
+        run.host.tapByName("exitGame");
+        run.host.tapByName("quitYes");
+        EXPECT_EQ(store.getInt(keys::kPlayerCoins, 0), 1200);
+        EXPECT_FALSE(save.current());
+    }
+    save.restart();
+    GameRun again(store, save);
+    again.host.open("MainMenu");
+    EXPECT_EQ(store.getInt(keys::kPlayerCoins, 0), 1200);
+    EXPECT_EQ(store.getInt(keys::kPlayerLostOn, 0), 1);
+}
+
+// ---- The save file ----
+
+class MatchSaveFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("jackline-match-save-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        file = folder / "match.json";
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    void put(const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+    int asideCount() const {
+        int n = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            n += entry.path().filename().string().starts_with("match.json.corrupt-");
+        return n;
+    }
+    std::filesystem::path folder, file;
+};
+
+TEST_F(MatchSaveFile, SurvivesTheRunThatWroteIt) {
+    MemorySettingsStore store;
+    prepareStore(store, "2");
+    std::string written;
+    {
+        MemoryLog log;
+        FileMatchSave save(file, log);
+        GameRun run(store, save);
+        run.host.open("MainGame");
+        run.playTurns(3);
+        written = snapshotText(run.script().snapshot());
+    }
+    MemoryLog log;
+    FileMatchSave save(file, log);
+    ASSERT_TRUE(save.leftBehind());
+    EXPECT_EQ(*save.leftBehind(), written);
+    GameRun again(store, save);
+    again.host.open("MainMenu");
+    again.host.tapByName("continueMatch");
+    again.frames(1);
+    EXPECT_EQ(snapshotText(again.script().snapshot()), written);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(MatchSaveFile, DamagedOrForeignSaveIsMovedAsideWithOneLine) {
+    // A save that reads as a match, then spoiled one way at a time.
+    MemorySettingsStore store;
+    prepareStore(store, "2");
+    std::string good;
+    {
+        MemoryMatchSave memory;
+        GameRun run(store, memory);
+        run.host.open("MainGame");
+        run.playTurns(2);
+        good = *memory.current();
+    }
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = good;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const std::vector<std::string> damaged{
+        good.substr(0, good.size() / 2),
+        "{\"ints\": {\"Seq Playercoins\": 5}}",
+        std::string("{\"format\":1,\0}", 14),
+        replaced("\"currentPlayer\":\"player", "\"currentPlayer\":\"nobody"),
+        replaced("\"handCards\":[", "\"handCards\":[4000,"),
+        replaced("\"screen\":\"MainGame\"", "\"screen\":\"Store\""),
+        replaced("[\"Y\",\"\"]", "[\"Q\",\"\"]"),
+    };
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text.substr(0, 60));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        put(text);
+        MemoryLog log;
+        FileMatchSave save(file, log);
+        GameRun run(store, save);
+        run.host.open("MainMenu");
+        EXPECT_FALSE(run.object("continuePanel").isShown());
+        EXPECT_FALSE(std::filesystem::exists(file));
+        EXPECT_EQ(asideCount(), 1);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("moved aside"), std::string::npos) << log.lines[0];
+    }
+    // The good one, for contrast, is offered.
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    put(good);
+    MemoryLog log;
+    FileMatchSave save(file, log);
+    GameRun run(store, save);
+    run.host.open("MainMenu");
+    EXPECT_TRUE(run.object("continuePanel").isShown());
+}
+
+TEST_F(MatchSaveFile, NotARegularFileIsMovedAsideWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    MemoryLog log;
+    FileMatchSave save(file, log);
+    EXPECT_FALSE(save.leftBehind());
+    EXPECT_EQ(asideCount(), 1);
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+}  // namespace
+}  // namespace jl::test
