@@ -65,7 +65,8 @@ page.on('console', (message) => {
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 async function controls() {
   return page.evaluate(() => {
-    if (!window.Module || !Module._jackline_controls) return { controls: [] };
+    // The program answers once it has drawn its first frame.
+    if (!window.jacklineFirstFrameMs) return { controls: [] };
     return JSON.parse(Module.UTF8ToString(Module._jackline_controls()));
   });
 }
