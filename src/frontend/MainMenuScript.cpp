@@ -4,6 +4,8 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "ads/RewardedAdsMain.h"
 #include "platform/Device.h"
@@ -73,9 +75,19 @@ double winRate(int won, int lost, int drawn) {
 
 std::string rateText(double rate) {
     char text[32];
+#ifdef __EMSCRIPTEN__
+    // The browser build's C++ library has no to_chars for doubles: the fewest digits that read
+    // back as the same number, as to_chars gives for these rates.
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, rate);
+        if (std::strtod(text, nullptr) == rate) break;
+    }
+    return text;
+#else
     auto [end, error] = std::to_chars(text, text + sizeof text, rate);
     if (error != std::errc()) return "0";
     return std::string(text, end);
+#endif
 }
 
 #define JL_BIND(field) field = bind(#field)

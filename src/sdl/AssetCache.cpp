@@ -77,6 +77,9 @@ Painted paintPixels(const std::string& path, int width, int height, int textureW
 
 // Processors this process may run on (a machine of two cores gets one helper thread).
 unsigned usableProcessors() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return 1;  // a browser build without threads paints on the page's own thread
+#endif
 #ifdef __linux__
     cpu_set_t set;
     CPU_ZERO(&set);
