@@ -39,6 +39,10 @@ struct MatchMarks {
     float cueLeft = 0;
     float hintLeft = 0;
     bool cornerHintGiven = false;
+    // The hand the corner hint last looked at: it looks again only when the hand changes.
+    std::vector<int> handLookedAt;
+    // The match's result has taken the turn frames away.
+    bool turnFramesCleared = false;
     // The deal: time since the match started, and whether the dealt cards still fly.
     float dealClock = 0;
     bool dealing = false;

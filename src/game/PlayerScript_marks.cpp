@@ -226,7 +226,10 @@ void PlayerScript::updateMarks(const Frame& frame) {
     const float dt = frame.deltaTime;
     // The steady marker follows the turn as it really passes, and goes with the result.
     if (matchDecided()) {
-        if (!marks.turnShown.empty() || scene().find("p1TurnFrame").isShown()) markTurn("");
+        if (!marks.turnFramesCleared) {
+            markTurn("");
+            marks.turnFramesCleared = true;
+        }
     } else if (state.currentPlayer != marks.turnShown) {
         markTurn(state.currentPlayer);
     }
@@ -265,12 +268,20 @@ void PlayerScript::updateMarks(const Frame& frame) {
     }
 
     // The corner card's hint, the first time the human holds one in this match.
-    if (!marks.cornerHintGiven && !marks.dealing && !matchDecided()) {
+    // A hand looked at is looked at again only once it changes, unless its corner card was
+    // still hidden (a drawn card shows a moment later).
+    if (!marks.cornerHintGiven && !marks.dealing && !matchDecided() &&
+        state.handCards != marks.handLookedAt) {
+        marks.handLookedAt = state.handCards;
         for (int slot = 0; slot < 5 && slot < static_cast<int>(state.handCards.size()); ++slot) {
             const int index = state.handCards[slot];
             if (index < 0 || index >= static_cast<int>(cards().size()) ||
-                cards()[index].cardName != "j" || !slotObject(slot).isShown())
+                cards()[index].cardName != "j")
                 continue;
+            if (!slotObject(slot).isShown()) {
+                marks.handLookedAt.clear();
+                continue;
+            }
             marks.cornerHintGiven = true;
             marks.hintLeft = kCornerHintTime;
             scene().find("cornerHint").show();
