@@ -173,6 +173,8 @@ class PlayerScript : public Component {
     ObjectHandle allCoins, sAllCoins;
 
   private:
+    // The dealt cards' flying pictures and the gaps they fill, found once.
+    std::array<ObjectHandle, 5> dealCards_{}, dealGaps_{};
     // A screen laid out without a catalogue holder still gets a list of its own.
     std::vector<Cards> ownCatalogue_;
     std::vector<Cards>* catalogue_ = &ownCatalogue_;

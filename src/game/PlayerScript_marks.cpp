@@ -250,11 +250,14 @@ void PlayerScript::updateMarks(const Frame& frame) {
         marks.dealClock += dt;
         bool flying = false;
         for (int k = 1; k <= 5; ++k) {
-            ObjectHandle card = scene().find(numbered("dealCard", k));
+            ObjectHandle& card = dealCards_[k - 1];
+            ObjectHandle& gap = dealGaps_[k - 1];
+            if (!card) card = scene().find(numbered("dealCard", k));
+            if (!gap) gap = scene().find(numbered("dealGap", k));
             const float t = (marks.dealClock - kDealStep * static_cast<float>(k - 1)) / kDealFlight;
             if (t >= 1) {
                 card.hide();
-                scene().find(numbered("dealGap", k)).hide();
+                gap.hide();
                 continue;
             }
             flying = true;
