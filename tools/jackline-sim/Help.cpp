@@ -109,13 +109,16 @@ OPTIONS
                      frame and exits 1 as well, with or without --check.
   --json             play's report as one JSON document
   --out FILE         where balance writes its JSON (default standard output)
-  --data-dir DIR     keep the settings store in DIR/settings.json instead of memory
+  --data-dir DIR     keep the settings store in DIR/settings.json instead of memory; refused
+                     (status 2) while the game or another tool holds that folder
   --record FILE      write the input log to FILE (format below)
   --hash             print "hash HEX" over the final state at the end (below)
 
 SCRIPT LANGUAGE
   One command a line; '#' starts a comment; words are separated by blanks; a key or a text
-  with blanks is written in double quotes (inside them \" is a quote, \\ a backslash).
+  with blanks is written in double quotes (inside them \" is a quote, \\ a backslash, \n a
+  newline, \r a return, \t a tab and \xHH any other control character, so every record and
+  every print answer stays on one line).
   Board cells are catalogue indices 0 to 107 in setup and queries, and their control names
   (the idNo, 12 * row + column) in tap.
     seed N                     seeds the random source (before open)
