@@ -328,7 +328,8 @@ bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
     canvas_.clear();
     hits_.clear();
     for (ObjectId root : scene.roots())
-        collect(scene, root, Transform{}, Space::World, kDefaultCanvasMatch, false, state);
+        collect(scene, root, Transform{}, Space::World, kDefaultCanvasMatch, mapping_.viewport(),
+                false, state);
 
     // First every item is measured: where it lands and how it looks, without drawing. An item
     // none of whose drawing inputs changed since the last frame looks as it did then.
@@ -412,11 +413,14 @@ bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
 }
 
 void SceneRenderer::collect(const Scene& scene, ObjectId id, Transform inherited,
-                            Space inheritedSpace, float match, bool pressed,
+                            Space inheritedSpace, float match, PixelRect frame, bool pressed,
                             const DrawState& state) {
     const SceneObject* object = scene.get(id);
     if (!object || !object->active) return;
     if (object->canvasMatch) match = *object->canvasMatch;
+    // A panel fitted into the safe area draws itself and everything under it in its rectangle.
+    if (object->layoutRect && object->space == Space::Canvas)
+        frame = mapping_.frameOf(object->layoutRect);
     pressed = pressed || id == state.pressed;
     // A transform carries over only within its space; the fade carries over always.
     Transform transform =
@@ -444,10 +448,10 @@ void SceneRenderer::collect(const Scene& scene, ObjectId id, Transform inherited
                      transform.scale * local.dy + transform.dy, transform.alpha * local.alpha};
         pickup = look.pickup;
     }
-    Item item{id, object, transform, match, pressed, pickup};
+    Item item{id, object, transform, match, frame, pressed, pickup};
     (object->space == Space::World ? world_ : canvas_).push_back(item);
     for (ObjectId child : object->children)
-        collect(scene, child, transform, object->space, match, pressed, state);
+        collect(scene, child, transform, object->space, match, frame, pressed, state);
 }
 
 bool SceneRenderer::clothCoversViewport() const {
@@ -467,7 +471,8 @@ bool SceneRenderer::clothCoversViewport() const {
 }
 
 SpaceMap SceneRenderer::mapOf(const Item& item) const {
-    return item.object->space == Space::World ? mapping_.world() : mapping_.canvas(item.match);
+    return item.object->space == Space::World ? mapping_.world()
+                                              : ViewMapping::canvasIn(item.frame, item.match);
 }
 
 void SceneRenderer::drawItem(const Item& item, const DrawState& state) {
@@ -502,11 +507,12 @@ void SceneRenderer::addHit(const Item& item) {
 std::uint64_t SceneRenderer::inputKey(const Item& item, const DrawState& state) const {
     const SceneObject& o = *item.object;
     const Transform& t = item.transform;
-    float floats[] = {t.scale,       t.dx,         t.dy,         t.alpha,       item.match,
-                      item.pickup,   o.position.x, o.position.y, o.scale.x,     o.scale.y,
-                      o.width,       o.height,     o.tint.r,     o.tint.g,      o.tint.b,
-                      o.tint.a,      o.fill,       o.fontSize,   o.textColor.r, o.textColor.g,
-                      o.textColor.b, o.textColor.a};
+    float floats[] = {item.frame.x, item.frame.y, item.frame.w,  item.frame.h,  t.scale,
+                      t.dx,         t.dy,         t.alpha,       item.match,    item.pickup,
+                      o.position.x, o.position.y, o.scale.x,     o.scale.y,     o.width,
+                      o.height,     o.tint.r,     o.tint.g,      o.tint.b,      o.tint.a,
+                      o.fill,       o.fontSize,   o.textColor.r, o.textColor.g, o.textColor.b,
+                      o.textColor.a};
     int ints[] = {item.pressed ? 1 : 0, static_cast<int>(o.textAlign), o.text ? 1 : 0,
                   static_cast<int>(o.space), item.id == state.editing ? 1 : 0};
     std::uint64_t h = fnv(0, floats, sizeof floats);

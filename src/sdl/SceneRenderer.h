@@ -74,6 +74,7 @@ class SceneRenderer {
         const SceneObject* object;
         Transform transform;
         float match;
+        PixelRect frame;  // of a canvas item: where its panel is fitted
         bool pressed;
         float pickup;
     };
@@ -106,7 +107,7 @@ class SceneRenderer {
     std::uint64_t inputKey(const Item& item, const DrawState& state) const;
     void drawBackground(const SDL_Rect& clip, int w, int h, bool whole);
     void collect(const Scene& scene, ObjectId id, Transform inherited, Space inheritedSpace,
-                 float match, bool pressed, const DrawState& state);
+                 float match, PixelRect frame, bool pressed, const DrawState& state);
     void drawItem(const Item& item, const DrawState& state);
     // Asks for the pictures of the frame at once, so the missing ones are painted together.
     void requestPictures();

@@ -27,12 +27,30 @@ SpaceMap ViewMapping::world() const {
 }
 
 SpaceMap ViewMapping::canvas(float match) const {
+    return canvasIn(viewport_, match);
+}
+
+PixelRect ViewMapping::frameOf(const std::optional<LayoutRect>& layout) const {
+    if (!layout) return viewport_;
+    float w = static_cast<float>(drawableWidth_), h = static_cast<float>(drawableHeight_);
+    float left = std::max(layout->minX * w, viewport_.x),
+          right = std::min(layout->maxX * w, viewport_.x + viewport_.w);
+    float top = std::max((1 - layout->maxY) * h, viewport_.y),
+          bottom = std::min((1 - layout->minY) * h, viewport_.y + viewport_.h);
+    // A rectangle that misses the viewport (or is upside down) fits nothing: keep the viewport.
+    if (right - left < 1 || bottom - top < 1) return viewport_;
+    return {left, top, right - left, bottom - top};
+}
+
+SpaceMap ViewMapping::canvasIn(const PixelRect& frame, float match) {
     match = std::clamp(match, 0.0f, 1.0f);
-    float byWidth = std::log(viewport_.w / kCanvasWidth),
-          byHeight = std::log(viewport_.h / kCanvasHeight);
+    float byWidth = std::log(frame.w / kCanvasWidth), byHeight = std::log(frame.h / kCanvasHeight);
     float scale = std::exp(byWidth + (byHeight - byWidth) * match);
-    float originX = viewport_.x + (viewport_.w - kCanvasWidth * scale) / 2;
-    float originY = viewport_.y + (viewport_.h - kCanvasHeight * scale) / 2;
+    // The 9:16 viewport is rounded to whole pixels: less than a pixel over is no spill.
+    if (kCanvasWidth * scale > frame.w + 1 || kCanvasHeight * scale > frame.h + 1)
+        scale = std::exp(std::min(byWidth, byHeight));
+    float originX = frame.x + (frame.w - kCanvasWidth * scale) / 2;
+    float originY = frame.y + (frame.h - kCanvasHeight * scale) / 2;
     return {scale, originX, originY, 1};
 }
 

@@ -1,6 +1,11 @@
 // From world units and canvas pixels to the pixels of the window: the 9:16 letterboxed viewport,
-// the camera that fits the world rectangle into it, and the canvas scaler.
+// the camera that fits the world rectangle into it, and the canvas scaler, which fits a panel
+// into its layout rectangle (the safe area) where it has one.
 #pragma once
+
+#include <optional>
+
+#include "platform/Scene.h"
 
 namespace jl::sdl {
 
@@ -39,6 +44,13 @@ class ViewMapping {
     // The reference canvas scaled by the width-or-height match factor (0: by width, 1: by
     // height, blended in log space between), centred in the viewport.
     SpaceMap canvas(float match) const;
+    // Where a panel with the layout rectangle is drawn: the rectangle (fractions of the window,
+    // origin bottom left) in window pixels, cut to the viewport. The viewport without one.
+    PixelRect frameOf(const std::optional<LayoutRect>& layout) const;
+    // The reference canvas scaled by the match factor into the frame, centred in it, and never
+    // larger than the frame shows whole: the panels' positions are absolute, so a canvas that
+    // spilt over its frame would put the controls at its edges where the fitting keeps them out.
+    static SpaceMap canvasIn(const PixelRect& frame, float match);
 
   private:
     PixelRect viewport_;
