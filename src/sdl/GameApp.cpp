@@ -14,6 +14,7 @@
 #include "platform/MatchSave.h"
 #include "screen/SafeAreaMain.h"
 #include "screens/Screens.h"
+#include "sdl/FocusRing.h"
 #include "sdl/PngWriter.h"
 
 #include "scenario/Scenario.h"
@@ -200,7 +201,20 @@ bool GameApp::render(double time) {
     const bool covered = adOverlay_->covering();
     if (covered || wasCovered_) renderer_->redrawAll();
     wasCovered_ = covered;
-    const bool drew = renderer_->draw(*scene, state);
+    bool drew = renderer_->draw(*scene, state);
+    // The ring lies over the scene; where it moved from, the scene is drawn again.
+    const int thickness = focusRingThickness(renderer_->mapping().viewport().h);
+    const std::optional<PixelRect> box = focus_.ring(*scene, renderer_->hits());
+    std::optional<SDL_Rect> ring;
+    if (box) ring = focusRingBounds(*box, thickness);
+    const bool ringMoved = ring.has_value() != ringDrawn_.has_value() ||
+                           (ring && !SDL_RectEquals(&*ring, &*ringDrawn_));
+    if (ringMoved) {
+        renderer_->redrawAll();
+        drew = renderer_->draw(*scene, state);
+        ringDrawn_ = ring;
+    }
+    if (drew && box) drawFocusRing(display_->renderer(), *box, thickness);
     if (drew || covered) {
         auto [w, h] = display_->drawableSize();
         adOverlay_->draw(display_->renderer(), w, h, renderer_->mapping().viewport());
@@ -233,6 +247,7 @@ void GameApp::handle(const SDL_Event& event, bool& running, bool& paused) {
             }
             if (adTakesEvent(event)) return;
             if (input_->handle(event)) return;
+            if (handleFocusKey(event.key)) return;
             if (event.key.repeat) return;
             if (event.key.keysym.sym == SDLK_F11)
                 display_->toggleFullscreen();
@@ -242,9 +257,52 @@ void GameApp::handle(const SDL_Event& event, bool& running, bool& paused) {
             return;
         default:
             if (adTakesEvent(event)) return;
+            // A pointer plays the game now: the focus ring goes until the next key moves it.
+            if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN)
+                focus_.hideRing();
             input_->handle(event);
             return;
     }
+}
+
+bool GameApp::handleFocusKey(const SDL_KeyboardEvent& key) {
+    Scene* scene = host_->scene();
+    if (!scene) return false;
+    const std::vector<HitBox>& hits = renderer_->hits();
+    const PixelRect& screen = renderer_->mapping().viewport();
+    const SDL_Keycode code = key.keysym.sym;
+    auto moveBy = [&](FocusMove move) {
+        focus_.move(*scene, hits, screen, move);
+        return true;
+    };
+    switch (code) {
+        case SDLK_TAB:
+            return moveBy((key.keysym.mod & KMOD_SHIFT) ? FocusMove::Previous : FocusMove::Next);
+        case SDLK_LEFT:
+            return moveBy(FocusMove::Left);
+        case SDLK_RIGHT:
+            return moveBy(FocusMove::Right);
+        case SDLK_UP:
+            return moveBy(FocusMove::Up);
+        case SDLK_DOWN:
+            return moveBy(FocusMove::Down);
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SPACE:
+            if (key.repeat) return true;
+            if (auto target = focus_.activate(*scene, hits, screen)) input_->tap(*target);
+            return true;
+        default:
+            break;
+    }
+    int slot = 0;
+    if (code >= SDLK_1 && code <= SDLK_5) slot = static_cast<int>(code - SDLK_1) + 1;
+    if (code >= SDLK_KP_1 && code <= SDLK_KP_5) slot = static_cast<int>(code - SDLK_KP_1) + 1;
+    if (slot == 0) return false;
+    if (key.repeat) return true;
+    if (auto target = focus_.focusNamed(*scene, hits, screen, "card" + std::to_string(slot)))
+        input_->tap(*target);
+    return true;
 }
 
 int GameApp::play() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "sdl/AdOverlay.h"
 #include "sdl/Display.h"
 #include "sdl/Fonts.h"
+#include "sdl/KeyboardFocus.h"
 #include "sdl/Options.h"
 #include "sdl/PointerInput.h"
 #include "sdl/SceneRenderer.h"
@@ -41,6 +43,8 @@ class GameApp {
     bool writeFrame(int width, int height, std::string& error);
     bool playScript();
     void handle(const SDL_Event& event, bool& running, bool& paused);
+    // Tab, the arrows, Enter, Space and the hand's number keys; true when the key was one.
+    bool handleFocusKey(const SDL_KeyboardEvent& key);
     // Brings the window up to date; false when nothing changed (nothing to present).
     bool render(double time);
     void afterFirstFrame();
@@ -62,6 +66,8 @@ class GameApp {
     std::unique_ptr<PointerInput> input_;
     std::unique_ptr<AdOverlay> adOverlay_;
     bool wasCovered_ = false;  // an ad covered the last frame drawn
+    KeyboardFocus focus_;
+    std::optional<SDL_Rect> ringDrawn_;  // where the focus ring was last drawn
 };
 
 }  // namespace jl::sdl

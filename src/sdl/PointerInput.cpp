@@ -83,8 +83,13 @@ void PointerInput::release(float x, float y) {
     ObjectId target = pressed();
     pressedScene_ = nullptr;
     pressed_ = {};
+    if (target.isNone() || renderer_.hitTest(x, y) != target) return;
+    tap(target);
+}
+
+void PointerInput::tap(ObjectId target) {
     Scene* scene = host_.scene();
-    if (target.isNone() || !scene || renderer_.hitTest(x, y) != target) return;
+    if (!scene) return;
     const SceneObject* object = scene->get(target);
     if (!object) return;
     if (object->textInput)

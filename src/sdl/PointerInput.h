@@ -41,6 +41,8 @@ class PointerInput {
     void release(float x, float y);
     void typeText(const char* utf8);
     void backspace();
+    // Taps the control as a released press on it does (the keyboard's Enter comes here).
+    void tap(ObjectId target);
 
   private:
     void startEditing(ObjectId id);

@@ -60,6 +60,8 @@ class SceneRenderer {
     ObjectId hitTest(float x, float y) const;
     // Where the object was last drawn, if it was a control or a text field.
     const HitBox* hitBoxOf(ObjectId id) const;
+    // Every control and text field as last drawn, bottom to top.
+    const std::vector<HitBox>& hits() const { return hits_; }
     AssetCache& assets() { return assets_; }
     TextCache& texts() { return texts_; }
 

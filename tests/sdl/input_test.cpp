@@ -143,6 +143,20 @@ TEST_F(Input, APressIsDroppedWhenTheScreenChanges) {
     EXPECT_TRUE(g_taps.empty());
 }
 
+// The keyboard's Enter taps a control the way a click on it does: a text field takes the
+// typing, and another control then ends it.
+TEST_F(Input, AKeyboardTapActsAsAClick) {
+    Scene& scene = *host_.scene();
+    input_.tap(scene.find("nameField").id());
+    EXPECT_EQ(g_taps, (std::vector<std::string>{"nameField"}));
+    ASSERT_TRUE(input_.isEditing());
+    input_.typeText("ab");
+    EXPECT_EQ(scene.find("nameField").text(), "ab");
+    input_.tap(scene.find("under").id());  // under "over" at its centre, tapped all the same
+    EXPECT_EQ(g_taps.back(), "under");
+    EXPECT_FALSE(input_.isEditing());
+}
+
 TEST_F(Input, ANameFieldTakesLettersAndDigitsUpToItsLimit) {
     click(540, 1200);
     EXPECT_EQ(g_taps, std::vector<std::string>{"nameField"});

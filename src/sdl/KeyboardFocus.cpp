@@ -1,0 +1,186 @@
+// The focus order of a screen's controls and the moves between them.
+#include "sdl/KeyboardFocus.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace jl::sdl {
+
+namespace {
+
+float centreX(const PixelRect& r) {
+    return r.x + r.w / 2;
+}
+float centreY(const PixelRect& r) {
+    return r.y + r.h / 2;
+}
+
+// The top-most hit box under the point, as a tap finds it; -1 for none.
+int topHit(const std::vector<HitBox>& hits, float x, float y) {
+    for (int i = static_cast<int>(hits.size()) - 1; i >= 0; --i) {
+        if (hits[static_cast<std::size_t>(i)].rect.contains(x, y)) return i;
+    }
+    return -1;
+}
+
+// A tap reaches the control somewhere on screen: at its centre or halfway out to a corner.
+bool reachable(const std::vector<HitBox>& hits, int index, const PixelRect& screen) {
+    const PixelRect& r = hits[static_cast<std::size_t>(index)].rect;
+    if (r.w < 1 || r.h < 1) return false;
+    const float xs[] = {0.5f, 0.25f, 0.75f, 0.25f, 0.75f};
+    const float ys[] = {0.5f, 0.25f, 0.25f, 0.75f, 0.75f};
+    for (int k = 0; k < 5; ++k) {
+        float x = r.x + r.w * xs[k], y = r.y + r.h * ys[k];
+        if (screen.contains(x, y) && topHit(hits, x, y) == index) return true;
+    }
+    return false;
+}
+
+bool inside(const PixelRect& inner, const PixelRect& outer) {
+    constexpr float slack = 0.5f;
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+           inner.x + inner.w <= outer.x + outer.w + slack &&
+           inner.y + inner.h <= outer.y + outer.h + slack;
+}
+
+void readingOrder(std::vector<FocusStop>& stops) {
+    std::stable_sort(stops.begin(), stops.end(), [](const FocusStop& a, const FocusStop& b) {
+        return centreY(a.rect) < centreY(b.rect);
+    });
+    // A row: the stops whose centres lie within half the height of its first stop's centre.
+    auto rowStart = stops.begin();
+    while (rowStart != stops.end()) {
+        const float anchor = centreY(rowStart->rect), reach = rowStart->rect.h / 2;
+        auto rowEnd = std::find_if(rowStart, stops.end(), [&](const FocusStop& s) {
+            return centreY(s.rect) - anchor > reach;
+        });
+        std::stable_sort(rowStart, rowEnd, [](const FocusStop& a, const FocusStop& b) {
+            return centreX(a.rect) < centreX(b.rect);
+        });
+        rowStart = rowEnd;
+    }
+}
+
+}  // namespace
+
+std::vector<FocusStop> focusStops(const Scene& scene, const std::vector<HitBox>& hits,
+                                  const PixelRect& screen) {
+    std::vector<int> open;
+    for (int i = 0; i < static_cast<int>(hits.size()); ++i) {
+        const SceneObject* object = scene.get(hits[static_cast<std::size_t>(i)].id);
+        if (!object || !scene.isActiveInHierarchy(hits[static_cast<std::size_t>(i)].id)) continue;
+        if (reachable(hits, i, screen)) open.push_back(i);
+    }
+    std::vector<FocusStop> canvas, world;
+    for (int i : open) {
+        const HitBox& hit = hits[static_cast<std::size_t>(i)];
+        // A sheet under the whole screen, or one with another reachable control lying on it,
+        // is there to catch taps, not to be chosen.
+        bool sheet = inside(screen, hit.rect);
+        for (int j : open) {
+            if (j > i && inside(hits[static_cast<std::size_t>(j)].rect, hit.rect)) sheet = true;
+        }
+        if (sheet) continue;
+        (scene.get(hit.id)->space == Space::Canvas ? canvas : world).push_back({hit.id, hit.rect});
+    }
+    readingOrder(canvas);
+    readingOrder(world);
+    canvas.insert(canvas.end(), world.begin(), world.end());
+    return canvas;
+}
+
+ObjectId moveFocus(const std::vector<FocusStop>& stops, ObjectId from, FocusMove move) {
+    if (stops.empty()) return {};
+    auto at =
+        std::find_if(stops.begin(), stops.end(), [&](const FocusStop& s) { return s.id == from; });
+    if (at == stops.end()) return stops.front().id;
+    const std::size_t index = static_cast<std::size_t>(at - stops.begin()), n = stops.size();
+    if (move == FocusMove::Next) return stops[(index + 1) % n].id;
+    if (move == FocusMove::Previous) return stops[(index + n - 1) % n].id;
+
+    // The nearest stop that way: the distance along the move counts once, the distance across
+    // it twice, so that the neighbour in the same row (or column) wins over a closer diagonal.
+    const float fx = centreX(at->rect), fy = centreY(at->rect);
+    ObjectId best = from;
+    float bestScore = 0;
+    for (const FocusStop& s : stops) {
+        const float dx = centreX(s.rect) - fx, dy = centreY(s.rect) - fy;
+        float along = 0, across = 0;
+        switch (move) {
+            case FocusMove::Left:
+                along = -dx, across = dy;
+                break;
+            case FocusMove::Right:
+                along = dx, across = dy;
+                break;
+            case FocusMove::Up:
+                along = -dy, across = dx;
+                break;
+            default:
+                along = dy, across = dx;
+                break;
+        }
+        if (along < 1 || std::abs(across) > along * 3 + at->rect.w + at->rect.h) continue;
+        const float score = along + 2 * std::abs(across);
+        if (best == from || score < bestScore) {
+            best = s.id;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+ObjectId KeyboardFocus::focused(const Scene& scene) const {
+    return scene_ == &scene && serial_ == scene.serial() ? focused_ : ObjectId{};
+}
+
+void KeyboardFocus::focus(const Scene& scene, ObjectId id) {
+    scene_ = &scene;
+    serial_ = scene.serial();
+    focused_ = id;
+}
+
+bool KeyboardFocus::move(const Scene& scene, const std::vector<HitBox>& hits,
+                         const PixelRect& screen, FocusMove move) {
+    ObjectId to = moveFocus(focusStops(scene, hits, screen), focused(scene), move);
+    focus(scene, to);
+    shown_ = !to.isNone();
+    return shown_;
+}
+
+std::optional<ObjectId> KeyboardFocus::activate(const Scene& scene, const std::vector<HitBox>& hits,
+                                                const PixelRect& screen) {
+    std::vector<FocusStop> stops = focusStops(scene, hits, screen);
+    ObjectId current = focused(scene);
+    bool there = std::any_of(stops.begin(), stops.end(),
+                             [&](const FocusStop& s) { return s.id == current; });
+    if (there && shown_) return current;
+    // Nothing visibly focused: the key shows where the focus is before it taps anything.
+    focus(scene, there ? current : stops.empty() ? ObjectId{} : stops.front().id);
+    shown_ = !focused_.isNone();
+    return std::nullopt;
+}
+
+std::optional<ObjectId> KeyboardFocus::focusNamed(Scene& scene, const std::vector<HitBox>& hits,
+                                                  const PixelRect& screen, std::string_view name) {
+    ObjectId id = scene.findActiveControl(name).id();
+    if (id.isNone()) return std::nullopt;
+    std::vector<FocusStop> stops = focusStops(scene, hits, screen);
+    if (std::none_of(stops.begin(), stops.end(), [&](const FocusStop& s) { return s.id == id; }))
+        return std::nullopt;
+    focus(scene, id);
+    shown_ = true;
+    return id;
+}
+
+std::optional<PixelRect> KeyboardFocus::ring(const Scene& scene,
+                                             const std::vector<HitBox>& hits) const {
+    ObjectId id = focused(scene);
+    if (!shown_ || id.isNone() || !scene.isActiveInHierarchy(id)) return std::nullopt;
+    for (const HitBox& hit : hits) {
+        if (hit.id == id) return hit.rect;
+    }
+    return std::nullopt;
+}
+
+}  // namespace jl::sdl
