@@ -102,6 +102,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::string data = std::string(folder) + "/data";
+    // The picture cache goes to the user's cache folder: here, one of the bench's own.
+    setenv("XDG_CACHE_HOME", (std::string(folder) + "/cache").c_str(), 1);
     std::vector<std::string> game{programs[0], "--first-frame", "--size", size, "--data-dir", data};
     std::vector<std::string> bare{programs[1], size};
     // One start of each first: the settings file and the picture cache exist from then on, as

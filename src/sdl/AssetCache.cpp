@@ -12,9 +12,25 @@
 
 #include "platform/Log.h"
 #include "sdl/Art.h"
+#include "sdl/PictureCacheFile.h"
 #include "sdl/Raster.h"
 
 namespace jl::sdl {
+
+AssetCache::AssetCache(SDL_Renderer* renderer, FontSet& fonts, Log& log)
+    : renderer_(renderer), fonts_(fonts), log_(log) {}
+
+AssetCache::~AssetCache() {
+    clear();
+}
+
+void AssetCache::usePictureFile(std::unique_ptr<PictureCacheFile> file) {
+    pictureFile_ = std::move(file);
+}
+
+void AssetCache::savePictures() {
+    if (pictureFile_) pictureFile_->writeInBackground();
+}
 
 SDL_Texture* AssetCache::get(const std::string& path, int width, int height) {
     PaintSize plan = paintSizeFor(path, width, height);
@@ -43,12 +59,7 @@ SDL_Texture* AssetCache::get(const std::string& path, int width, int height) {
 
 namespace {
 
-// What painting one picture found out.
-struct Painted {
-    bool known = true;
-    bool opaque = false;
-    bool ok = true;
-};
+using Painted = PaintedPicture;
 
 // Paints the picture and packs it into rows pitchWords apart: at textureWidth x textureHeight,
 // or narrow with stripMiddle middle columns when that is positive. Touches nothing shared but
@@ -89,6 +100,22 @@ unsigned usableProcessors() {
 }
 
 }  // namespace
+
+PaintedPicture AssetCache::readOrPaint(const PictureKey& key, std::uint32_t* rows, int pitchWords) {
+    PaintedPicture painted;
+    if (pictureFile_ && pictureFile_->read(key, rows, pitchWords, painted.opaque)) return painted;
+    painted = paintPixels(key.path, key.width, key.height, key.textureWidth, key.textureHeight,
+                          key.stripMiddle, fonts_, rows, pitchWords);
+    keepPainted(key, painted, rows, pitchWords);
+    return painted;
+}
+
+void AssetCache::keepPainted(const PictureKey& key, const PaintedPicture& painted,
+                             const std::uint32_t* rows, int pitchWords) {
+    // The placeholder is painted each time, so that its log line comes each run.
+    if (pictureFile_ && painted.ok && painted.known)
+        pictureFile_->add(key, rows, pitchWords, painted.opaque);
+}
 
 SDL_Texture* AssetCache::paint(const std::string& path, const PaintSize& plan) {
     return upload(path, plan.width, plan.height, plan.textureWidth, plan.textureHeight, 0);
@@ -150,14 +177,13 @@ SDL_Texture* AssetCache::upload(const std::string& path, int width, int height, 
     Painted painted;
     void* locked = nullptr;
     int pitch = 0;
+    PictureKey key{path, width, height, textureWidth, textureHeight, stripMiddle};
     if (software() && SDL_LockTexture(texture, nullptr, &locked, &pitch) == 0) {
-        painted = paintPixels(path, width, height, textureWidth, textureHeight, stripMiddle, fonts_,
-                              static_cast<std::uint32_t*>(locked), pitch / 4);
+        painted = readOrPaint(key, static_cast<std::uint32_t*>(locked), pitch / 4);
         SDL_UnlockTexture(texture);
     } else {
         std::vector<std::uint32_t> pixels(static_cast<std::size_t>(textureWidth) * textureHeight);
-        painted = paintPixels(path, width, height, textureWidth, textureHeight, stripMiddle, fonts_,
-                              pixels.data(), textureWidth);
+        painted = readOrPaint(key, pixels.data(), textureWidth);
         SDL_UpdateTexture(texture, nullptr, pixels.data(), textureWidth * 4);
     }
     if (!painted.ok) {
@@ -179,6 +205,7 @@ void AssetCache::prepare(const std::vector<PaintRequest>& requests) {
         std::uint32_t* rows = nullptr;
         int pitchWords = 0;
         Painted painted;
+        bool fromFile = false;
     };
     std::vector<Job> jobs;
     std::size_t newStrips = 0;
@@ -204,7 +231,8 @@ void AssetCache::prepare(const std::vector<PaintRequest>& requests) {
                             nullptr,
                             nullptr,
                             0,
-                            {}});
+                            {},
+                            false});
             continue;
         }
         PaintSize plan = paintSizeFor(*r.path, r.width, r.height);
@@ -261,9 +289,16 @@ void AssetCache::prepare(const std::vector<PaintRequest>& requests) {
     auto work = [&] {
         for (std::size_t i; (i = next.fetch_add(1)) < order.size();) {
             Job& job = *order[i];
+            PictureKey key{*job.request->path, job.width,         job.height,
+                           job.textureWidth,   job.textureHeight, job.stripMiddle};
+            if (pictureFile_ &&
+                pictureFile_->read(key, job.rows, job.pitchWords, job.painted.opaque)) {
+                job.fromFile = true;
+                continue;
+            }
             job.painted =
-                paintPixels(*job.request->path, job.width, job.height, job.textureWidth,
-                            job.textureHeight, job.stripMiddle, fonts_, job.rows, job.pitchWords);
+                paintPixels(key.path, job.width, job.height, job.textureWidth, job.textureHeight,
+                            job.stripMiddle, fonts_, job.rows, job.pitchWords);
         }
     };
     std::size_t helpers = std::min<std::size_t>(
@@ -275,6 +310,11 @@ void AssetCache::prepare(const std::vector<PaintRequest>& requests) {
 
     for (Job& job : jobs) {
         if (!job.texture) continue;
+        if (!job.fromFile) {
+            keepPainted({*job.request->path, job.width, job.height, job.textureWidth,
+                         job.textureHeight, job.stripMiddle},
+                        job.painted, job.rows, job.pitchWords);
+        }
         SDL_UnlockTexture(job.texture);
         const PaintRequest& r = *job.request;
         if (!job.painted.ok) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -17,7 +18,9 @@ class Log;
 namespace jl::sdl {
 
 class FontSet;
+class PictureCacheFile;
 struct PaintSize;
+struct PictureKey;
 
 // A picture that is the same across its middle, kept narrow: `keep` columns of each side with
 // `middle` copies of the middle column between them. Drawn at its size, the middle is laid in
@@ -35,11 +38,17 @@ struct PaintRequest {
     bool strip = false;
 };
 
+// What painting (or reading back) one picture found out.
+struct PaintedPicture {
+    bool known = true;
+    bool opaque = false;
+    bool ok = true;
+};
+
 class AssetCache {
   public:
-    AssetCache(SDL_Renderer* renderer, FontSet& fonts, Log& log)
-        : renderer_(renderer), fonts_(fonts), log_(log) {}
-    ~AssetCache() { clear(); }
+    AssetCache(SDL_Renderer* renderer, FontSet& fonts, Log& log);
+    ~AssetCache();
     AssetCache(const AssetCache&) = delete;
     AssetCache& operator=(const AssetCache&) = delete;
 
@@ -58,6 +67,11 @@ class AssetCache {
     void clear();
     std::size_t textureCount() const;
     bool isSoftware() { return software(); }
+    // Pictures are read from the file when it holds them, and those painted are kept for it.
+    void usePictureFile(std::unique_ptr<PictureCacheFile> file);
+    PictureCacheFile* pictureFile() { return pictureFile_.get(); }
+    // Writes the pictures painted so far to the file, on a helper thread.
+    void savePictures();
 
   private:
     struct Variant {
@@ -67,6 +81,10 @@ class AssetCache {
     // A path drawn at many sizes (a scaled object) reuses the nearest picture past this many.
     static constexpr std::size_t kMaxVariants = 6;
     SDL_Texture* paint(const std::string& path, const PaintSize& plan);
+    // The picture's pixels from the file when it holds them, else painted (and kept for it).
+    PaintedPicture readOrPaint(const PictureKey& key, std::uint32_t* rows, int pitchWords);
+    void keepPainted(const PictureKey& key, const PaintedPicture& painted,
+                     const std::uint32_t* rows, int pitchWords);
     // Paints the picture into a new texture of textureWidth x textureHeight; stripMiddle > 0
     // packs it narrow with that many middle columns.
     SDL_Texture* upload(const std::string& path, int width, int height, int textureWidth,
@@ -89,6 +107,7 @@ class AssetCache {
     std::map<std::tuple<std::string, int, int>, StripTexture> strips_;
     std::set<std::string> reportedUnknown_;
     int software_ = -1;  // not asked yet
+    std::unique_ptr<PictureCacheFile> pictureFile_;
 };
 
 }  // namespace jl::sdl

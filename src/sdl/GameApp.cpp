@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <iostream>
 
+#include "PictureStamp.h"
 #include "platform/DataFolderLock.h"
 #include "platform/FileSettingsStore.h"
 #include "platform/MatchSave.h"
 #include "screen/SafeAreaMain.h"
 #include "screens/Screens.h"
 #include "sdl/FocusRing.h"
+#include "sdl/PictureCacheFile.h"
 #include "sdl/PngWriter.h"
 
 #include "scenario/Scenario.h"
@@ -171,6 +173,7 @@ bool GameApp::start() {
         return false;
     }
     renderer_ = std::make_unique<SceneRenderer>(display_->renderer(), fonts_, services_->log);
+    usePictureCache();
     input_ = std::make_unique<PointerInput>(*host_, *renderer_);
     adOverlay_ = std::make_unique<AdOverlay>(services_->ads, fonts_);
     if (const SimulatedDevice* d = findSimulatedDevice(SafeAreaMain::Sim)) {
@@ -344,6 +347,7 @@ int GameApp::play() {
                                                std::chrono::steady_clock::now().time_since_epoch())
                                                .count()));
                 std::fflush(stdout);
+                renderer_->assets().savePictures();
                 return 0;
             }
             afterFirstFrame();
@@ -361,9 +365,21 @@ int GameApp::play() {
     return 0;
 }
 
+void GameApp::usePictureCache() {
+    std::string folder = options_.cacheDir;
+    // Screenshots and benches without a data folder paint everything, as on a first start.
+    if (folder.empty() && (!options_.offscreen() || !options_.dataDir.empty()))
+        folder = PictureCacheFile::defaultFolder();
+    if (folder.empty()) return;
+    renderer_->assets().usePictureFile(std::make_unique<PictureCacheFile>(
+        std::filesystem::path(folder) / "pictures.bin", JACKLINE_PICTURE_STAMP, services_->log));
+}
+
 void GameApp::afterFirstFrame() {
-    // The first frame is out: the clips are synthesized in the background from now on.
+    // The first frame is out: the clips are synthesized in the background from now on, and the
+    // pictures painted for it are written to the cache file.
     services_->sound.prepareClips();
+    renderer_->assets().savePictures();
 }
 
 bool GameApp::playScript() {
@@ -387,7 +403,7 @@ int GameApp::screenshot() {
     auto [w, h] = display_->drawableSize();
     std::string error;
     bool written = writeFrame(w, h, error);
-    display_->present();
+    renderer_->assets().savePictures();
     if (!written) {
         fail(error);
         return 1;
@@ -397,32 +413,23 @@ int GameApp::screenshot() {
     return 0;
 }
 
-bool GameApp::writeFrame(int width, int height, std::string& error) {
-    // The frame is read back a band of rows at a time: no second copy of the whole frame.
-    constexpr int kBand = 32;
-    std::vector<std::uint32_t> band;
-    int bandStart = 0, bandRows = 0;
-    bool readFailed = false;
-    bool written = writePngRows(
-        options_.screenshot, width, height,
-        [&](int y) -> const std::uint32_t* {
-            if (y >= bandStart + bandRows) {
-                bandStart = y;
-                bandRows = std::min(kBand, height - y);
-                if (!display_->readRows(bandStart, bandRows, band)) {
-                    readFailed = true;
-                    std::fill(band.begin(), band.end(), 0u);
-                }
-            }
-            return band.data() + static_cast<std::size_t>(y - bandStart) * width;
-        },
-        &error);
-    if (readFailed) {
+bool GameApp::readFrame(int width, int height, std::vector<std::uint32_t>& pixels,
+                        std::string& error) {
+    if (!display_->readRows(0, height, pixels) ||
+        pixels.size() != static_cast<std::size_t>(width) * height) {
         error = std::string("cannot read the frame back: ") + SDL_GetError();
-        std::remove(options_.screenshot.c_str());
         return false;
     }
-    return written;
+    return true;
+}
+
+bool GameApp::writeFrame(int width, int height, std::string& error) {
+    // The frame is read back whole before it is presented (the back buffer is undefined after),
+    // and encoded once the window has it.
+    std::vector<std::uint32_t> pixels;
+    bool read = readFrame(width, height, pixels, error);
+    display_->present();
+    return read && writePng(options_.screenshot, pixels, width, height, &error);
 }
 
 int GameApp::bench() {
@@ -458,7 +465,6 @@ int GameApp::bench() {
         render(host_->time());
         std::string error;
         if (!writeFrame(w, h, error)) fail(error);
-        display_->present();
     }
     return 0;
 }

@@ -39,8 +39,9 @@ class GameApp {
     int play();
     int screenshot();
     int bench();
-    // Writes the frame drawn so far (before it is presented) to the screenshot file.
+    // Reads the frame drawn so far back, presents it, then writes it to the screenshot file.
     bool writeFrame(int width, int height, std::string& error);
+    bool readFrame(int width, int height, std::vector<std::uint32_t>& pixels, std::string& error);
     bool playScript();
     void handle(const SDL_Event& event, bool& running, bool& paused);
     // Tab, the arrows, Enter, Space and the hand's number keys; true when the key was one.
@@ -48,6 +49,8 @@ class GameApp {
     // Brings the window up to date; false when nothing changed (nothing to present).
     bool render(double time);
     void afterFirstFrame();
+    // Opens the picture cache file of the options, if any.
+    void usePictureCache();
     void fail(const std::string& message);
     // The ads and the device preview (AdOverlay.cpp, GameAppAds.cpp).
     void setUpDevice();

@@ -31,6 +31,8 @@ std::string usageText() {
            "  --screen NAME        the screen to open (default: MainMenu)\n"
            "  --data-dir DIR       keep the settings in DIR/settings.json instead of the user's "
            "data folder\n"
+           "  --cache-dir DIR      keep the painted pictures in DIR instead of the user's cache "
+           "folder\n"
            "  --seed N             seed of the random source (default: from the clock; 1 for "
            "screenshots)\n"
            "  --mute               play no sound\n"
@@ -95,6 +97,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
             if (!value(o.screen)) break;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) break;
+        } else if (a == "--cache-dir") {
+            if (!value(o.cacheDir)) break;
+            if (o.cacheDir.empty()) {
+                parsed.error = "--cache-dir takes the name of a folder";
+                break;
+            }
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) break;
             if (o.screenshot.empty() || o.screenshot.back() == '/' ||

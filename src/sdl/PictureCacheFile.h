@@ -1,0 +1,94 @@
+// Painted pictures kept in a file between runs, so that a start reads the first frame's pictures
+// instead of painting them. The file is checked before use: one that is damaged, cut short,
+// foreign or made by another version is ignored (one log line) and its pictures are painted.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+namespace jl {
+class Log;
+}
+
+namespace jl::sdl {
+
+// One picture as it goes into its texture: painted at width x height, packed into
+// textureWidth x textureHeight (narrow with stripMiddle middle columns when that is positive).
+struct PictureKey {
+    std::string path;
+    int width = 0, height = 0;
+    int textureWidth = 0, textureHeight = 0;
+    int stripMiddle = 0;
+    auto tied() const {
+        return std::tie(path, width, height, textureWidth, textureHeight, stripMiddle);
+    }
+    bool operator<(const PictureKey& other) const { return tied() < other.tied(); }
+};
+
+class PictureCacheFile {
+  public:
+    // Opens the file and reads its table of pictures; stamp names the game's version and the
+    // state of its painting (a file of another stamp is stale).
+    PictureCacheFile(std::filesystem::path file, std::string stamp, Log& log);
+    ~PictureCacheFile();  // waits for a write under way
+    PictureCacheFile(const PictureCacheFile&) = delete;
+    PictureCacheFile& operator=(const PictureCacheFile&) = delete;
+
+    // Reads the picture into textureHeight rows pitchWords apart; false when the file does not
+    // hold it or its pixels are damaged (the rows are then to be painted over). Safe to call
+    // from several threads at once.
+    bool read(const PictureKey& key, std::uint32_t* rows, int pitchWords, bool& opaque);
+    // A picture painted that the file lacks, kept for the next write.
+    void add(const PictureKey& key, const std::uint32_t* rows, int pitchWords, bool opaque);
+    // Whether pictures are still taken in (until the first write).
+    bool collecting() const { return collecting_; }
+    // Writes the file anew on a helper thread when pictures were added: those it held that are
+    // still good, then the new ones. Pictures painted from then on are not kept.
+    void writeInBackground();
+    // Waits for the write (tests; the destructor does the same).
+    void waitForWrite();
+
+    std::size_t pictureCount() const { return entries_.size(); }
+    static std::string defaultFolder();  // $XDG_CACHE_HOME/jackline or ~/.cache/jackline
+
+    // The file, for tests of damaged files.
+    static constexpr char kMagic[8] = {'J', 'L', 'P', 'I', 'C', 'T', 'S', '1'};
+
+  private:
+    struct Entry {
+        std::uint64_t offset = 0;
+        std::uint64_t checksum = 0;
+        bool opaque = false;
+    };
+    struct Pending {
+        PictureKey key;
+        std::vector<std::uint32_t> pixels;
+        bool opaque = false;
+    };
+    void open();
+    void ignore(const std::string& why);  // forgets the file's pictures, with one log line
+    void write(std::vector<Pending> pending);
+
+    std::filesystem::path file_;
+    std::string stamp_;
+    Log& log_;
+    int fd_ = -1;
+    std::uint64_t fileSize_ = 0;
+    std::map<PictureKey, Entry> entries_;
+    std::mutex mutex_;  // the log and the damaged flag, from painting threads
+    bool damaged_ = false;
+    bool collecting_ = true;
+    std::vector<Pending> pending_;
+    std::thread writer_;
+};
+
+// A checksum of packed pixels: height rows of width words, pitchWords apart.
+std::uint64_t pictureChecksum(const std::uint32_t* rows, int pitchWords, int width, int height);
+
+}  // namespace jl::sdl

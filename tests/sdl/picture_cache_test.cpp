@@ -1,0 +1,188 @@
+// The painted-picture cache file: a start that reads its pictures from the file draws the same
+// first frame as one that paints them, and a damaged file is painted over with one log line.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "SdlTestSupport.h"
+#include "app/ScreenHost.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "screens/Screens.h"
+#include "sdl/PictureCacheFile.h"
+
+namespace jl::sdl::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kStamp = "test-1";
+
+struct FirstFrame {
+    std::vector<std::uint32_t> pixels;
+    std::vector<std::string> cacheLines;  // the log lines about the cache file
+};
+
+// The match screen's first frame as a start draws it, with the cache file at `file` (none when
+// empty); the file is written as after the first frame.
+FirstFrame firstFrame(const fs::path& file, const std::string& stamp = kStamp) {
+    FirstFrame frame;
+    TestWindow window(540, 960);
+    EXPECT_TRUE(window.ready()) << window.error();
+    if (!window.ready()) return frame;
+    if (!file.empty())
+        window.renderer().assets().usePictureFile(
+            std::make_unique<PictureCacheFile>(file, stamp, window.log()));
+    HeadlessPlatform platform;
+    ScreenHost host(platform.services);
+    registerScreens(host);
+    host.open("MainGame");
+    host.frame(1.0f / 60);
+    window.draw(*host.scene());
+    window.renderer().assets().savePictures();
+    if (PictureCacheFile* cache = window.renderer().assets().pictureFile()) cache->waitForWrite();
+    frame.pixels = window.pixels();
+    for (const std::string& line : window.log().lines) {
+        if (line.find("picture cache file") != std::string::npos) frame.cacheLines.push_back(line);
+    }
+    return frame;
+}
+
+std::string readAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeAll(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+ino_t inodeOf(const fs::path& file) {
+    struct stat info {};
+    return stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+class PictureCache : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = fs::path(JACKLINE_SDL_TEST_OUTPUT) /
+                  ("picture_cache_" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        file_ = folder_ / "pictures.bin";
+    }
+    fs::path folder_, file_;
+};
+
+// Where the first picture's table entry starts: after the head, the stamp and the count.
+std::size_t firstEntryAt(const std::string& bytes) {
+    std::uint32_t stampLength = 0;
+    std::memcpy(&stampLength, bytes.data() + 12, 4);
+    return 12 + 4 + stampLength + 4;
+}
+
+// Offset of a number in the first entry: 0 width, 1 height, 2 texture width, ... 6 offset.
+std::size_t firstEntryField(const std::string& bytes, int field) {
+    std::size_t at = firstEntryAt(bytes);
+    std::uint32_t pathLength = 0;
+    std::memcpy(&pathLength, bytes.data() + at, 4);
+    return at + 4 + pathLength + 4 * static_cast<std::size_t>(field);
+}
+
+TEST_F(PictureCache, AFrameReadFromTheFileIsTheFrameThatWasPainted) {
+    const FirstFrame painted = firstFrame({});
+    ASSERT_FALSE(painted.pixels.empty());
+
+    const FirstFrame writing = firstFrame(file_);  // no file yet: paints and writes it
+    EXPECT_TRUE(writing.cacheLines.empty());
+    ASSERT_TRUE(fs::exists(file_));
+    EXPECT_EQ(writing.pixels, painted.pixels);
+    PictureCacheFile written(file_, kStamp, *std::make_unique<MemoryLog>());
+    EXPECT_GT(written.pictureCount(), 5u);
+
+    const ino_t before = inodeOf(file_);
+    const FirstFrame reading = firstFrame(file_);
+    EXPECT_TRUE(reading.cacheLines.empty());
+    EXPECT_EQ(reading.pixels, painted.pixels);
+    // Every picture came from the file: nothing was painted, so nothing was written anew.
+    EXPECT_EQ(inodeOf(file_), before);
+}
+
+TEST_F(PictureCache, ADamagedFileIsPaintedOverWithOneLogLine) {
+    const FirstFrame painted = firstFrame({});
+    firstFrame(file_);
+    const std::string good = readAll(file_);
+    ASSERT_GT(good.size(), 1000u);
+
+    auto patch32 = [](std::string bytes, std::size_t at, std::uint32_t value) {
+        std::memcpy(bytes.data() + at, &value, 4);
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        std::function<std::string(const std::string&)> damage;
+        std::string stamp = kStamp;
+    };
+    const std::vector<Case> cases = {
+        {"empty", [](const std::string&) { return std::string(); }},
+        {"cut in the head", [](const std::string& b) { return b.substr(0, 10); }},
+        {"cut in the table",
+         [&](const std::string& b) { return b.substr(0, firstEntryAt(b) + 6); }},
+        {"cut in the pixels", [](const std::string& b) { return b.substr(0, b.size() / 2); }},
+        {"another version", [](const std::string& b) { return b; }, "test-2"},
+        {"foreign", [](const std::string&) { return std::string("{\"settings\": 1}\n"); }},
+        {"garbage",
+         [](const std::string& b) {
+             std::string junk(b.size(), '\0');
+             std::uint32_t x = 12345;
+             for (char& c : junk) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+             return junk;
+         }},
+        {"table longer than the file",
+         [&](const std::string& b) { return patch32(b, 8, static_cast<std::uint32_t>(b.size())); }},
+        {"huge picture count",
+         [&](const std::string& b) { return patch32(b, firstEntryAt(b) - 4, 0xffffffffu); }},
+        {"huge path length",
+         [&](const std::string& b) { return patch32(b, firstEntryAt(b), 0x7fffffffu); }},
+        {"zero width", [&](const std::string& b) { return patch32(b, firstEntryField(b, 0), 0); }},
+        {"negative height",
+         [&](const std::string& b) { return patch32(b, firstEntryField(b, 1), 0xffffff00u); }},
+        {"texture larger than the file",
+         [&](const std::string& b) { return patch32(b, firstEntryField(b, 2), 8000); }},
+        {"pixels past the end",
+         [&](const std::string& b) {
+             return patch32(patch32(b, firstEntryField(b, 6), 0xfffffff0u),
+                            firstEntryField(b, 6) + 4, 0xffffffffu);
+         }},
+        {"damaged pixels",
+         [](const std::string& b) {
+             std::string bytes = b;
+             bytes[bytes.size() - 7] ^= 0x5a;
+             return bytes;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAll(file_, c.damage(good));
+        const FirstFrame frame = firstFrame(file_, c.stamp);
+        EXPECT_EQ(frame.pixels, painted.pixels);
+        EXPECT_EQ(frame.cacheLines.size(), 1u)
+            << (frame.cacheLines.empty() ? std::string("no line") : frame.cacheLines.back());
+        // The file was written anew: the next start reads it without a word.
+        const FirstFrame next = firstFrame(file_, c.stamp);
+        EXPECT_TRUE(next.cacheLines.empty())
+            << (next.cacheLines.empty() ? std::string() : next.cacheLines.front());
+        EXPECT_EQ(next.pixels, painted.pixels);
+    }
+}
+
+}  // namespace
+}  // namespace jl::sdl::test
