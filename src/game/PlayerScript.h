@@ -200,6 +200,7 @@ class PlayerScript : public Component {
     virtual bool restoreModeFields(const std::map<std::string, int>&) { return true; }
     // Chips and silence, as the match starts with them.
     void prepareTable();
+    void showPlayerPanels();
     // Puts the match the menu chose to continue in place; false when there is none.
     bool resumeSavedMatch();
 

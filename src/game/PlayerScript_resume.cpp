@@ -137,12 +137,7 @@ bool PlayerScript::resumeSavedMatch() {
     }
     prepareTable();
     p2Text.hide();
-    centerCards.hide();
-    p3Text.hide();
-    if (state.totalPlayers > 2)
-        p3Main.show();
-    else
-        p3Main.hide();
+    showPlayerPanels();
 
     // The board and the hands as they were; the chips show as the test setup makes them.
     state.handCards = s->handCards;

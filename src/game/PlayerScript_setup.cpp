@@ -99,12 +99,7 @@ void PlayerScript::init() {
     }
 
     // The pile, the third player's panel and empty hands.
-    centerCards.hide();
-    p3Text.hide();
-    if (state.totalPlayers > 2)
-        p3Main.show();
-    else
-        p3Main.hide();
+    showPlayerPanels();
     state.handCards.assign(state.totalPlayers > 2 ? 15 : 10, kNone);
 
     // The deal; the human moves first.
@@ -126,6 +121,16 @@ void PlayerScript::prepareTable() {
         coinParticle.setSoundMuted(true);
         gameOverAnim.setSoundMuted(true);
     }
+}
+
+// An empty pile, and the third player's panel only when there is a third player.
+void PlayerScript::showPlayerPanels() {
+    centerCards.hide();
+    p3Text.hide();
+    if (state.totalPlayers > 2)
+        p3Main.show();
+    else
+        p3Main.hide();
 }
 
 // ---- Helpers shared by the concerns ----
