@@ -35,8 +35,13 @@ void AdOverlay::text(SDL_Renderer* renderer, const std::string& line, float cx, 
     if (texture) {
         SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_FRect where{cx - surface->w / 2.0f, cy - surface->h / 2.0f,
-                        static_cast<float>(surface->w), static_cast<float>(surface->h)};
+        // A line wider than the game's column is drawn smaller, never cut at the window's edge.
+        const float fit = maxWidth_ > 0 && surface->w > maxWidth_
+                              ? maxWidth_ / static_cast<float>(surface->w)
+                              : 1;
+        const float w = static_cast<float>(surface->w) * fit,
+                    h = static_cast<float>(surface->h) * fit;
+        SDL_FRect where{cx - w / 2.0f, cy - h / 2.0f, w, h};
         SDL_RenderCopyF(renderer, texture, nullptr, &where);
         SDL_DestroyTexture(texture);
     }
@@ -47,6 +52,7 @@ void AdOverlay::draw(SDL_Renderer* renderer, int width, int height, const PixelR
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     const float W = static_cast<float>(width), H = static_cast<float>(height);
     const float unit = v.w / 54.0f;  // about 10 pixels on a phone-sized window
+    maxWidth_ = v.w * 0.92f;
 
     // The banner: a labelled strip at its edge of the game's view, never over the board.
     if (ads_.bannerShown() && !covering()) {

@@ -38,6 +38,7 @@ class AdOverlay {
     FontSet& fonts_;
     std::optional<Rect> safeArea_;
     SDL_FRect close_{};
+    float maxWidth_ = 0;  // the widest a line of text may be drawn, in pixels
 };
 
 }  // namespace jl::sdl
