@@ -31,7 +31,18 @@ const TextTexture* TextCache::get(std::string_view text, int pixelSize, int wrap
             auto [lineWidth, lineHeight] = fonts_.measure(text, pixelSize, true);
             int lines = (lineWidth + wrapWidth - 1) / wrapWidth;
             int fitted = pixelSize * wrapWidth * 92 / (100 * width);
-            if (fitted * 10 >= pixelSize * 7 || (boxHeight > 0 && lines * lineHeight > boxHeight)) {
+            const bool tooTall = boxHeight > 0 && lines * lineHeight > boxHeight;
+            if (tooTall && boxHeight >= 2 * lineHeight) {
+                // A box with room for several lines keeps them, in a smaller size that fits its
+                // height: a paragraph collapsed onto one line would be too small to read.
+                while (pixelSize > 8) {
+                    pixelSize = pixelSize * 9 / 10;
+                    auto [w, h] = fonts_.measure(text, pixelSize, true);
+                    // A wrapped line breaks between words, so it holds a little less than the box.
+                    const int n = (w * 110 / 100 + wrapWidth - 1) / wrapWidth;
+                    if (n * h <= boxHeight) break;
+                }
+            } else if (fitted * 10 >= pixelSize * 7 || tooTall) {
                 pixelSize = std::max(1, fitted);
                 wrapWidth = 0;
             }
