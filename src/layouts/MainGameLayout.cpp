@@ -79,10 +79,9 @@ void buildHand(Scene& scene) {
             hidden(world("dealCard" + std::to_string(k), {0, 69, 0}, 16, 22, "Extra/cardBack")),
             hand);
     }
-    // The human's marker carries the countdown warning.
-    scene.add(withSound(withAnimation(
-                            hidden(world("p1Turn", {-44, -85.5f, 0}, 13, 13, "Extra/turnMarker")),
-                            "pulse", 1.2f, true, true),
+    // The human's marker carries the countdown warning. Turn markers hold still: a marker that
+    // breathes reads as a turn that comes and goes.
+    scene.add(withSound(hidden(world("p1Turn", {-44, -85.5f, 0}, 13, 13, "Extra/turnMarker")),
                         "countdown"),
               hand);
     scene.add(world("p1Image", {-44, -85.5f, 0}, 10, 10, "Extra/seq_icon2"), hand);
@@ -108,9 +107,7 @@ void buildOpponent(Scene& scene, int player, float side, std::string_view avatar
     SceneObject panel = world(p + "Main", {centre, 69, 0}, 40, 26, "Extra/panel");
     if (player == 2) panel = withSound(panel, "chip");
     ObjectHandle main = scene.add(std::move(panel));
-    scene.add(withAnimation(hidden(world(p + "Turn", {avatarX, 71, 0}, 15, 15, "Extra/turnMarker")),
-                            "pulse", 1.2f, true, true),
-              main);
+    scene.add(hidden(world(p + "Turn", {avatarX, 71, 0}, 15, 15, "Extra/turnMarker")), main);
     scene.add(world(p + "Image", {avatarX, 71, 0}, 11, 11, avatar), main);
     scene.add(world(p + "TurnBacky", {barX, 75, 0}, 20, 2.5f, "Extra/barBack"), main);
     scene.add(world(p + "TurnMain", {barX, 75, 0}, 20, 2.5f, "Extra/bar"), main);
