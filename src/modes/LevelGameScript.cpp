@@ -1,14 +1,11 @@
 // The level match's table of levels, its setup and goal popup, its taps and its fields.
 #include "modes/LevelGameScript.h"
 
-#include <algorithm>
 #include <array>
 
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
-#include "state/ChipDesigns.h"
 #include "state/StoredKeys.h"
-#include "state/StoredState.h"
 
 namespace jl {
 
@@ -81,16 +78,13 @@ void LevelGameScript::start() {
     LevelPopupDisplay();
 }
 
-// The level's settings: no difficulty and no random mode are read; the stored level is.
+// The level's settings: the standard match's, but a level always plays "hard" and never in
+// random mode, whatever the menu stored; and the stored level.
 void LevelGameScript::readSettings() {
-    SettingsStore& store = platform().store;
-    state.totalPlayers =
-        std::clamp(readDecimalText(store, keys::kSingleOpponent, state.totalPlayers), 2, 3);
-    state.pAvatar = store.getString(keys::kAvatar, "2");
-    level = store.getInt(keys::kLevel, 1);
-    p1Image.setImage("Extra/seq_icon" + state.pAvatar);
+    PlayerScript::readSettings();
+    state.difficultyLevel = "hard";
     state.randomMode = "N";
-    state.sound = store.getString(keys::kSound, "on");
+    level = platform().store.getInt(keys::kLevel, 1);
 }
 
 void LevelGameScript::init() {
@@ -98,15 +92,6 @@ void LevelGameScript::init() {
     if (!soundOn()) levelFailed.setSoundMuted(true);
 }
 
-// The human wears the chosen design; the opponents keep theirs.
-void LevelGameScript::changeChips() {
-    const int d = platform().store.getInt(keys::kSelectedChip, 1);
-    if (d >= 2 && d <= kChipDesignCount) {
-        const ChipDesign* design = chipDesign(d);
-        coin1.setImage(design->humanChip);
-        coin2.setImage(design->opponentChip);
-    }
-}
 
 ObjectHandle* LevelGameScript::displayObject(std::string_view name) {
     const std::array<std::pair<std::string_view, ObjectHandle*>, 9> displays{{

@@ -54,7 +54,6 @@ class LevelGameScript : public PlayerScript {
                       int f1) override;
     void gameOver(const std::string& type) override;
     void givePoints(const std::string& type) override;
-    void changeChips() override;
 
     // ---- The level's own operations ----
     void LevelPopupDisplay();
