@@ -184,13 +184,8 @@ MatchReport playMatch(Driver& driver, HumanBot& bot, const PlaySettings& setting
         }
     }
 
-    report.frames = driver.host().frameCount() - firstFrame;
-    // A screen that changed under the match took its controller with it.
-    const MatchView last = driver.screensOpened() == opening ? match : MatchView();
-    report.winner = last.present() ? last.winner() : std::string("-");
-    report.seq = {last.seqCount(1), last.seqCount(2), last.seqCount(3)};
-    report.turns = last.usedCards();
-    if (levels && ended && last.present()) {
+    readMatchEnd(report, driver, match, opening, firstFrame);
+    if (levels && ended && driver.screensOpened() == opening && match.present()) {
         // The player leaves through the panel on the screen, as a person would.
         for (const WayOn& way : kLevelWaysOn) {
             if (!scene->find(way.panel).isActiveInHierarchy()) continue;
@@ -207,16 +202,28 @@ MatchReport playMatch(Driver& driver, HumanBot& bot, const PlaySettings& setting
         report.result = "stalled";
     } else if (!levelResult.empty()) {
         report.result = levelResult;
-    } else if (winnerAtEnd == "player1") {
-        report.result = "won";
-    } else if (winnerAtEnd == "player2" || winnerAtEnd == "player3") {
-        report.result = "wonlost";
-    } else if (!levels && lostCount(driver, settings.randomMode) > lostBefore) {
+    } else if (resultOfWinner(winnerAtEnd) == "draw" && !levels &&
+               lostCount(driver, settings.randomMode) > lostBefore) {
         report.result = "lost";  // the bot never quits: a missed turn
     } else {
-        report.result = "draw";
+        report.result = resultOfWinner(winnerAtEnd);
     }
     return report;
+}
+
+void readMatchEnd(MatchReport& report, Driver& driver, const MatchView& match,
+                  std::uint64_t opening, std::uint64_t firstFrame) {
+    report.frames = driver.host().frameCount() - firstFrame;
+    const MatchView last = driver.screensOpened() == opening ? match : MatchView();
+    report.winner = last.present() ? last.winner() : std::string("-");
+    report.seq = {last.seqCount(1), last.seqCount(2), last.seqCount(3)};
+    report.turns = last.usedCards();
+}
+
+std::string resultOfWinner(const std::string& winnerAtEnd) {
+    if (winnerAtEnd == "player1") return "won";
+    if (winnerAtEnd == "player2" || winnerAtEnd == "player3") return "wonlost";
+    return "draw";
 }
 
 }  // namespace jl::sim

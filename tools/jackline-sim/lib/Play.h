@@ -9,6 +9,7 @@
 
 #include "Bot.h"
 #include "scenario/Driver.h"
+#include "scenario/MatchAccess.h"
 
 namespace jl::sim {
 
@@ -47,6 +48,13 @@ struct MatchReport {
 // the level and opens "LevelGame" as the level selection does; a level match is over when its
 // complete or failure panel shows, or the match is decided, and after the tail the bot leaves
 // through the panel's control.
+// What a match left behind: its frames since firstFrame, its winner, counts and turns. A screen
+// that changed under the match (since the opening count) took its controller with it.
+void readMatchEnd(MatchReport& report, Driver& driver, const MatchView& match,
+                  std::uint64_t opening, std::uint64_t firstFrame);
+// A decided match's result by the winner it ended with: won, wonlost or draw.
+std::string resultOfWinner(const std::string& winnerAtEnd);
+
 MatchReport playMatch(Driver& driver, HumanBot& bot, const PlaySettings& settings, int number,
                       std::uint64_t seed);
 

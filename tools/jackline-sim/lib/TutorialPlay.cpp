@@ -98,20 +98,12 @@ MatchReport playTutorial(Driver& driver, const PlaySettings& settings, int numbe
             }
         }
     }
-    report.frames = driver.host().frameCount() - firstFrame;
-    const MatchView last = driver.screensOpened() == opening ? match : MatchView();
-    report.winner = last.present() ? last.winner() : std::string("-");
-    report.seq = {last.seqCount(1), last.seqCount(2), last.seqCount(3)};
-    report.turns = last.usedCards();
+    readMatchEnd(report, driver, match, opening, firstFrame);
     if (!ended || stuck) {
         report.stalled = true;
         report.result = "stalled";
-    } else if (winnerAtEnd == "player1") {
-        report.result = "won";
-    } else if (winnerAtEnd == "player2" || winnerAtEnd == "player3") {
-        report.result = "wonlost";
     } else {
-        report.result = "draw";
+        report.result = resultOfWinner(winnerAtEnd);
     }
     return report;
 }
