@@ -16,14 +16,10 @@ void BannerAdsManager::start() {
     _adUnitId = _androidAdUnitId;
     gameID = androidGameID;
     platform().ads.setBannerPosition(_bannerPosition);
-    if (reachable() && !platform().ads.isInitialized())
+    if (platform().device.reachable() && !platform().ads.isInitialized())
         platform().ads.initialize(gameID, testMode, this);
     else if (platform().ads.isInitialized())
         LoadBanner();
-}
-
-bool BannerAdsManager::reachable() const {
-    return platform().device.reachability() != Reachability::NotReachable;
 }
 
 void BannerAdsManager::onInitializationComplete() {
@@ -31,7 +27,7 @@ void BannerAdsManager::onInitializationComplete() {
 }
 
 void BannerAdsManager::onInitializationFailed(const std::string&, const std::string&) {
-    if (reachable() && !platform().ads.isInitialized())
+    if (platform().device.reachable() && !platform().ads.isInitialized())
         platform().ads.initialize(gameID, testMode, this);
 }
 

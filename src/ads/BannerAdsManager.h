@@ -33,9 +33,6 @@ class BannerAdsManager : public Component, public AdInitListener {
 
     void onInitializationComplete() override;
     void onInitializationFailed(const std::string& error, const std::string& message) override;
-
-  private:
-    bool reachable() const;
 };
 
 }  // namespace jl

@@ -26,12 +26,8 @@ void InterstitialScript::begin() {
     begun_ = true;
     if (platform().ads.isInitialized())
         LoadAd();
-    else if (reachable())
+    else if (platform().device.reachable())
         platform().ads.initialize(gameID, testMode, this);
-}
-
-bool InterstitialScript::reachable() const {
-    return platform().device.reachability() != Reachability::NotReachable;
 }
 
 void InterstitialScript::LoadAd() {
@@ -48,7 +44,7 @@ void InterstitialScript::onInitializationComplete() {
 }
 
 void InterstitialScript::onInitializationFailed(const std::string&, const std::string&) {
-    if (reachable() && !platform().ads.isInitialized())
+    if (platform().device.reachable() && !platform().ads.isInitialized())
         platform().ads.initialize(gameID, testMode, this);
 }
 

@@ -50,7 +50,6 @@ class InterstitialScript : public Component,
 
   private:
     void begin();
-    bool reachable() const;
 
     ObjectHandle adsObject_;
     bool begun_ = false;

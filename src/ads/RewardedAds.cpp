@@ -19,7 +19,7 @@ void RewardedAds::created() {
 
 // It does not load by itself: opponent matching asks for the ad once the service is ready.
 void RewardedAds::start() {
-    if (reachable() && !platform().ads.isInitialized())
+    if (platform().device.reachable() && !platform().ads.isInitialized())
         platform().ads.initialize(gameID, testMode, this);
 }
 
@@ -29,10 +29,6 @@ void RewardedAds::update(const Frame&) {
     rewarded = true;
     showingAnim = false;
     addToInt(platform().store, keys::kPlayerCoins, kReward);
-}
-
-bool RewardedAds::reachable() const {
-    return platform().device.reachability() != Reachability::NotReachable;
 }
 
 void RewardedAds::LoadAd() {
@@ -46,7 +42,7 @@ void RewardedAds::ShowAd() {
 void RewardedAds::onInitializationComplete() {}
 
 void RewardedAds::onInitializationFailed(const std::string&, const std::string&) {
-    if (reachable() && !platform().ads.isInitialized())
+    if (platform().device.reachable() && !platform().ads.isInitialized())
         platform().ads.initialize(gameID, testMode, this);
 }
 

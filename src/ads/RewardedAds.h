@@ -55,9 +55,6 @@ class RewardedAds : public Component,
     void onShowFailure(const std::string& placement, const std::string& error,
                        const std::string& message) override;
     void onShowComplete(const std::string& placement, ShowCompletion state) override;
-
-  private:
-    bool reachable() const;
 };
 
 }  // namespace jl

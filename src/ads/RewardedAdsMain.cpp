@@ -13,14 +13,10 @@ void RewardedAdsMain::created() {
 }
 
 void RewardedAdsMain::start() {
-    if (reachable() && !platform().ads.isInitialized())
+    if (platform().device.reachable() && !platform().ads.isInitialized())
         platform().ads.initialize(gameID, testMode, this);
     else if (platform().ads.isInitialized())
         LoadAd();
-}
-
-bool RewardedAdsMain::reachable() const {
-    return platform().device.reachability() != Reachability::NotReachable;
 }
 
 void RewardedAdsMain::LoadAd() {
@@ -34,7 +30,7 @@ void RewardedAdsMain::ShowAd() {
         return;
     }
     // Nothing to show: ask for one, or start the service that was never reached.
-    if (!reachable() || platform().ads.isInitialized())
+    if (!platform().device.reachable() || platform().ads.isInitialized())
         LoadAd();
     else
         platform().ads.initialize(gameID, testMode, nullptr);
@@ -45,7 +41,7 @@ void RewardedAdsMain::onInitializationComplete() {
 }
 
 void RewardedAdsMain::onInitializationFailed(const std::string&, const std::string&) {
-    if (reachable() && !platform().ads.isInitialized())
+    if (platform().device.reachable() && !platform().ads.isInitialized())
         platform().ads.initialize(gameID, testMode, this);
 }
 

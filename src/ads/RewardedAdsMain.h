@@ -45,9 +45,6 @@ class RewardedAdsMain : public Component,
     void onShowFailure(const std::string& placement, const std::string& error,
                        const std::string& message) override;
     void onShowComplete(const std::string& placement, ShowCompletion state) override;
-
-  private:
-    bool reachable() const;
 };
 
 }  // namespace jl

@@ -29,17 +29,13 @@ void ConnectionLostScript::update(const Frame& frame) {
     if (randomMode == "Y" || !adsInit) timerStep(frame);
 }
 
-bool ConnectionLostScript::reachable() const {
-    return platform().device.reachability() != Reachability::NotReachable;
-}
-
 void ConnectionLostScript::timerStep(const Frame& frame) {
     if (!intTimerIsRunning) return;
     if (intTimeRemaining > 0) {
         intTimeRemaining -= frame.smoothDeltaTime;
         return;
     }
-    if (reachable()) {
+    if (platform().device.reachable()) {
         if (randomMode == "Y") {
             reconnectText.hide();
             connectionLost.hide();

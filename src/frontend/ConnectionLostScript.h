@@ -40,7 +40,6 @@ class ConnectionLostScript : public Component, public AdInitListener {
 
   private:
     void timerStep(const Frame& frame);
-    bool reachable() const;
 };
 
 }  // namespace jl

@@ -56,7 +56,7 @@ void randomPlayer::start() {
     showAvatar(playerImage, pAvatar);
     r1 = platform().random.range(min, max);
     if (store.getString(keys::kSound, "on") != "on") sound = "off";
-    if (reachable()) {
+    if (platform().device.reachable()) {
         if (!platform().ads.isInitialized()) platform().ads.initialize(gameID, testMode, nullptr);
         connected = true;
         reconnectText.hide();
@@ -95,7 +95,7 @@ void randomPlayer::reachabilityRetest(const Frame& frame) {
     if (!intTimerIsRunning) return;
     intTimeRemaining -= frame.smoothDeltaTime;
     if (intTimeRemaining > 0) return;
-    if (reachable()) {
+    if (platform().device.reachable()) {
         connected = true;
         intTimerIsRunning = false;
         reconnectText.hide();
@@ -228,10 +228,6 @@ void randomPlayer::DelayedLoad(const std::string& sceneName) {
     if (const SceneObject* click = clickSoundRef.get(); click && click->sound)
         clip = click->sound->clip;
     screens().delayedLoad(sceneName, soundOn(), clip);
-}
-
-bool randomPlayer::reachable() const {
-    return platform().device.reachability() != Reachability::NotReachable;
 }
 
 void randomPlayer::showAvatar(ObjectHandle& image, int avatar) {

@@ -81,7 +81,6 @@ class randomPlayer : public Component {
     void adStep();
     void opponentFound();
     void leave();
-    bool reachable() const;
     bool soundOn() const { return sound == "on"; }
     void showAvatar(ObjectHandle& image, int avatar);
     void showStatus();

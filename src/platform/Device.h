@@ -32,6 +32,8 @@ class Device {
     virtual bool isPreview() const = 0;  // the development preview, with simulated devices
     virtual PlatformKind platformKind() const = 0;
     virtual Reachability reachability() const = 0;
+    // Whether any network is there: the one question most of the game asks of it.
+    bool reachable() const { return reachability() != Reachability::NotReachable; }
     virtual std::string applicationId() const = 0;
     // True in the frame in which the back key (Escape on a desktop) went down.
     virtual bool backKeyPressed() const = 0;

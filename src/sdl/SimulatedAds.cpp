@@ -20,7 +20,7 @@ std::optional<AdOutcome> adOutcomeNamed(const std::string& name) {
 }
 
 bool SimulatedAdService::online() const {
-    return device_.reachability() != Reachability::NotReachable;
+    return device_.reachable();
 }
 
 void SimulatedAdService::later(const void* listener, std::function<void()> run, float delay,
