@@ -1,29 +1,20 @@
 // Plays the browser build in headless Chromium: serves the page from its folder, opens it on a
 // phone-sized portrait screen with touch, taps a few moves through the real input path and
-// checks the screenshot's pixels where the game says its pieces are, then reloads the page and
-// checks that the settings came back from the browser's storage.
+// checks the screenshot's pixels where the game says its pieces are; reloads the page and
+// checks that the settings came back from the browser's storage; then, as a player who has
+// finished the tutorial, sets the game speed in the menu's settings, starts a match from the
+// menu and plays it by touch to its end, and checks the result was stored.
 //   node web/test/page_test.mjs DIST_FOLDER
 import { createServer } from 'node:http';
-import { readFile, mkdtemp, rm } from 'node:fs/promises';
-import { existsSync } from 'node:fs';
+import { readFile, mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
+import { Browser, findChromium } from './browser.mjs';
 
 const dist = path.resolve(process.argv[2] ?? 'build/web/dist');
+const shots = process.env.JACKLINE_WEB_SHOTS;
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.data': 'application/octet-stream' };
-
-function findChromium() {
-  if (process.env.JACKLINE_CHROMIUM) return process.env.JACKLINE_CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-    for (const folder of (process.env.PATH ?? '').split(':')) {
-      const candidate = path.join(folder, name);
-      if (folder && existsSync(candidate)) return candidate;
-    }
-  }
-  throw new Error('no chromium on PATH (Debian package chromium), nor JACKLINE_CHROMIUM set');
-}
 
 let failures = 0;
 function check(condition, what) {
@@ -47,28 +38,23 @@ const server = createServer(async (request, response) => {
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
 const address = `http://127.0.0.1:${server.address().port}/`;
 
-const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-              '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-if (process.getuid?.() === 0) args.push('--no-sandbox');
 const profile = await mkdtemp(path.join(tmpdir(), 'jackline-chromium-'));
-const context = await chromium.launchPersistentContext(profile, {
-  executablePath: findChromium(), args, headless: true,
-  viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
-});
-const page = context.pages()[0] ?? await context.newPage();
+const page = await Browser.launch({ executable: findChromium(), profile, width: 390, height: 844, scale: 2 });
 const problems = [];
-page.on('pageerror', (error) => problems.push(String(error)));
-page.on('console', (message) => {
-  if (message.type() === 'error') problems.push(message.text());
+page.onEvent(({ method, params }) => {
+  if (method === 'Runtime.exceptionThrown') problems.push(params.exceptionDetails.exception?.description ?? params.exceptionDetails.text);
+  if (method === 'Runtime.consoleAPICalled' && params.type === 'error')
+    problems.push(params.args.map((a) => a.value ?? a.description).join(' '));
 });
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+// The screen shown and the controls drawn in the last frame; nothing before the first frame
+// (or while a new page loads).
 async function controls() {
-  return page.evaluate(() => {
-    // The program answers once it has drawn its first frame.
+  return page.evaluate(`(() => {
     if (!window.jacklineFirstFrameMs) return { controls: [] };
     return JSON.parse(Module.UTF8ToString(Module._jackline_controls()));
-  });
+  })()`).catch(() => ({ controls: [] }));
 }
 async function waitFor(what, test, seconds = 20) {
   for (let i = 0; i < seconds * 10; i++) {
@@ -78,109 +64,229 @@ async function waitFor(what, test, seconds = 20) {
   }
   throw new Error(`gave up waiting for ${what}`);
 }
-// The screenshot's pixels, read back in the page: [r, g, b] at CSS points.
+const shown = async (name) => (await controls()).controls.find((c) => c.name === name);
+const waitForControl = (name, seconds = 10) => waitFor(`the control ${name}`, () => shown(name), seconds);
+const centre = (c) => [c.x + c.w / 2, c.y + c.h / 2];
+// Taps the control NAME once it is shown and holds still (panels slide in).
+async function tapControl(name) {
+  let last = null;
+  const control = await waitFor(`the control ${name} to hold still`, async () => {
+    const now = await shown(name);
+    const still = now && last && ['x', 'y', 'w', 'h'].every((k) => Math.abs(now[k] - last[k]) < 0.5);
+    last = now;
+    if (!still) await sleep(100);
+    return still ? now : null;
+  }, 10);
+  await page.tap(...centre(control));
+}
+// The screenshot's pixels, read back in the page: [r, g, b] at points of the page.
 async function pixelsAt(points) {
-  const shot = (await page.screenshot({ scale: 'css' })).toString('base64');
-  return page.evaluate(async ({ shot, points }) => {
+  const shot = (await page.screenshot()).toString('base64');
+  const scaled = points.map(([x, y]) => [Math.round(x * page.scale), Math.round(y * page.scale)]);
+  return page.evaluate(`(async () => {
     const image = new Image();
-    image.src = 'data:image/png;base64,' + shot;
+    image.src = 'data:image/png;base64,${shot}';
     await image.decode();
     const canvas = new OffscreenCanvas(image.width, image.height);
     const context2d = canvas.getContext('2d');
     context2d.drawImage(image, 0, 0);
-    return points.map(([x, y]) => Array.from(context2d.getImageData(Math.round(x), Math.round(y), 1, 1).data.slice(0, 3)));
-  }, { shot, points });
+    return ${JSON.stringify(scaled)}.map(([x, y]) => Array.from(context2d.getImageData(x, y, 1, 1).data.slice(0, 3)));
+  })()`);
 }
-const centre = (c) => [c.x + c.w / 2, c.y + c.h / 2];
+async function saveShot(name) {
+  if (shots) await writeFile(path.join(shots, `${name}.png`), await page.screenshot());
+}
+// The settings file as the game last wrote it, or null.
+const storedSettings = () => page.evaluate(`(() => {
+  const file = '/jackline/settings.json';
+  if (!Module.FS || !Module.FS.analyzePath(file).exists) return null;
+  return JSON.parse(Module.FS.readFile(file, { encoding: 'utf8' }));
+})()`);
+const firstFrame = () => waitFor('the first frame', () => page.evaluate('window.jacklineFirstFrameMs').catch(() => 0), 60);
+
 const lit = (c) => c.tint[0] > 0.9 && c.tint[1] > 0.85 && c.tint[1] < 0.97 && c.tint[2] < 0.1;
 const yellowish = ([r, g, b]) => r > 200 && g > 170 && b < 90;
+const handCards = (list) => list.filter((c) => /^card[1-5]$/.test(c.name));
+
+// Taps CARD, then the first cell it lights; the tap on the cell is repeated while the
+// computer is on turn (a refused tap keeps the selection). Returns the cell played, or null
+// when the card lit nothing (a dead card is exchanged by its tap).
+async function playCard(card, onLit) {
+  await page.tap(...centre(card));
+  let cells;
+  try {
+    cells = await waitFor('lit cells', async () => {
+      const now = (await controls()).controls.filter(lit);
+      return now.length ? now : null;
+    }, 3);
+  } catch {
+    return null;
+  }
+  const target = cells[0];
+  if (onLit) await onLit(card, target);
+  for (let tries = 0; tries < 10; tries++) {
+    await page.tap(...centre(target));
+    const taken = await waitFor('the cells to go dark', async () => !(await controls()).controls.some(lit), 3)
+      .catch(() => false);
+    if (taken) return target;
+  }
+  return false;
+}
 
 let status = 1;
 try {
+  // A match opened directly: three moves by touch, each checked on the screen's pixels.
   await page.goto(`${address}?seed=3&screen=MainGame&mute`);
-  const firstFrame = await waitFor('the first frame', () => page.evaluate(() => window.jacklineFirstFrameMs), 60);
-  console.log(`first frame ${firstFrame.toFixed(0)} ms after the page started loading`);
-  const size = await page.evaluate(() => {
+  const firstFrameMs = await firstFrame();
+  console.log(`first frame ${firstFrameMs.toFixed(0)} ms after the page started loading`);
+  const size = await page.evaluate(`(() => {
     const c = document.querySelector('canvas');
     const box = c.getBoundingClientRect();
     return { w: box.width, h: box.height, pw: c.width, ph: c.height };
-  });
+  })()`);
   check(size.w === 390 && size.h === 844, `the canvas fills the portrait screen (${size.w}x${size.h} points)`);
   check(size.pw === 780 && size.ph === 1688, `the canvas has the screen's pixels (${size.pw}x${size.ph})`);
 
   const hand = await waitFor('the hand', async () => {
-    const shown = (await controls()).controls.filter((c) => /^card[1-5]$/.test(c.name));
-    return shown.length === 5 ? shown : null;
+    const cards = handCards((await controls()).controls);
+    return cards.length === 5 ? cards : null;
   });
   check(hand.length === 5, 'five hand cards are shown as controls');
 
   let moves = 0;
   for (let attempt = 0; attempt < 40 && moves < 3; attempt++) {
-    const before = (await controls()).controls;
-    const cards = before.filter((c) => /^card[1-5]$/.test(c.name));
+    const cards = handCards((await controls()).controls);
     const card = cards[attempt % cards.length];
     if (!card) { await sleep(500); continue; }
-    await page.touchscreen.tap(...centre(card));
-    let cells;
-    try {
-      cells = await waitFor('lit cells', async () => {
-        const now = (await controls()).controls.filter(lit);
-        return now.length ? now : null;
-      }, 3);
-    } catch {
-      continue;  // a card with no free cell: try another one
-    }
-    const target = cells[0];
-    // The chip lands a little left of and below the cell's centre.
-    const chipSpot = [target.x + target.w * 0.42, target.y + target.h * 0.68];
-    const [atTarget, chipBefore] = await pixelsAt([centre(target), chipSpot]);
-    check(yellowish(atTarget), `move ${moves + 1}: ${card.name} lights cell ${target.name}, drawn yellow there (${atTarget})`);
-    // A tap during the computer's turn is refused; the selection stays, so tap again later.
-    let played = false;
-    for (let tries = 0; tries < 10 && !played; tries++) {
-      await page.touchscreen.tap(...centre(target));
-      played = await waitFor('the cells to go dark', async () => !(await controls()).controls.some(lit), 3)
-        .catch(() => false);
-    }
-    if (!check(played, `move ${moves + 1}: the tap on cell ${target.name} is taken`)) break;
+    let chipSpot, chipBefore;
+    const played = await playCard(card, async (card, target) => {
+      // The chip lands a little left of and below the cell's centre.
+      chipSpot = [target.x + target.w * 0.42, target.y + target.h * 0.68];
+      const [atTarget, before] = await pixelsAt([centre(target), chipSpot]);
+      chipBefore = before;
+      check(yellowish(atTarget), `move ${moves + 1}: ${card.name} lights cell ${target.name}, drawn yellow there (${atTarget})`);
+    });
+    if (played === null) continue;  // a card with no free cell: try another one
+    if (!check(played, `move ${moves + 1}: the tap on the lit cell is taken`)) break;
     await sleep(1500);  // the chip lands
     const [chipAfter] = await pixelsAt([chipSpot]);
-    if (process.env.JACKLINE_WEB_SHOTS) await page.screenshot({ path: `${process.env.JACKLINE_WEB_SHOTS}/move${moves + 1}.png` });
+    await saveShot(`move${moves + 1}`);
     const change = chipAfter.reduce((sum, v, i) => sum + Math.abs(v - chipBefore[i]), 0);
-    check(change > 90, `move ${moves + 1}: a chip covers cell ${target.name} (${chipBefore} became ${chipAfter})`);
+    check(change > 90, `move ${moves + 1}: a chip covers cell ${played.name} (${chipBefore} became ${chipAfter})`);
     moves++;
   }
   check(moves === 3, `three moves were played by touch (${moves})`);
 
-  // A mouse click is a tap as well.
-  const menuLike = (await controls()).controls.find((c) => /^card[1-5]$/.test(c.name));
-  await page.mouse.click(...centre(menuLike));
-  await sleep(300);
+  // A mouse click is a tap as well: it selects a card, which lights its cells.
+  const cardToClick = await waitFor('a card to click', async () => {
+    const list = (await controls()).controls;
+    return list.some(lit) ? null : handCards(list)[0];
+  });
+  await page.click(...centre(cardToClick));
+  const clickLit = await waitFor('cells lit by the click', async () => (await controls()).controls.some(lit), 3)
+    .catch(() => false);
+  check(clickLit, `a mouse click on ${cardToClick.name} selects it like a tap`);
   check(problems.length === 0, `no errors in the page${problems.length ? ': ' + problems.join(' | ') : ''}`);
 
   // The settings: the main menu records its first start; the file comes back from the
-  // browser's storage when the page is opened again.
-  await page.goto(`${address}?seed=3&mute`);
+  // browser's storage when the page is opened again. The sound is on from here.
+  await page.goto(`${address}?seed=3`);
   await waitFor('the main menu', async () => (await controls()).screen === 'MainMenu', 60);
-  const stored = await waitFor('the settings to be stored', () => page.evaluate(() => {
+  const stored = await waitFor('the settings to be stored', () => page.evaluate(`(() => {
     const FS = Module.FS;
     if (!(Module.jacklineStored > 0) || !FS.analyzePath('/jackline/settings.json').exists) return null;
     return { copies: Module.jacklineStored, restored: Module.jacklineRestored, text: FS.readFile('/jackline/settings.json', { encoding: 'utf8' }) };
-  }), 20).catch(() => ({ copies: 0, text: '' }));
+  })()`), 20).catch(() => ({ copies: 0, text: '' }));
   check(stored.copies > 0 && stored.text.length > 0, `the game stored its settings (${stored.copies} copies, ${stored.text.length} bytes)`);
   await page.reload();
-  await waitFor('the first frame after the reload', () => page.evaluate(() => window.jacklineFirstFrameMs), 60);
-  const restored = await page.evaluate(() => Module.jacklineRestored);
+  await firstFrame();
+  const restored = await page.evaluate('Module.jacklineRestored');
   check(stored.restored === false && restored === true,
         `the settings file is read back from the browser's storage after a reload, before the game starts (first start ${stored.restored}, after the reload ${restored})`);
+
+  // A player who has finished the tutorial: the welcome no longer covers the menu. The game
+  // is on the welcome, which writes nothing, while the file is changed and stored.
+  await waitForControl('ssNext');
+  await page.evaluate(`(async () => {
+    const file = '/jackline/settings.json';
+    const settings = JSON.parse(Module.FS.readFile(file, { encoding: 'utf8' }));
+    settings.texts['Seq Demo'] = 'Yes';
+    Module.FS.writeFile(file, JSON.stringify(settings));
+    await new Promise((resolve, reject) => Module.FS.syncfs(false, (error) => error ? reject(error) : resolve()));
+  })()`);
+  await page.goto(`${address}?seed=5`);
+  await waitFor('the main menu', async () => (await controls()).screen === 'MainMenu', 60);
+  // Whatever the menu shows on arrival (it may slide in a moment later) is closed as a person
+  // closes it, until the menu has stayed clear for two seconds.
+  for (let clear = 0, i = 0; clear < 20 && i < 200; i++) {
+    const list = (await controls()).controls.map((c) => c.name);
+    const way = ['rateLater', 'claim', 'levelPopup', 'storePopup'].find((name) => list.includes(name));
+    if (!way) { clear++; await sleep(100); continue; }
+    clear = 0;
+    await tapControl(way);
+    await sleep(600);
+  }
+  check(!(await shown('ssNext')), 'the welcome stays away once the tutorial is done');
+
+  // The game speed is chosen in the menu's settings and stored at once.
+  await tapControl('setting');
+  await sleep(600);  // the settings slide in
+  await tapControl('speedInstant');
+  const speed = await waitFor('the speed to be stored', async () =>
+    (await storedSettings())?.texts?.['Jackline GameSpeed'], 5).catch(() => undefined);
+  check(speed === 'instant', `the menu's settings store the game speed "instant" (${speed})`);
+  await tapControl('setting');
+  await sleep(600);
+
+  // A match against one computer opponent, started from the menu and played to its end.
+  await tapControl('singlePlayer');
+  await tapControl('player1');
+  await tapControl('easy');
+  await waitFor('the match', async () => (await controls()).screen === 'MainGame', 20);
+  const endControls = ['wonReplay', 'replayButtonGO'];
+  let played = 0, ended = null;
+  const started = Date.now();
+  for (let attempt = 0; attempt < 2000 && !ended && Date.now() - started < 240000; attempt++) {
+    const list = (await controls()).controls;
+    ended = list.find((c) => endControls.includes(c.name));
+    if (ended) break;
+    const cards = handCards(list);
+    if (!cards.length) { await sleep(100); continue; }
+    const move = await playCard(cards[attempt % cards.length]);
+    if (move) played++;
+  }
+  ended ??= await waitFor('the end of the match', async () =>
+    (await controls()).controls.find((c) => endControls.includes(c.name)), 10).catch(() => null);
+  const seconds = ((Date.now() - started) / 1000).toFixed(1);
+  await saveShot('match-end');
+  if (check(Boolean(ended), `a whole match was played by touch to its end panel (${played} moves, ${seconds} s)`)) {
+    const panel = ended.name === 'wonReplay' ? 'the winner panel' : 'the game over panel';
+    // Below the label, where the button's own colour shows.
+    const [button] = await pixelsAt([[ended.x + ended.w / 2, ended.y + ended.h * 0.85]]);
+    const greenish = ([r, g, b]) => g > r && g > b;
+    check(greenish(button), `${panel} shows its green PLAY AGAIN control on screen (${button})`);
+    const settings = await waitFor('the result to be stored', async () => {
+      const s = await storedSettings();
+      const ints = s?.ints ?? {};
+      const results = (ints['Seq Playerwonof'] ?? 0) + (ints['Seq Playerlostof'] ?? 0) + (ints['Seq Playerdrawof'] ?? 0);
+      return results > 0 ? { ints, results } : null;
+    }, 5).catch(() => ({ ints: {}, results: 0 }));
+    check(settings.results === 1, `the match's result is counted once in the stored statistics (${JSON.stringify(settings.ints)})`);
+    // The end panel leads back to the menu.
+    await tapControl(ended.name === 'wonReplay' ? 'wonCancel' : 'closeButtonGO');
+    const back = await waitFor('the menu', async () => (await controls()).screen === 'MainMenu', 10).catch(() => false);
+    check(back, 'the end panel\'s MENU control leads back to the main menu');
+  }
+  check(problems.length === 0, `no errors in the page${problems.length ? ': ' + problems.join(' | ') : ''}`);
   status = failures === 0 ? 0 : 1;
 } catch (error) {
   console.log(`FAIL ${error.message}`);
   const picture = path.join(dist, '..', 'web-test-failure.png');
-  await page.screenshot({ path: picture }).then(() => console.log(`the page as it was: ${picture}`), () => {});
+  await page.screenshot().then((png) => writeFile(picture, png))
+    .then(() => console.log(`the page as it was: ${picture}`), () => {});
   if (problems.length) console.log(problems.join('\n'));
 } finally {
-  await context.close();
+  await page.close();
   server.close();
   await rm(profile, { recursive: true, force: true });
 }
