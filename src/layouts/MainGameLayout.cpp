@@ -201,7 +201,7 @@ void buildWinnerPanel(Scene& scene, ObjectHandle root, const MatchLayout& option
     panel = withAnimation(panel, "winnerTrophySingle", 0.6f, false, false);
     ObjectHandle winner = scene.add(std::move(panel), root);
     scene.add(blocker("winnerBlocker"), winner);
-    scene.add(canvas("winnerPanel", 540, 960, 900, 1320, "Extra/panel"), winner);
+    scene.add(canvas("winnerPanel", 540, 960, 900, 1400, "Extra/panel"), winner);
     scene.add(canvas("winnerTrophyImage", 540, 470, 280, 280, "Extra/trophy"), winner);
     scene.add(canvas("winnerPic", 540, 720, 220, 220, "Extra/seq_icon2"), winner);
     scene.add(withText(canvas("winnerText", 540, 890, 760, 100), "", 76), winner);
@@ -221,7 +221,7 @@ void buildGameOverPanel(Scene& scene, ObjectHandle root, const MatchLayout& opti
     SceneObject panel = withSound(hidden(canvas("gameOverAnim", 540, 960)), "loss", true);
     ObjectHandle over = scene.add(withAnimation(panel, "slideIn", 0.4f, false, true), root);
     scene.add(blocker("gameOverBlocker"), over);
-    scene.add(canvas("gameOverPanel", 540, 960, 900, 1200, "Extra/panel"), over);
+    scene.add(canvas("gameOverPanel", 540, 960, 900, 1300, "Extra/panel"), over);
     scene.add(withText(canvas("gameOverTitle", 540, 500, 760, 110), "GAME OVER", 84), over);
     scene.add(withText(canvas("goPlayerLabel", 330, 680, 340, 60), "YOU", 44), over);
     scene.add(withText(canvas("goPlayerSeqCount", 330, 790, 300, 120), "00", 100), over);

@@ -22,7 +22,7 @@ for package in libsdl2 freetype libsdl2-ttf zlib; do
     if ! compgen -G "${package}_*.dsc" >/dev/null; then
         # The security archive lists some sources that its mirror does not carry: then the
         # release's own version.
-        apt-get "${apt_options[@]}" source -qq "$package" ||
+        apt-get "${apt_options[@]}" source -qq "$package" 2>/dev/null ||
             apt-get "${apt_options[@]}" source -qq "$package/bookworm"
     fi
 done
