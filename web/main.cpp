@@ -6,22 +6,17 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/ScreenHost.h"
 #include "platform/FileSettingsStore.h"
-#include "screens/Screens.h"
-#include "sdl/Display.h"
-#include "sdl/Fonts.h"
+#include "platform/MatchSave.h"
+#include "sdl/GameApp.h"
 #include "sdl/Options.h"
-#include "sdl/PointerInput.h"
-#include "sdl/SceneRenderer.h"
-#include "sdl/Services.h"
+#include "SyncedMatchSave.h"
 #include "SyncedStore.h"
 
 namespace {
@@ -31,30 +26,33 @@ using namespace jl::sdl;
 
 // The folder the page mounts on the browser's storage before the program starts.
 constexpr const char* kDataFolder = "/jackline";
-constexpr float kLongestFrame = 0.1f;
 
-struct WebGame {
-    Options options;
-    std::unique_ptr<Services> services;
-    std::unique_ptr<ScreenHost> host;
-    std::unique_ptr<VideoSystem> video;
-    std::unique_ptr<Display> display;
-    FontSet fonts;
-    std::unique_ptr<SceneRenderer> renderer;
-    std::unique_ptr<PointerInput> input;
-    double last = 0, clock = 0;
-    int frames = 0;
-};
-
-WebGame* game = nullptr;
+GameApp* game = nullptr;
+double lastFrame = 0;
+int framesDrawn = 0;
 
 void persist() {
-    // Copies the folder to the browser's storage; the page counts the copies it finished.
+    // Copies the folder to the browser's storage, one copy at a time: a change made while one
+    // is on its way is copied right after it. The page counts the copies it finished.
     EM_ASM({
-        FS.syncfs(false, function(error) {
-            if (error) console.error('jackline: the settings were not stored: ' + error);
-            else Module.jacklineStored = (Module.jacklineStored || 0) + 1;
-        });
+        if (Module.jacklineSyncing) {
+            Module.jacklineSyncAgain = true;
+            return;
+        }
+        Module.jacklineSyncing = true;
+        function copy() {
+            FS.syncfs(false, function(error) {
+                if (error) console.error('jackline: the settings were not stored: ' + error);
+                else Module.jacklineStored = (Module.jacklineStored || 0) + 1;
+                if (Module.jacklineSyncAgain) {
+                    Module.jacklineSyncAgain = false;
+                    copy();
+                } else {
+                    Module.jacklineSyncing = false;
+                }
+            });
+        }
+        copy();
     });
 }
 
@@ -64,87 +62,14 @@ void fail(const std::string& message) {
            message.c_str());
 }
 
-bool start(WebGame& g) {
-    std::string path = std::string(kDataFolder) + "/settings.json";
-    Services::StoreMaker makeStore = [path](Log& log) -> std::unique_ptr<SettingsStore> {
-        return std::make_unique<web::SyncedStore>(std::make_unique<FileSettingsStore>(path, log),
-                                                  persist);
-    };
-    std::uint64_t seed = g.options.seed.value_or(static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
-    g.services = std::make_unique<Services>(seed, makeStore);
-    if (g.options.mute) g.services->sound.setVolume(0);
-
-    g.host = std::make_unique<ScreenHost>(g.services->platform);
-    registerScreens(*g.host);
-    std::string screen = g.options.screen;
-    if (screen.empty()) screen = g.host->hasScreen("MainMenu") ? "MainMenu" : "MainGame";
-    if (!g.host->hasScreen(screen)) {
-        fail("there is no screen called " + screen);
-        return false;
-    }
-    g.video = std::make_unique<VideoSystem>();
-    if (!g.video->ok()) {
-        fail("cannot start the video system: " + g.video->error());
-        return false;
-    }
-    // The canvas takes the whole page; the browser's resizes reach SDL as window resizes.
-    Display::Settings settings;
-    double cssWidth = EM_ASM_DOUBLE({ return window.innerWidth; });
-    double cssHeight = EM_ASM_DOUBLE({ return window.innerHeight; });
-    settings.width = std::max(1, static_cast<int>(cssWidth));
-    settings.height = std::max(1, static_cast<int>(cssHeight));
-    std::string error;
-    g.display = Display::open(settings, error);
-    if (!g.display) {
-        fail(error);
-        return false;
-    }
-    if (!g.options.mute) g.services->sound.openDevice();
-    if (auto fontError = g.fonts.load()) {
-        fail(*fontError);
-        return false;
-    }
-    g.renderer = std::make_unique<SceneRenderer>(g.display->renderer(), g.fonts, g.services->log);
-    g.input = std::make_unique<PointerInput>(*g.host, *g.renderer);
-    auto [w, h] = g.display->drawableSize();
-    g.services->device.setScreenSize(w, h);
-    g.host->open(screen);
-    g.last = emscripten_get_now() / 1000.0;
-    return true;
-}
-
-void handle(WebGame& g, const SDL_Event& event) {
-    if (event.type == SDL_KEYDOWN && !g.input->handle(event)) {
-        if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE ||
-                                  event.key.keysym.sym == SDLK_AC_BACK))
-            g.services->device.setBackKey(true);
-        return;
-    }
-    g.input->handle(event);
-}
-
 void frame() {
-    WebGame& g = *game;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(g, event);
+    while (SDL_PollEvent(&event)) game->event(event);
     double now = emscripten_get_now() / 1000.0;
-    float delta = std::clamp(static_cast<float>(now - g.last), 0.0f, kLongestFrame);
-    g.last = now;
-    g.clock += delta;
-    auto [w, h] = g.display->drawableSize();
-    g.services->device.setScreenSize(w, h);
-    auto [sx, sy] = g.display->pointScale();
-    g.input->setPointScale(sx, sy);
-    g.host->frame(delta);
-    g.services->device.setBackKey(false);
-    if (Scene* scene = g.host->scene()) {
-        DrawState state{g.input->pressed(), g.input->editing(), g.clock};
-        g.renderer->draw(*scene, state);
-    }
-    g.display->present();
-    if (++g.frames == 1) EM_ASM({ if (Module.jacklineFirstFrame) Module.jacklineFirstFrame(); });
-    if (g.services->device.quitRequested()) emscripten_cancel_main_loop();
+    const bool going = game->frame(static_cast<float>(now - lastFrame));
+    lastFrame = now;
+    if (++framesDrawn == 1) EM_ASM({ if (Module.jacklineFirstFrame) Module.jacklineFirstFrame(); });
+    if (!going) emscripten_cancel_main_loop();
 }
 
 std::string jsonText(const std::string& text) {
@@ -171,15 +96,14 @@ std::string jsonText(const std::string& text) {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* jackline_controls() {
     static std::string out;
     out = "{}";
-    if (!game || !game->host || !game->host->scene()) return out.c_str();
-    WebGame& g = *game;
-    Scene& scene = *g.host->scene();
-    const auto [scaleX, scaleY] = g.display->pointScale();
+    if (!game || !game->host().scene()) return out.c_str();
+    Scene& scene = *game->host().scene();
+    const auto [scaleX, scaleY] = game->display().pointScale();
     const float sx = scaleX, sy = scaleY;
-    out = "{\"screen\":" + jsonText(g.host->currentScreen()) + ",\"controls\":[";
+    out = "{\"screen\":" + jsonText(game->host().currentScreen()) + ",\"controls\":[";
     bool first = true;
     scene.forEachInOrder([&](ObjectId id, const SceneObject& object) {
-        const HitBox* box = g.renderer->hitBoxOf(id);
+        const HitBox* box = game->renderer().hitBoxOf(id);
         if (!box || !scene.isActiveInHierarchy(id)) return;
         char numbers[200];
         std::snprintf(numbers, sizeof numbers,
@@ -200,9 +124,27 @@ int main(int argc, char** argv) {
         fail(parsed.error);
         return 1;
     }
-    game = new WebGame;
-    game->options = parsed.options;
-    if (!start(*game)) return 1;
+    // The canvas takes the whole page; the browser's resizes reach SDL as window resizes.
+    Options options = parsed.options;
+    options.width = std::max(1, static_cast<int>(EM_ASM_DOUBLE({ return window.innerWidth; })));
+    options.height = std::max(1, static_cast<int>(EM_ASM_DOUBLE({ return window.innerHeight; })));
+    // The settings and the unfinished match live in the page's folder on the browser's storage.
+    const std::string folder = kDataFolder;
+    GameApp::Storage storage;
+    storage.makeStore = [folder](Log& log) -> std::unique_ptr<SettingsStore> {
+        return std::make_unique<web::SyncedStore>(
+            std::make_unique<FileSettingsStore>(folder + "/settings.json", log), persist);
+    };
+    storage.makeMatchSave = [folder](Log& log) -> std::unique_ptr<MatchSave> {
+        return std::make_unique<web::SyncedMatchSave>(
+            std::make_unique<FileMatchSave>(folder + "/match.json", log), persist);
+    };
+    game = new GameApp(options);
+    if (!game->startInPage(std::move(storage))) {
+        fail(game->failure());
+        return 1;
+    }
+    lastFrame = emscripten_get_now() / 1000.0;
     // The browser calls a frame at its display's pace; main returns and the page lives on.
     emscripten_set_main_loop(frame, 0, 1);
     return 0;

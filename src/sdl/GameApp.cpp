@@ -65,6 +65,7 @@ GameApp::~GameApp() {
 }
 
 void GameApp::fail(const std::string& message) {
+    failure_ = message;
     std::cerr << "jackline: " << message << "\n";
 }
 
@@ -104,36 +105,54 @@ bool GameApp::videoDriverShowsAWindow() {
 }
 
 bool GameApp::start() {
-    Services::StoreMaker makeStore;
-    std::filesystem::path matchSavePath;
+    Storage storage;
     // Screenshots and benches start from a fresh store unless a data folder is named, so they
     // show the same picture on every machine.
-    if (!options_.offscreen() || !options_.dataDir.empty()) {
-        std::string error;
-        std::string path = settingsPath(options_.dataDir, error);
-        if (path.empty()) {
-            fail(error);
-            return false;
-        }
-        // One game at a time on a data folder: a second would write over the first one's file.
-        folderLock_ = std::make_unique<DataFolderLock>(std::filesystem::path(path).parent_path());
-        if (folderLock_->busy()) {
-            fail(folderLock_->problem() +
-                 "; close that one first, or give this one another folder with --data-dir");
-            return false;
-        }
-        if (!folderLock_->held()) std::cerr << "jackline: " << folderLock_->problem() << "\n";
-        makeStore = [path](Log& log) { return std::make_unique<FileSettingsStore>(path, log); };
-        // The unfinished match is kept beside the settings, in a file of its own.
-        matchSavePath = std::filesystem::path(path).parent_path() / "match.json";
+    if ((!options_.offscreen() || !options_.dataDir.empty()) && !openDataFolder(storage))
+        return false;
+    return startWith(std::move(storage));
+}
+
+bool GameApp::openDataFolder(Storage& storage) {
+    std::string error;
+    std::string path = settingsPath(options_.dataDir, error);
+    if (path.empty()) {
+        fail(error);
+        return false;
     }
+    // One game at a time on a data folder: a second would write over the first one's file.
+    folderLock_ = std::make_unique<DataFolderLock>(std::filesystem::path(path).parent_path());
+    if (folderLock_->busy()) {
+        fail(folderLock_->problem() +
+             "; close that one first, or give this one another folder with --data-dir");
+        return false;
+    }
+    if (!folderLock_->held()) std::cerr << "jackline: " << folderLock_->problem() << "\n";
+    storage.makeStore = [path](Log& log) { return std::make_unique<FileSettingsStore>(path, log); };
+    // The unfinished match is kept beside the settings, in a file of its own.
+    std::filesystem::path matchSavePath = std::filesystem::path(path).parent_path() / "match.json";
+    storage.makeMatchSave = [matchSavePath](Log& log) {
+        return std::make_unique<FileMatchSave>(matchSavePath, log);
+    };
+    return true;
+}
+
+bool GameApp::startInPage(Storage storage) {
+    inPage_ = true;
+    if (!startWith(std::move(storage))) return false;
+    if (!options_.mute) services_->sound.openDevice();
+    return true;
+}
+
+bool GameApp::startWith(Storage storage) {
     std::uint64_t seed = options_.seed.value_or(
         options_.offscreen() ? 1
                              : static_cast<std::uint64_t>(
                                    std::chrono::system_clock::now().time_since_epoch().count()));
-    services_ = std::make_unique<Services>(seed, makeStore, *adOutcomeNamed(options_.ads));
-    if (!matchSavePath.empty()) {
-        services_->matchSave = std::make_unique<FileMatchSave>(matchSavePath, services_->log);
+    services_ =
+        std::make_unique<Services>(seed, storage.makeStore, *adOutcomeNamed(options_.ads));
+    if (storage.makeMatchSave) {
+        services_->matchSave = storage.makeMatchSave(services_->log);
         services_->platform.matchSave = services_->matchSave.get();
     }
     setUpDevice();
@@ -155,7 +174,7 @@ bool GameApp::start() {
         fail("cannot start the video system: " + video_->error());
         return false;
     }
-    if (!videoDriverShowsAWindow()) return false;
+    if (!inPage_ && !videoDriverShowsAWindow()) return false;
     std::string error;
     Display::Settings settings;
     settings.width = options_.width;
@@ -166,14 +185,15 @@ bool GameApp::start() {
         fail(error);
         return false;
     }
-    // A muted game leaves the sound device alone.
-    if (!options_.offscreen() && !options_.mute) services_->sound.openDevice();
+    // A muted game leaves the sound device alone. The page opens it once its start is through.
+    if (!inPage_ && !options_.offscreen() && !options_.mute) services_->sound.openDevice();
     if (auto fontError = fonts_.load()) {
         fail(*fontError);
         return false;
     }
     renderer_ = std::make_unique<SceneRenderer>(display_->renderer(), fonts_, services_->log);
-    usePictureCache();
+    // The page has no cache folder, and no helper thread to write one.
+    if (!inPage_) usePictureCache();
     input_ = std::make_unique<PointerInput>(*host_, *renderer_);
     adOverlay_ = std::make_unique<AdOverlay>(services_->ads, fonts_);
     if (const SimulatedDevice* d = findSimulatedDevice(SafeAreaMain::Sim)) {
@@ -311,9 +331,7 @@ bool GameApp::handleFocusKey(const SDL_KeyboardEvent& key) {
 int GameApp::play() {
     bool running = true, paused = false;
     double last = secondsNow();
-    double clock = 0;
     const double frameSeconds = 1.0 / display_->refreshRate();
-    bool first = true;
     while (running && !services_->device.quitRequested()) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handle(event, running, paused);
@@ -328,29 +346,18 @@ int GameApp::play() {
         double now = secondsNow();
         float delta = std::clamp(static_cast<float>(now - last), 0.0f, kLongestFrame);
         last = now;
-        clock += delta;
-        auto [w, h] = display_->drawableSize();
-        services_->device.setScreenSize(w, h);
-        auto [sx, sy] = display_->pointScale();
-        input_->setPointScale(sx, sy);
-        host_->frame(gameTimeOf(delta));
-        services_->device.setBackKey(false);
-        bool drew = render(clock);
-        if (drew) display_->present();
-        if (first) {
-            first = false;
-            if (options_.firstFrameOnly) {
-                // For the start-up bench: when the frame was out, on the monotonic clock.
-                std::printf(
-                    "presented %lld\n",
-                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                               std::chrono::steady_clock::now().time_since_epoch())
-                                               .count()));
-                std::fflush(stdout);
-                renderer_->assets().savePictures();
-                return 0;
-            }
-            afterFirstFrame();
+        const bool first = !firstFrameDrawn_;
+        bool drew = advance(delta);
+        if (first && options_.firstFrameOnly) {
+            // For the start-up bench: when the frame was out, on the monotonic clock.
+            std::printf(
+                "presented %lld\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                           std::chrono::steady_clock::now().time_since_epoch())
+                                           .count()));
+            std::fflush(stdout);
+            renderer_->assets().savePictures();
+            return 0;
         }
         // The loop sleeps until the next frame is due, waking only for input, so the game runs
         // at the display's pace and a still screen costs next to nothing. A present that waits
@@ -365,6 +372,34 @@ int GameApp::play() {
     return 0;
 }
 
+bool GameApp::advance(float delta) {
+    clock_ += delta;
+    auto [w, h] = display_->drawableSize();
+    services_->device.setScreenSize(w, h);
+    auto [sx, sy] = display_->pointScale();
+    input_->setPointScale(sx, sy);
+    host_->frame(gameTimeOf(delta));
+    services_->device.setBackKey(false);
+    bool drew = render(clock_);
+    if (drew) display_->present();
+    if (!firstFrameDrawn_) {
+        firstFrameDrawn_ = true;
+        if (!options_.firstFrameOnly) afterFirstFrame();
+    }
+    return drew;
+}
+
+void GameApp::event(const SDL_Event& event) {
+    // The page is never minimised as a window is: a hidden tab gets no animation frames.
+    bool running = true, paused = false;
+    handle(event, running, paused);
+}
+
+bool GameApp::frame(float delta) {
+    advance(std::clamp(delta, 0.0f, kLongestFrame));
+    return !services_->device.quitRequested();
+}
+
 void GameApp::usePictureCache() {
     std::string folder = options_.cacheDir;
     // Screenshots and benches without a data folder paint everything, as on a first start.
@@ -377,7 +412,9 @@ void GameApp::usePictureCache() {
 
 void GameApp::afterFirstFrame() {
     // The first frame is out: the clips are synthesized in the background from now on, and the
-    // pictures painted for it are written to the cache file.
+    // pictures painted for it are written to the cache file. The page has no helper threads:
+    // each clip is made when it first sounds.
+    if (inPage_) return;
     services_->sound.prepareClips();
     renderer_->assets().savePictures();
 }

@@ -1,6 +1,7 @@
 // The game window's program: options, services, the host loop, screenshots and the frame bench.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "app/ScreenHost.h"
 #include "platform/DataFolderLock.h"
+#include "platform/MatchSave.h"
 #include "sdl/AdOverlay.h"
 #include "sdl/Display.h"
 #include "sdl/Fonts.h"
@@ -31,12 +33,37 @@ class GameApp {
 
     int run();
 
+    // Where the game keeps the player's data: the settings store and the unfinished match.
+    // The window keeps both in its data folder; the browser page in its persistent storage.
+    struct Storage {
+        Services::StoreMaker makeStore;  // none: a store in memory
+        std::function<std::unique_ptr<MatchSave>(Log&)> makeMatchSave;  // none: no resume
+    };
+    // The browser page's side: the game starts on the page's canvas with the page's storage,
+    // then the page hands it every event and calls frame() once per animation frame.
+    bool startInPage(Storage storage);
+    void event(const SDL_Event& event);
+    // DELTA seconds of the page's clock have passed; false once the game asked to quit.
+    bool frame(float delta);
+    // For the page's tests: the screens, and how their controls lie on the canvas.
+    ScreenHost& host() { return *host_; }
+    SceneRenderer& renderer() { return *renderer_; }
+    Display& display() { return *display_; }
+    // Why the game last could not go on, as it was written to the standard error stream.
+    const std::string& failure() const { return failure_; }
+
   private:
     bool chooseVideoDriver();
     bool videoDriverShowsAWindow();
     static std::string noDisplayAdvice(const std::string& what);
     bool start();
+    // The data folder's files, held by this game alone; false (said why) when they cannot be.
+    bool openDataFolder(Storage& storage);
+    bool startWith(Storage storage);
     int play();
+    // The game's frame after its events: the screen's size, the game's time, the drawing;
+    // true when something was drawn and presented.
+    bool advance(float delta);
     int screenshot();
     int bench();
     // Reads the frame drawn so far back, presents it, then writes it to the screenshot file.
@@ -69,6 +96,10 @@ class GameApp {
     std::unique_ptr<PointerInput> input_;
     std::unique_ptr<AdOverlay> adOverlay_;
     bool wasCovered_ = false;  // an ad covered the last frame drawn
+    bool inPage_ = false;      // the browser page runs it: no helper threads, no cache file
+    bool firstFrameDrawn_ = false;
+    double clock_ = 0;         // seconds of the game's drawing clock
+    std::string failure_;
     KeyboardFocus focus_;
     std::optional<SDL_Rect> ringDrawn_;  // where the focus ring was last drawn
 };

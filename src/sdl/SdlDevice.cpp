@@ -2,8 +2,13 @@
 #include "sdl/SdlDevice.h"
 
 #include <SDL.h>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
+#endif
 
 #include "platform/Log.h"
 
@@ -22,6 +27,10 @@ void SdlDevice::setScreenSize(int width, int height) {
     height_ = height;
 }
 
+#ifdef __EMSCRIPTEN__
+// In a page the browser knows: it says whether it has a network to reach.
+bool machineIsOnline() { return emscripten_run_script_int("navigator.onLine ? 1 : 0") != 0; }
+#else
 bool machineIsOnline() {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
@@ -33,6 +42,7 @@ bool machineIsOnline() {
     freeifaddrs(list);
     return online;
 }
+#endif
 
 void SdlDevice::pollNetwork(float seconds) {
     if (overridden_) return;

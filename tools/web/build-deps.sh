@@ -57,19 +57,23 @@ CONFIG
 
 if [ ! -f "$prefix/lib/libz.a" ]; then
     # Debian's zlib source leaves out files its CMake project names; the library's own
-    # Makefile lists these.
+    # Makefile lists these. Its configuration header says for good that the platform has
+    # unistd.h (the configure step would), so the library and every program that includes it
+    # agree on the size of a file offset.
     echo "web: building zlib"
     zlib=$(one 'zlib-*/')
-    mkdir -p "$work/zlib-config"
-    [ -f "$zlib/zconf.h" ] || cp "$zlib/zconf.h.in" "$work/zlib-config/zconf.h"
+    copy=$work/zlib-source
+    rm -rf "$copy"
+    mkdir -p "$copy"
+    cp "$zlib"/*.c "$zlib"/*.h "$copy/"
+    { echo '#define Z_HAVE_UNISTD_H'; cat "$zlib/zconf.h.in"; } >"$copy/zconf.h"
     files=()
     for file in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast \
                 inflate inftrees trees uncompr zutil; do
-        files+=("$zlib/$file.c")
+        files+=("$copy/$file.c")
     done
-    compile z -DHAVE_UNISTD_H -I"$work/zlib-config" -- "${files[@]}"
-    cp "$zlib/zlib.h" "$(ls "$zlib/zconf.h" "$work/zlib-config/zconf.h" 2>/dev/null | head -1)" \
-        "$prefix/include/"
+    compile z -- "${files[@]}"
+    cp "$copy/zlib.h" "$copy/zconf.h" "$prefix/include/"
 fi
 
 if [ ! -f "$prefix/lib/libSDL2.a" ]; then
@@ -106,7 +110,10 @@ if [ ! -f "$prefix/lib/libfreetype.a" ]; then
              type1/type1 type42/type42 winfonts/winfnt base/ftsystem base/ftdebug)
     files=()
     for module in "${modules[@]}"; do files+=("$freetype/src/$module.c"); done
-    compile freetype -DFT2_BUILD_LIBRARY -I"$freetype/include" -- "${files[@]}"
+    # Compressed fonts are read with the zlib above: the game links it anyway, and FreeType's
+    # own copy of it would clash with it.
+    compile freetype -DFT2_BUILD_LIBRARY -DFT_CONFIG_OPTION_SYSTEM_ZLIB -I"$freetype/include" \
+        -I"$prefix/include" -- "${files[@]}"
     rm -rf "$prefix/include/freetype2"
     mkdir -p "$prefix/include/freetype2"
     cp -r "$freetype/include/freetype" "$freetype/include/ft2build.h" "$prefix/include/freetype2/"
@@ -118,7 +125,7 @@ if [ ! -f "$prefix/lib/libSDL2_ttf.a" ]; then
     compile SDL2_ttf -I"$prefix/include/SDL2" -I"$prefix/include/freetype2" -- "$ttf/SDL_ttf.c"
     cp "$ttf/SDL_ttf.h" "$prefix/include/SDL2/"
     package SDL2_ttf SDL2_ttf::SDL2_ttf "\${_prefix}/include/SDL2" libSDL2_ttf.a \
-        "SDL2::SDL2;\${_prefix}/lib/libfreetype.a"
+        "SDL2::SDL2;\${_prefix}/lib/libfreetype.a;\${_prefix}/lib/libz.a"
 fi
 
 if [ ! -f "$prefix/include/nlohmann/json.hpp" ]; then
