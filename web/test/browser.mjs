@@ -1,5 +1,6 @@
 // A headless Chromium driven through its DevTools protocol over a pipe: the few commands the
-// page test needs (open an address, run a script in the page, tap, click, take a screenshot),
+// page test needs (open an address, run a script in the page, tap, click, press a key, take a
+// screenshot),
 // with nothing to install beyond Debian's chromium and nodejs.
 import { spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
@@ -130,6 +131,17 @@ export class Browser {
     await this.page('Input.dispatchMouseEvent', { type: 'mouseMoved', x, y });
     await this.page('Input.dispatchMouseEvent', { type: 'mousePressed', x, y, button: 'left', clickCount: 1 });
     await this.page('Input.dispatchMouseEvent', { type: 'mouseReleased', x, y, button: 'left', clickCount: 1 });
+  }
+
+  // A press of the keyboard's key KEY ('1', 'Tab', 'Enter'...), down and up.
+  async key(key) {
+    const named = { Tab: 9, Enter: 13, Escape: 27, ' ': 32 };
+    const code = named[key] ?? key.toUpperCase().charCodeAt(0);
+    const physical = /^[0-9]$/.test(key) ? `Digit${key}` : key === ' ' ? 'Space' : key;
+    const base = { key, code: physical, windowsVirtualKeyCode: code, nativeVirtualKeyCode: code };
+    const text = key.length === 1 ? { text: key } : {};
+    await this.page('Input.dispatchKeyEvent', { type: 'keyDown', ...base, ...text });
+    await this.page('Input.dispatchKeyEvent', { type: 'keyUp', ...base });
   }
 
   // The page as drawn, a PNG file's bytes at device pixels.

@@ -2,8 +2,10 @@
 // phone-sized portrait screen with touch, taps a few moves through the real input path and
 // checks the screenshot's pixels where the game says its pieces are; reloads the page and
 // checks that the settings came back from the browser's storage; then, as a player who has
-// finished the tutorial, sets the game speed in the menu's settings, starts a match from the
-// menu and plays it by touch to its end, and checks the result was stored.
+// finished the tutorial, doubles the daily reward with a simulated ad, sets the game speed in
+// the menu's settings, starts a match from the menu, closes the page in the middle of it,
+// continues it on the next visit and plays it by touch to its end, and checks the result was
+// stored.
 //   node web/test/page_test.mjs DIST_FOLDER
 import { createServer } from 'node:http';
 import { readFile, mkdtemp, rm, writeFile } from 'node:fs/promises';
@@ -107,6 +109,8 @@ const firstFrame = () => waitFor('the first frame', () => page.evaluate('window.
 const lit = (c) => c.tint[0] > 0.9 && c.tint[1] > 0.85 && c.tint[1] < 0.97 && c.tint[2] < 0.1;
 const yellowish = ([r, g, b]) => r > 200 && g > 170 && b < 90;
 const handCards = (list) => list.filter((c) => /^card[1-5]$/.test(c.name));
+// A Jack lights no cell (it may go on many): the player's bot plays the cards that light theirs.
+const isJack = (card) => /^Cards\/j[12]?$/.test(card.image);
 
 // Taps CARD, then the first cell it lights; the tap on the cell is repeated while the
 // computer is on turn (a refused tap keeps the selection). Returns the cell played, or null
@@ -118,7 +122,7 @@ async function playCard(card, onLit) {
     cells = await waitFor('lit cells', async () => {
       const now = (await controls()).controls.filter(lit);
       return now.length ? now : null;
-    }, 3);
+    }, 1.5);
   } catch {
     return null;
   }
@@ -129,6 +133,46 @@ async function playCard(card, onLit) {
     const taken = await waitFor('the cells to go dark', async () => !(await controls()).controls.some(lit), 3)
       .catch(() => false);
     if (taken) return target;
+  }
+  return false;
+}
+
+// Whatever the menu shows on arrival (it may slide in a moment later) is closed as a person
+// closes it, until the menu has stayed clear for two seconds: the unfinished match is left for
+// later, a prompt is put off, the day's reward is collected (doubled by watching the simulated
+// ad to its end when asked: the ad service answers in the page, its overlay runs its five
+// seconds, and the reward is paid twice).
+async function clearMenu({ doubleDailyReward = false } = {}) {
+  for (let clear = 0, i = 0; clear < 20 && i < 200; i++) {
+    const list = (await controls()).controls.map((c) => c.name);
+    const way = ['continueLater', 'rateLater', 'claim', 'levelPopup', 'storePopup'].find((name) => list.includes(name));
+    if (!way) { clear++; await sleep(100); continue; }
+    clear = 0;
+    if (way === 'claim' && doubleDailyReward) {
+      doubleDailyReward = false;
+      const ready = await waitFor('the ad to load', async () =>
+        (await shown('doubleUp'))?.image === 'Extra/buttonOrange', 5).catch(() => false);
+      check(ready, 'the daily reward\'s ad loads in the page');
+      await tapControl('doubleUp');
+      const coins = await waitFor('the doubled reward', async () =>
+        (await storedSettings())?.ints?.['Seq Playercoins'] === 2000, 15).catch(() => false);
+      check(coins, 'watching the ad to its end pays the day\'s reward twice (2000 coins stored)');
+    }
+    await tapControl(way);
+    await sleep(600);
+  }
+}
+
+// A Jack lights nothing: with only Jacks in hand, the bot tries cell after cell until the Jack
+// has gone from the hand (a tap where the Jack cannot go keeps it selected).
+async function playJack(card) {
+  await page.tap(...centre(card));
+  const cells = (await controls()).controls.filter((c) => /^\d+$/.test(c.name));
+  for (const cell of cells) {
+    await page.tap(...centre(cell));
+    await sleep(100);
+    const now = handCards((await controls()).controls).find((c) => c.name === card.name);
+    if (!now || now.image !== card.image) return true;
   }
   return false;
 }
@@ -186,6 +230,17 @@ try {
   const clickLit = await waitFor('cells lit by the click', async () => (await controls()).controls.some(lit), 3)
     .catch(() => false);
   check(clickLit, `a mouse click on ${cardToClick.name} selects it like a tap`);
+  // The keyboard plays too: a number key picks that card of the hand.
+  let keyLit = null;
+  for (const key of ['2', '3', '4', '5', '1']) {
+    await page.key(key);
+    const cells = await waitFor('cells lit by the key', async () => {
+      const now = (await controls()).controls.filter(lit);
+      return now.length ? now : null;
+    }, 2).catch(() => null);
+    if (cells) { keyLit = key; break; }
+  }
+  check(keyLit !== null, `the number key ${keyLit} picks a card of the hand and lights its cells`);
   check(problems.length === 0, `no errors in the page${problems.length ? ': ' + problems.join(' | ') : ''}`);
 
   // The settings: the main menu records its first start; the file comes back from the
@@ -216,16 +271,7 @@ try {
   })()`);
   await page.goto(`${address}?seed=5`);
   await waitFor('the main menu', async () => (await controls()).screen === 'MainMenu', 60);
-  // Whatever the menu shows on arrival (it may slide in a moment later) is closed as a person
-  // closes it, until the menu has stayed clear for two seconds.
-  for (let clear = 0, i = 0; clear < 20 && i < 200; i++) {
-    const list = (await controls()).controls.map((c) => c.name);
-    const way = ['rateLater', 'claim', 'levelPopup', 'storePopup'].find((name) => list.includes(name));
-    if (!way) { clear++; await sleep(100); continue; }
-    clear = 0;
-    await tapControl(way);
-    await sleep(600);
-  }
+  await clearMenu({ doubleDailyReward: true });
   check(!(await shown('ssNext')), 'the welcome stays away once the tutorial is done');
 
   // The game speed is chosen in the menu's settings and stored at once.
@@ -245,13 +291,58 @@ try {
   await waitFor('the match', async () => (await controls()).screen === 'MainGame', 20);
   const endControls = ['wonReplay', 'replayButtonGO'];
   let played = 0, ended = null;
+  // A few moves, then the tab is closed (here: the page opened anew) in the middle of the match;
+  // the next visit offers to continue it, with the same chips on the board.
+  // The board as drawn where each cell's chip lies, and the hand's cards.
+  const position = async () => {
+    const list = (await controls()).controls;
+    const cells = list.filter((c) => /^\d+$/.test(c.name)).sort((a, b) => a.name - b.name);
+    const spots = await pixelsAt(cells.map((c) => [c.x + c.w * 0.42, c.y + c.h * 0.68]));
+    return { spots, hand: handCards(list).map((c) => c.image).join(' ') };
+  };
+  const differingCells = (a, b) => a.spots.filter((p, i) =>
+    !b.spots[i] || p.reduce((sum, v, k) => sum + Math.abs(v - b.spots[i][k]), 0) > 60).length;
+  for (let attempt = 0; attempt < 40 && played < 3; attempt++) {
+    const cards = handCards((await controls()).controls).filter((c) => !isJack(c));
+    if (!cards.length) { await sleep(100); continue; }
+    if (await playCard(cards[attempt % cards.length])) played++;
+  }
+  // The computer's answer is on the board (and saved) once the board holds still.
+  let before = await position();
+  for (let still = 0; still < 5; await sleep(300)) {
+    const now = await position();
+    still = differingCells(now, before) === 0 && now.hand === before.hand ? still + 1 : 0;
+    before = now;
+  }
+  await page.reload();
+  // The menu offers the unfinished match (a prompt of this visit may come first).
+  for (let i = 0; i < 100 && (await controls()).screen !== 'MainGame'; i++) {
+    const list = (await controls()).controls.map((c) => c.name);
+    const way = ['rateLater', 'levelPopup', 'storePopup', 'continueMatch'].find((name) => list.includes(name));
+    if (way) await tapControl(way);
+    await sleep(300);
+  }
+  await waitFor('the match to continue', async () => {
+    const c = await controls();
+    return c.screen === 'MainGame' && handCards(c.controls).length === 5;
+  }, 20).catch(() => null);
+  await sleep(1500);  // the turn's cue comes and goes
+  const resumed = await position();
+  const moved = differingCells(resumed, before);
+  check(moved === 0 && resumed.hand === before.hand,
+        `the match closed after ${played} moves continues on the next visit with the same board and hand (${moved} cells differ; hand ${resumed.hand})`);
   const started = Date.now();
   for (let attempt = 0; attempt < 2000 && !ended && Date.now() - started < 240000; attempt++) {
     const list = (await controls()).controls;
     ended = list.find((c) => endControls.includes(c.name));
     if (ended) break;
-    const cards = handCards(list);
-    if (!cards.length) { await sleep(100); continue; }
+    const hand = handCards(list);
+    const cards = hand.filter((c) => !isJack(c));
+    if (!cards.length) {
+      if (hand.length && await playJack(hand[0])) played++;
+      else await sleep(100);
+      continue;
+    }
     const move = await playCard(cards[attempt % cards.length]);
     if (move) played++;
   }
