@@ -2,29 +2,16 @@
 // each time in a new browser with an empty profile (nothing cached), and prints the time from
 // the page's start to the game's first drawn frame, each run and the median.
 //   node bench/web_first_frame.mjs [DIST_FOLDER] [RUNS]
-import { createServer } from 'node:http';
-import { readFile, mkdtemp, rm } from 'node:fs/promises';
+import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { Browser, findChromium } from '../web/test/browser.mjs';
+import { serveFolder } from '../web/test/serve.mjs';
 
 const dist = path.resolve(process.argv[2] ?? 'build/web/dist');
 const runs = Number(process.argv[3] ?? 7);
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
-const server = createServer(async (request, response) => {
-  const name = new URL(request.url, 'http://x').pathname;
-  const file = path.join(dist, name === '/' ? 'index.html' : name);
-  if (!file.startsWith(dist)) { response.writeHead(403).end(); return; }
-  try {
-    const body = await readFile(file);
-    response.writeHead(200, { 'content-type': types[path.extname(file)] ?? 'application/octet-stream' });
-    response.end(body);
-  } catch {
-    response.writeHead(404).end();
-  }
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const address = `http://127.0.0.1:${server.address().port}/?mute`;
+const server = await serveFolder(dist);
+const address = `${server.address}?mute`;
 
 const times = [];
 for (let run = 0; run < runs; run++) {

@@ -7,16 +7,14 @@
 // continues it on the next visit and plays it by touch to its end, and checks the result was
 // stored.
 //   node web/test/page_test.mjs DIST_FOLDER
-import { createServer } from 'node:http';
-import { readFile, mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { Browser, findChromium } from './browser.mjs';
+import { serveFolder } from './serve.mjs';
 
 const dist = path.resolve(process.argv[2] ?? 'build/web/dist');
 const shots = process.env.JACKLINE_WEB_SHOTS;
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream' };
 
 let failures = 0;
 function check(condition, what) {
@@ -25,20 +23,8 @@ function check(condition, what) {
   return condition;
 }
 
-const server = createServer(async (request, response) => {
-  const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-  const file = path.join(dist, name === '/' ? 'index.html' : name);
-  if (!file.startsWith(dist)) { response.writeHead(403).end(); return; }
-  try {
-    const body = await readFile(file);
-    response.writeHead(200, { 'content-type': types[path.extname(file)] ?? 'application/octet-stream' });
-    response.end(body);
-  } catch {
-    response.writeHead(404).end();
-  }
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const address = `http://127.0.0.1:${server.address().port}/`;
+const server = await serveFolder(dist);
+const address = server.address;
 
 const profile = await mkdtemp(path.join(tmpdir(), 'jackline-chromium-'));
 const page = await Browser.launch({ executable: findChromium(), profile, width: 390, height: 844, scale: 2 });
