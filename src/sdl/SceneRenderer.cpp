@@ -306,6 +306,7 @@ void SceneRenderer::drawBackground(const SDL_Rect& clip, int w, int h, bool whol
         SDL_RenderSetClipRect(renderer_, nullptr);
         setDrawColour(renderer_, kLetterbox);
         SDL_RenderClear(renderer_);
+        if (const Item* cloth = clothItem()) drawClothAround(*gradientOf(cloth->object->image), w, h);
     }
     SDL_RenderSetClipRect(renderer_, &clip);
     if (!clothCoversViewport()) {
@@ -454,16 +455,68 @@ void SceneRenderer::collect(const Scene& scene, ObjectId id, Transform inherited
         collect(scene, child, transform, object->space, match, frame, pressed, state);
 }
 
-bool SceneRenderer::clothCoversViewport() const {
-    if (world_.empty()) return false;
-    const Item& first = world_.front();
-    const SceneObject& o = *first.object;
-    if (!gradientOf(o.image) || o.tint != kWhite || first.transform.alpha < 1 || first.pressed)
-        return false;
-    SpaceMap map = mapOf(first);
-    Vec3 p = first.transform.apply(o.position);
-    float w = o.width * std::abs(o.scale.x) * map.scale * first.transform.scale;
-    float h = o.height * std::abs(o.scale.y) * map.scale * first.transform.scale;
+// A screen taller or wider than 9:16 (a phone of today, a tablet, a window of any shape) shows
+// the table's cloth up to its edges: above and below the viewport in the cloth's top and
+// bottom colours, beside it in the same bands as the cloth inside. A sheet over the whole
+// viewport (the dark one behind a panel) lies over the cloth outside it too.
+void SceneRenderer::drawClothAround(const Gradient& cloth, int w, int h) {
+    const PixelRect& v = mapping_.viewport();
+    const float right = v.x + v.w, bottom = v.y + v.h;
+    const float width = static_cast<float>(w), height = static_cast<float>(h);
+    const SDL_FRect above{0, 0, width, v.y}, below{0, bottom, width, height - bottom},
+        left{0, v.y, v.x, v.h}, beside{right, v.y, width - right, v.h};
+    auto plain = [&](const SDL_FRect& area, const Rgba& c) {
+        if (area.w > 0 && area.h > 0)
+            fill(area, channel(c.r), channel(c.g), channel(c.b), 255, false);
+    };
+    plain(above, cloth.top);
+    plain(below, cloth.bottom);
+    if (left.w > 0) fillBands(left, cloth);
+    if (beside.w > 0) fillBands(beside, cloth);
+    for (const std::vector<Item>* items : {&world_, &canvas_}) {
+        for (const Item& item : *items) {
+            const SceneObject& o = *item.object;
+            std::optional<Rgba> solid = solidColourOf(o.image);
+            if (!solid || o.fill < 1 || !coversViewport(item)) continue;
+            const float shade = item.pressed ? kPressedShade : 1.0f;
+            const Color sheet{solid->r * o.tint.r * shade, solid->g * o.tint.g * shade,
+                              solid->b * o.tint.b * shade,
+                              solid->a * o.tint.a * item.transform.alpha};
+            for (const SDL_FRect& band : {above, below, left, beside}) {
+                if (band.w > 0 && band.h > 0) fillFlat(band, sheet);
+            }
+        }
+    }
+}
+
+bool SceneRenderer::clothCoversViewport() const { return clothItem() != nullptr; }
+
+// The table's cloth: the first picture drawn, a plain gradient over the whole viewport (the
+// world's background, or on screens without a world the first picture of their panels).
+const SceneRenderer::Item* SceneRenderer::clothItem() const {
+    const Item* first = nullptr;
+    if (!world_.empty()) {
+        first = &world_.front();
+    } else {
+        for (const Item& item : canvas_) {
+            if (item.object->image.empty()) continue;
+            first = &item;
+            break;
+        }
+    }
+    if (!first) return nullptr;
+    const SceneObject& o = *first->object;
+    if (!gradientOf(o.image) || o.tint != kWhite || first->transform.alpha < 1 || first->pressed)
+        return nullptr;
+    return coversViewport(*first) ? first : nullptr;
+}
+
+bool SceneRenderer::coversViewport(const Item& item) const {
+    const SceneObject& o = *item.object;
+    SpaceMap map = mapOf(item);
+    Vec3 p = item.transform.apply(o.position);
+    float w = o.width * std::abs(o.scale.x) * map.scale * item.transform.scale;
+    float h = o.height * std::abs(o.scale.y) * map.scale * item.transform.scale;
     float left = map.toPixelX(p.x) - w / 2, top = map.toPixelY(p.y) - h / 2;
     const PixelRect& v = mapping_.viewport();
     return left <= v.x + 0.5f && top <= v.y + 0.5f && left + w >= v.x + v.w - 0.5f &&

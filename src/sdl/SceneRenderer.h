@@ -127,8 +127,11 @@ class SceneRenderer {
     // software renderer blends those several times faster than it fills a blended rectangle.
     void fillFlat(const SDL_FRect& area, Color colour);
     void fillBands(const SDL_FRect& area, const Gradient& gradient);
+    void drawClothAround(const Gradient& cloth, int w, int h);
     // The first thing drawn is the cloth over the whole viewport: no need to lay the table first.
     bool clothCoversViewport() const;
+    const Item* clothItem() const;
+    bool coversViewport(const Item& item) const;
 
     SDL_Renderer* renderer_;
     Log& log_;

@@ -143,10 +143,13 @@ TEST_P(MatchRender, TheBoardSitsInsideTheLetterboxedViewport) {
         EXPECT_GT(p.g, 140) << index << " " << p;
         EXPECT_LT(p.b, 110) << index << " " << p;
     }
-    // A tablet's wider screen is letterboxed with black bars at the sides.
+    // A tablet's wider screen shows the table's cloth beside the viewport too: the bar at the
+    // window's edge has the colour of the cloth just inside the viewport, not black.
     if (v.x >= 2) {
         Pixel bar = window_->at(1, GetParam().height / 2.0f);
-        EXPECT_TRUE(near(bar, {0, 0, 0}, 2)) << bar;
+        Pixel inside = window_->at(v.x + 2, GetParam().height / 2.0f);
+        EXPECT_TRUE(near(bar, inside, 3)) << bar << " beside " << inside;
+        EXPECT_FALSE(near(bar, {0, 0, 0}, 10)) << bar;
     }
 }
 

@@ -36,6 +36,9 @@ std::vector<RedrawCase> cases() {
     for (const std::string& script : scripts) {
         all.push_back({script, 540, 960});
         all.push_back({script, 1080, 1920});
+        // A phone taller than 9:16: the cloth, and the sheets behind panels, go on above and
+        // below the viewport, where the partial draws never reach.
+        all.push_back({script, 390, 844});
     }
     return all;
 }
