@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/BoardLook.h"
 #include "game/PlayerScript.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
@@ -17,7 +18,6 @@ constexpr float kChipSpeed = 60.0f;  // world units per second of smoothed frame
 constexpr float kCardSpeed = 50.0f;
 constexpr float kChipLands = 1.15f;
 constexpr float kCardLands = 1.0f;
-constexpr Vec3 kChipOnCell{-0.8f, -1.8f, 0};
 constexpr Vec3 kBurstOnCell{0, -1.5f, 0};
 
 // One step towards the goal, never past it: a slow frame lands instead of overshooting.

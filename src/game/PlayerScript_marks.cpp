@@ -5,15 +5,14 @@
 // nothing here changes a record, a hand, a timer or an object the match itself shows.
 #include <algorithm>
 
+#include "game/BoardLook.h"
 #include "game/PlayerScript.h"
 
 namespace jl {
 
 namespace {
-constexpr Color kHighlight{1, 0.92156863f, 0.015686275f, 1};
 constexpr float kGhostAlpha = 0.55f;
 const Vec3 kPileAt{0, 69, 0};
-constexpr Vec3 kChipOnCell{-0.8f, -1.8f, 0};
 
 int playerNumber(const std::string& player) {
     if (player == "player1") return 1;

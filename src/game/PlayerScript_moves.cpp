@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <charconv>
 
+#include "game/BoardLook.h"
 #include "game/Hands.h"
 #include "game/PlayerScript.h"
 
 namespace jl {
 
 namespace {
-constexpr Color kHighlight{1, 0.92156863f, 0.015686275f, 1};
 constexpr Vec3 kArrowAboveCell{0, 6, 0};
-constexpr Vec3 kChipOnCell{-0.8f, -1.8f, 0};
 
 bool isJackName(std::string_view name) {
     return name == "j1" || name == "j2";

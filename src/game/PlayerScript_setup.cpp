@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "game/BoardLook.h"
 #include "game/CardsDatabase.h"
 #include "game/Hands.h"
 #include "game/PlayerScript.h"
@@ -239,8 +240,8 @@ void PlayerScript::setupChip(int index, const std::string& owner, const std::str
     if (ObjectHandle old = scene().find(name)) old.destroy();
     std::string picture = chipPicture(owner).image();
     coinObject.setImage(status == "S" ? seqVariant(picture) : picture);
-    ObjectHandle chip = scene().copy(coinObject, allCoins, name,
-                                     cellObject(index).position() + Vec3{-0.8f, -1.8f, 0});
+    ObjectHandle chip =
+        scene().copy(coinObject, allCoins, name, cellObject(index).position() + kChipOnCell);
     chip.setScale(0.9f);
     chip.show();
 }
