@@ -35,11 +35,18 @@ export class Browser {
     browser.session = (await browser.send('Target.attachToTarget', { targetId, flatten: true })).sessionId;
     await browser.page('Page.enable');
     await browser.page('Runtime.enable');
-    await browser.page('Emulation.setDeviceMetricsOverride',
-                       { width, height, deviceScaleFactor: scale, mobile: true });
-    await browser.page('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
     browser.scale = scale;
+    await browser.resize(width, height);
+    await browser.page('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
     return browser;
+  }
+
+  // The phone turned (or the window resized): the page is now WIDTH x HEIGHT points.
+  resize(width, height) {
+    const angle = width > height ? 90 : 0;
+    return this.page('Emulation.setDeviceMetricsOverride', {
+      width, height, deviceScaleFactor: this.scale, mobile: true,
+      screenOrientation: { type: angle ? 'landscapePrimary' : 'portraitPrimary', angle } });
   }
 
   constructor(child) {

@@ -169,13 +169,28 @@ try {
   await page.goto(`${address}?seed=3&screen=MainGame&mute`);
   const firstFrameMs = await firstFrame();
   console.log(`first frame ${firstFrameMs.toFixed(0)} ms after the page started loading`);
-  const size = await page.evaluate(`(() => {
+  const canvasSize = () => page.evaluate(`(() => {
     const c = document.querySelector('canvas');
     const box = c.getBoundingClientRect();
     return { w: box.width, h: box.height, pw: c.width, ph: c.height };
   })()`);
+  const size = await canvasSize();
   check(size.w === 390 && size.h === 844, `the canvas fills the portrait screen (${size.w}x${size.h} points)`);
   check(size.pw === 780 && size.ph === 1688, `the canvas has the screen's pixels (${size.pw}x${size.ph})`);
+  // The phone turns to landscape and back: the canvas follows the screen both ways.
+  await page.resize(844, 390);
+  const turned = await waitFor('the canvas to turn', async () => {
+    const now = await canvasSize();
+    return now.pw === 1688 && now.ph === 780 ? now : null;
+  }, 5).catch(canvasSize);
+  check(turned.w === 844 && turned.h === 390 && turned.pw === 1688,
+        `turned to landscape, the canvas fills the screen again (${turned.w}x${turned.h} points, ${turned.pw}x${turned.ph} pixels)`);
+  await page.resize(390, 844);
+  const back = await waitFor('the canvas to turn back', async () => {
+    const now = await canvasSize();
+    return now.pw === 780 && now.ph === 1688 ? now : null;
+  }, 5).catch(canvasSize);
+  check(back.pw === 780 && back.ph === 1688, `turned back, the canvas is portrait again (${back.pw}x${back.ph})`);
 
   const hand = await waitFor('the hand', async () => {
     const cards = handCards((await controls()).controls);
