@@ -151,6 +151,7 @@ bool GameApp::startWith(Storage storage) {
                                    std::chrono::system_clock::now().time_since_epoch().count()));
     services_ =
         std::make_unique<Services>(seed, storage.makeStore, *adOutcomeNamed(options_.ads));
+    services_->device.setInPage(inPage_);
     if (storage.makeMatchSave) {
         services_->matchSave = storage.makeMatchSave(services_->log);
         services_->platform.matchSave = services_->matchSave.get();

@@ -26,7 +26,9 @@ class SdlDevice : public Device {
     Reachability reachability() const override { return network_; }
     std::string applicationId() const override { return "com.jackline.game"; }
     bool backKeyPressed() const override { return backKey_; }
-    void quit() override { quitRequested_ = true; }
+    // A page cannot close its browser tab: there the game stays where it is.
+    void quit() override { quitRequested_ = !inPage_; }
+    void setInPage(bool inPage) { inPage_ = inPage; }
     // Opening an address cannot be confirmed on a desktop: it is asked for and logged.
     void openUrl(const std::string& url) override;
     // A screenshot script may show the game without network; so may the player's override.
@@ -55,6 +57,7 @@ class SdlDevice : public Device {
     bool quitRequested_ = false;
     Reachability network_ = Reachability::ViaLocalArea;
     bool overridden_ = false;
+    bool inPage_ = false;
     float sinceCheck_ = 1e9f;
     std::string model_ = "Desktop";
     bool preview_ = false;

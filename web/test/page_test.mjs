@@ -368,6 +368,14 @@ try {
     await tapControl(ended.name === 'wonReplay' ? 'wonCancel' : 'closeButtonGO');
     const back = await waitFor('the menu', async () => (await controls()).screen === 'MainMenu', 10).catch(() => false);
     check(back, 'the end panel\'s MENU control leads back to the main menu');
+    // The menu's back key quits the window; a page cannot close its tab, so there the game
+    // goes on and its next tap opens the statistics.
+    await clearMenu();
+    await page.key('Escape');
+    await sleep(500);
+    await tapControl('stats');
+    const stats = await waitFor('the statistics', () => shown('backButtonLeader'), 5).catch(() => null);
+    check(Boolean(stats), 'after the back key on the menu the page still plays (a tap opens the statistics)');
   }
   check(problems.length === 0, `no errors in the page${problems.length ? ': ' + problems.join(' | ') : ''}`);
   status = failures === 0 ? 0 : 1;
