@@ -56,8 +56,8 @@ void persist() {
     });
 }
 
-void fail(const std::string& message) {
-    std::cerr << "jackline: " << message << "\n";
+// The page shows why the game cannot start.
+void showProblem(const std::string& message) {
     EM_ASM({ if (Module.jacklineFailed) Module.jacklineFailed(UTF8ToString($0)); },
            message.c_str());
 }
@@ -66,10 +66,9 @@ void frame() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) game->event(event);
     double now = emscripten_get_now() / 1000.0;
-    const bool going = game->frame(static_cast<float>(now - lastFrame));
+    game->frame(static_cast<float>(now - lastFrame));
     lastFrame = now;
     if (++framesDrawn == 1) EM_ASM({ if (Module.jacklineFirstFrame) Module.jacklineFirstFrame(); });
-    if (!going) emscripten_cancel_main_loop();
 }
 
 std::string jsonText(const std::string& text) {
@@ -121,7 +120,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* jackline_controls() {
 int main(int argc, char** argv) {
     ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
-        fail(parsed.error);
+        std::cerr << "jackline: " << parsed.error << "\n";
+        showProblem(parsed.error);
         return 1;
     }
     // The canvas takes the whole page; the browser's resizes reach SDL as window resizes.
@@ -140,8 +140,9 @@ int main(int argc, char** argv) {
             std::make_unique<FileMatchSave>(folder + "/match.json", log), persist);
     };
     game = new GameApp(options);
+    // GameApp has written why it cannot start to the error stream (the browser's console).
     if (!game->startInPage(std::move(storage))) {
-        fail(game->failure());
+        showProblem(game->failure());
         return 1;
     }
     lastFrame = emscripten_get_now() / 1000.0;

@@ -139,9 +139,7 @@ bool GameApp::openDataFolder(Storage& storage) {
 
 bool GameApp::startInPage(Storage storage) {
     inPage_ = true;
-    if (!startWith(std::move(storage))) return false;
-    if (!options_.mute) services_->sound.openDevice();
-    return true;
+    return startWith(std::move(storage));
 }
 
 bool GameApp::startWith(Storage storage) {
@@ -186,8 +184,8 @@ bool GameApp::startWith(Storage storage) {
         fail(error);
         return false;
     }
-    // A muted game leaves the sound device alone. The page opens it once its start is through.
-    if (!inPage_ && !options_.offscreen() && !options_.mute) services_->sound.openDevice();
+    // A muted game leaves the sound device alone.
+    if (!options_.offscreen() && !options_.mute) services_->sound.openDevice();
     if (auto fontError = fonts_.load()) {
         fail(*fontError);
         return false;
@@ -396,10 +394,7 @@ void GameApp::event(const SDL_Event& event) {
     handle(event, running, paused);
 }
 
-bool GameApp::frame(float delta) {
-    advance(std::clamp(delta, 0.0f, kLongestFrame));
-    return !services_->device.quitRequested();
-}
+void GameApp::frame(float delta) { advance(std::clamp(delta, 0.0f, kLongestFrame)); }
 
 void GameApp::usePictureCache() {
     std::string folder = options_.cacheDir;

@@ -43,8 +43,9 @@ class GameApp {
     // then the page hands it every event and calls frame() once per animation frame.
     bool startInPage(Storage storage);
     void event(const SDL_Event& event);
-    // DELTA seconds of the page's clock have passed; false once the game asked to quit.
-    bool frame(float delta);
+    // DELTA seconds of the page's clock have passed. (The page's game never quits: a page
+    // cannot close its tab.)
+    void frame(float delta);
     // For the page's tests: the screens, and how their controls lie on the canvas.
     ScreenHost& host() { return *host_; }
     SceneRenderer& renderer() { return *renderer_; }
