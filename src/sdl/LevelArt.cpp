@@ -115,6 +115,13 @@ void rowOfFive(Sketch& s, int r, int c0) {
     for (int c = c0; c < c0 + 5; ++c) s.humanChip(r, c);
 }
 
+// "No Jack": the Jack card crossed out, centred at column CX, row CY of the sketch.
+void noJack(Sketch& s, float cx, float cy) {
+    const float x = s.x(cx), y = s.y(cy);
+    s.card(x, y, "J", 1.3f);
+    s.cross(x, y, s.size() * 0.14f);
+}
+
 // One line of five anywhere.
 void level1(Image& image, FontSet& fonts) {
     Sketch s(image, fonts);
@@ -136,9 +143,7 @@ void level2(Image& image, FontSet& fonts) {
 void level3(Image& image, FontSet& fonts) {
     Sketch s(image, fonts);
     rowOfFive(s, 1, 0);
-    const float cx = s.x(3), cy = s.y(4);
-    s.card(cx, cy, "J", 1.3f);
-    s.cross(cx, cy, s.size() * 0.14f);
+    noJack(s, 3, 4);
 }
 
 // Two lines anywhere.
@@ -168,9 +173,7 @@ void level6(Image& image, FontSet& fonts) {
     Sketch s(image, fonts);
     rowOfFive(s, 0, 0);
     rowOfFive(s, 2, 1);
-    const float cx = s.x(2.5f), cy = s.y(4.4f);
-    s.card(cx, cy, "J", 1.3f);
-    s.cross(cx, cy, s.size() * 0.14f);
+    noJack(s, 2.5f, 4.4f);
 }
 
 // Two lines that share one cell.
