@@ -76,4 +76,8 @@ SceneObject blocker(std::string_view name) {
     return control(canvas(name, 540, 960, 1080, 1920, "Extra/overlay"));
 }
 
+SceneObject slidingPanel(std::string_view name) {
+    return withAnimation(hidden(canvas(name, 540, 960)), "slideIn", 0.4f, false, true);
+}
+
 }  // namespace jl

@@ -17,8 +17,7 @@ constexpr Color kGold{0.72f, 0.48f, 0.0f, 1};
 constexpr Color kFailRed{0.72f, 0.14f, 0.12f, 1};
 
 void buildGoalPopup(Scene& scene, ObjectHandle root) {
-    ObjectHandle popup = scene.add(
-        withAnimation(hidden(canvas("levelStart", 540, 960)), "slideIn", 0.4f, false, true), root);
+    ObjectHandle popup = scene.add(slidingPanel("levelStart"), root);
     scene.add(blocker("levelStartBlocker"), popup);
     scene.add(canvas("levelPopupPanel", 540, 960, 940, 1400, "Extra/panel"), popup);
     scene.add(withText(canvas("levelPopupMain", 540, 360, 760, 110), "LEVEL 01", 84), popup);
@@ -35,8 +34,7 @@ void buildGoalPopup(Scene& scene, ObjectHandle root) {
 }
 
 void buildCompletePanel(Scene& scene, ObjectHandle root) {
-    ObjectHandle complete = scene.add(
-        withAnimation(hidden(canvas("levelMain", 540, 960)), "slideIn", 0.4f, false, true), root);
+    ObjectHandle complete = scene.add(slidingPanel("levelMain"), root);
     scene.add(blocker("levelMainBlocker"), complete);
     scene.add(canvas("levelMainPanel", 540, 960, 900, 1240, "Extra/panel"), complete);
     scene.add(withText(canvas("levelMainTitle", 540, 430, 780, 110), "LEVEL COMPLETE", 76),

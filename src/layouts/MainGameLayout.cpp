@@ -184,8 +184,7 @@ void buildCardAnimations(Scene& scene) {
 }
 
 void buildQuitDialog(Scene& scene, ObjectHandle root, const MatchLayout& options) {
-    ObjectHandle quit = scene.add(
-        withAnimation(hidden(canvas("quitGame", 540, 960)), "slideIn", 0.4f, false, true), root);
+    ObjectHandle quit = scene.add(slidingPanel("quitGame"), root);
     scene.add(blocker("quitBlocker"), quit);
     scene.add(canvas("quitPanel", 540, 940, 860, 540, "Extra/panel"), quit);
     scene.add(withText(canvas("quitTitle", 540, 790, 760, 90), "Leave the match?", 64), quit);

@@ -118,9 +118,7 @@ void buildHome(Scene& scene, ObjectHandle root) {
 }
 
 void buildSinglePlayer(Scene& scene, ObjectHandle root) {
-    ObjectHandle group = scene.add(
-        withAnimation(hidden(canvas("singlePlayerGroup", 540, 960)), "slideIn", 0.4f, false, true),
-        root);
+    ObjectHandle group = scene.add(slidingPanel("singlePlayerGroup"), root);
     scene.add(blocker("singleBlocker"), group);
     scene.add(canvas("singlePanel", 540, 960, 940, 1420, "Extra/panel"), group);
     scene.add(label("singleTitle", 540, 360, 760, 90, "PLAY VS COMPUTER", 60), group);
@@ -143,8 +141,7 @@ void buildSinglePlayer(Scene& scene, ObjectHandle root) {
 }
 
 void buildStatistics(Scene& scene, ObjectHandle root) {
-    ObjectHandle stats = scene.add(
-        withAnimation(hidden(canvas("statsMain", 540, 960)), "slideIn", 0.4f, false, true), root);
+    ObjectHandle stats = scene.add(slidingPanel("statsMain"), root);
     scene.add(blocker("statsBlocker"), stats);
     scene.add(canvas("statsPanel", 540, 960, 940, 1300, "Extra/panel"), stats);
     scene.add(label("statsTitle", 540, 420, 760, 90, "STATISTICS", 64), stats);
@@ -173,8 +170,7 @@ void buildStatistics(Scene& scene, ObjectHandle root) {
 
 // The rules in pages a phone can read; the rules pages companion turns them.
 void buildHowToPlay(Scene& scene, ObjectHandle root) {
-    ObjectHandle rules = scene.add(
-        withAnimation(hidden(canvas("howToPlay", 540, 960)), "slideIn", 0.4f, false, true), root);
+    ObjectHandle rules = scene.add(slidingPanel("howToPlay"), root);
     scene.add(blocker("rulesBlocker"), rules);
     scene.add(canvas("rulesPanel", 540, 960, 960, 1500, "Extra/panel"), rules);
     scene.add(label("rulesTitle", 540, 320, 760, 90, "HOW TO PLAY", 64), rules);
@@ -219,9 +215,7 @@ void buildHowToPlay(Scene& scene, ObjectHandle root) {
 }
 
 void buildDailyRewards(Scene& scene, ObjectHandle root) {
-    ObjectHandle daily = scene.add(
-        withAnimation(hidden(canvas("dailyRewardsMain", 540, 960)), "slideIn", 0.4f, false, true),
-        root);
+    ObjectHandle daily = scene.add(slidingPanel("dailyRewardsMain"), root);
     scene.add(blocker("dailyBlocker"), daily);
     scene.add(canvas("dailyPanel", 540, 960, 960, 1420, "Extra/panel"), daily);
     scene.add(label("dailyTitle", 540, 350, 760, 90, "DAILY REWARDS", 64), daily);
@@ -277,8 +271,7 @@ void buildTapPrompt(Scene& scene, ObjectHandle root, std::string_view name, std:
 }
 
 void buildRateUs(Scene& scene, ObjectHandle root) {
-    ObjectHandle rate = scene.add(
-        withAnimation(hidden(canvas("rateUsPopup", 540, 960)), "slideIn", 0.4f, false, true), root);
+    ObjectHandle rate = scene.add(slidingPanel("rateUsPopup"), root);
     scene.add(blocker("rateBlocker"), rate);
     scene.add(canvas("ratePanel", 540, 960, 880, 860, "Extra/panel"), rate);
     scene.add(label("rateTitle", 540, 650, 760, 90, "ENJOYING JACKLINE?", 58), rate);
@@ -312,9 +305,7 @@ void buildStartScreen(Scene& scene, ObjectHandle root) {
 
 // The match the last run left unfinished: continue it, or leave it for later.
 void buildContinuePanel(Scene& scene, ObjectHandle root) {
-    ObjectHandle panel = scene.add(
-        withAnimation(hidden(canvas("continuePanel", 540, 960)), "slideIn", 0.4f, false, true),
-        root);
+    ObjectHandle panel = scene.add(slidingPanel("continuePanel"), root);
     scene.add(blocker("continueBlocker"), panel);
     scene.add(canvas("continueBack", 540, 960, 880, 700, "Extra/panel"), panel);
     scene.add(label("continueTitle", 540, 720, 760, 90, "UNFINISHED MATCH", 58), panel);

@@ -39,9 +39,7 @@ void buildGrid(Scene& scene, ObjectHandle root) {
 }
 
 void buildShowCase(Scene& scene, ObjectHandle root) {
-    ObjectHandle showCase = scene.add(
-        withAnimation(hidden(canvas("chipShowCase", 540, 960)), "slideIn", 0.4f, false, true),
-        root);
+    ObjectHandle showCase = scene.add(slidingPanel("chipShowCase"), root);
     scene.add(blocker("showCaseBlocker"), showCase);
     scene.add(canvas("showCasePanel", 540, 960, 900, 1160, "Extra/panel"), showCase);
     scene.add(control(canvas("backButtonShowCase", 920, 440, 104, 104, "Extra/close")), showCase);
