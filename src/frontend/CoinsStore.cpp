@@ -32,16 +32,12 @@ std::optional<int> designOfControl(std::string_view name) {
 }
 }  // namespace
 
-#define JL_BIND(field) field = bind(#field)
-
 void CoinsStore::created() {
     JL_BIND(clickSoundRef), JL_BIND(chipShowCase), JL_BIND(showCaseImage);
     JL_BIND(showCaseText), JL_BIND(showCaseLevel), JL_BIND(showCaseAdCnt);
     JL_BIND(showCaseAdProgress), JL_BIND(chipSelectionAnim), JL_BIND(chipSelectionImg1);
     JL_BIND(chipSelectionImg2), JL_BIND(doubleUp), JL_BIND(maskDoubleUp), JL_BIND(storeCoins);
 }
-
-#undef JL_BIND
 
 void CoinsStore::start() {
     init();

@@ -90,8 +90,6 @@ std::string rateText(double rate) {
 #endif
 }
 
-#define JL_BIND(field) field = bind(#field)
-
 void MainMenuScript::created() {
     JL_BIND(singlePlayerGroup), JL_BIND(singleOpponents), JL_BIND(singleDifficulty);
     JL_BIND(singleMainImage), JL_BIND(statsMain), JL_BIND(settingSlider);
@@ -120,8 +118,6 @@ void MainMenuScript::created() {
     for (std::size_t i = 0; i < menu::kSpeedControls.size(); ++i)
         speedButtons_[i] = bind(std::string(menu::kSpeedControls[i]));
 }
-
-#undef JL_BIND
 
 void MainMenuScript::start() {
     // The tablet rule first, then the stored state, then the one prompt of this visit; every

@@ -20,14 +20,10 @@ bool isNameCharacter(char c) {
 }
 }  // namespace
 
-#define JL_BIND(field) field = bind(#field)
-
 void profileScript::created() {
     JL_BIND(selectedAvatar), JL_BIND(greenTick), JL_BIND(clickSoundRef), JL_BIND(playerInput);
     applyTabletScale(platform().device.modelName(), scene().find(kCanvasRoot));
 }
-
-#undef JL_BIND
 
 void profileScript::start() {
     if (SceneObject* input = playerInput.get())

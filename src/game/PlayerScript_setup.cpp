@@ -21,8 +21,6 @@ namespace {
 constexpr std::string_view kCanvasRoot = "Canvas";
 }  // namespace
 
-#define JL_BIND(field) field = bind(#field)
-
 void PlayerScript::created() {
     identifier = platform().device.modelName();
     if (CardsDatabase* database = companion<CardsDatabase>())
@@ -59,8 +57,6 @@ void PlayerScript::created() {
     applyTabletScale(identifier, scene().find(kCanvasRoot));
     applyTabletScale(identifier, seqCanvas);
 }
-
-#undef JL_BIND
 
 void PlayerScript::start() {
     if (catalogue_ == &ownCatalogue_) ownCatalogue_ = freshCatalogue();

@@ -45,8 +45,6 @@ constexpr std::array<std::string_view, demo::kPointedTurns> kStepHints{
 
 }  // namespace
 
-#define JL_BIND(field) field = bind(#field)
-
 DemoPlayerScript::DemoPlayerScript(ScreenContext& context) : PlayerScript(context) {}
 
 void DemoPlayerScript::created() {
@@ -56,8 +54,6 @@ void DemoPlayerScript::created() {
     JL_BIND(demoHand5), JL_BIND(demoHand6), JL_BIND(demoHand7);
     JL_BIND(bonusCardImage), JL_BIND(demoStepText);
 }
-
-#undef JL_BIND
 
 void DemoPlayerScript::start() {
     PlayerScript::start();

@@ -57,8 +57,6 @@ LevelGameScript::LevelGameScript(ScreenContext& context) : PlayerScript(context)
     state.difficultyLevel = "hard";
 }
 
-#define JL_BIND(field) field = bind(#field)
-
 void LevelGameScript::created() {
     PlayerScript::created();
     JL_BIND(levelStart), JL_BIND(levelPopupMain), JL_BIND(levelPopupText);
@@ -69,8 +67,6 @@ void LevelGameScript::created() {
     JL_BIND(levelAnimCoinMain), JL_BIND(levelCompCoins), JL_BIND(levelCompCoinsMain);
     JL_BIND(levelFailed), JL_BIND(levelFailedCoins);
 }
-
-#undef JL_BIND
 
 void LevelGameScript::start() {
     state.difficultyLevel = "hard";
@@ -91,7 +87,6 @@ void LevelGameScript::init() {
     PlayerScript::init();
     if (!soundOn()) levelFailed.setSoundMuted(true);
 }
-
 
 ObjectHandle* LevelGameScript::displayObject(std::string_view name) {
     const std::array<std::pair<std::string_view, ObjectHandle*>, 9> displays{{

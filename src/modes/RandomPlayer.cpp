@@ -26,8 +26,6 @@ std::string avatarImage(int avatar) {
 }
 }  // namespace
 
-#define JL_BIND(field) field = bind(#field)
-
 void randomPlayer::created() {
     JL_BIND(playerImage), JL_BIND(opponentImage), JL_BIND(treasureBox), JL_BIND(clickSoundRef);
     JL_BIND(connectionLost), JL_BIND(noCoins), JL_BIND(playerName), JL_BIND(opponentName);
@@ -43,8 +41,6 @@ void randomPlayer::created() {
         loadAds = true;
     }
 }
-
-#undef JL_BIND
 
 void randomPlayer::start() {
     SettingsStore& store = platform().store;

@@ -75,3 +75,7 @@ class Component {
 };
 
 }  // namespace jl
+
+// Binds a member handle to the layout's object of the same name: JL_BIND(winnerText) is
+// winnerText = bind("winnerText").
+#define JL_BIND(field) field = bind(#field)
