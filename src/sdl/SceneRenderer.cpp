@@ -465,14 +465,14 @@ void SceneRenderer::drawClothAround(const Gradient& cloth, int w, int h) {
     const float width = static_cast<float>(w), height = static_cast<float>(h);
     const SDL_FRect above{0, 0, width, v.y}, below{0, bottom, width, height - bottom},
         left{0, v.y, v.x, v.h}, beside{right, v.y, width - right, v.h};
+    auto shows = [](const SDL_FRect& area) { return area.w > 0 && area.h > 0; };
     auto plain = [&](const SDL_FRect& area, const Rgba& c) {
-        if (area.w > 0 && area.h > 0)
-            fill(area, channel(c.r), channel(c.g), channel(c.b), 255, false);
+        fill(area, channel(c.r), channel(c.g), channel(c.b), 255, false);
     };
-    plain(above, cloth.top);
-    plain(below, cloth.bottom);
-    if (left.w > 0) fillBands(left, cloth);
-    if (beside.w > 0) fillBands(beside, cloth);
+    if (shows(above)) plain(above, cloth.top);
+    if (shows(below)) plain(below, cloth.bottom);
+    if (shows(left)) fillBands(left, cloth);
+    if (shows(beside)) fillBands(beside, cloth);
     for (const std::vector<Item>* items : {&world_, &canvas_}) {
         for (const Item& item : *items) {
             const SceneObject& o = *item.object;
@@ -483,7 +483,7 @@ void SceneRenderer::drawClothAround(const Gradient& cloth, int w, int h) {
                               solid->b * o.tint.b * shade,
                               solid->a * o.tint.a * item.transform.alpha};
             for (const SDL_FRect& band : {above, below, left, beside}) {
-                if (band.w > 0 && band.h > 0) fillFlat(band, sheet);
+                if (shows(band)) fillFlat(band, sheet);
             }
         }
     }
