@@ -390,6 +390,8 @@ bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
     // Elsewhere the last frame is gone after a present: anything new redraws the whole frame.
     bool whole = everything || !few || !keeps;
 
+    drawn_.clear();
+    recordDrawn_ = whole;
     if (whole) {
         drawBackground(clip, w, h, true);
         for (const Item& item : world_) drawItem(item, state);
@@ -408,6 +410,7 @@ bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
             lastDrawnArea_ += areaOf(r);
         }
     }
+    recordDrawn_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.endFrame();
     return true;
@@ -535,6 +538,10 @@ void SceneRenderer::drawItem(const Item& item, const DrawState& state) {
     float cx = map.toPixelX(p.x), cy = map.toPixelY(p.y);
     float baseW = o.width * std::abs(o.scale.x) * map.scale,
           baseH = o.height * std::abs(o.scale.y) * map.scale;
+    if (pass_ == Pass::Draw && recordDrawn_) {
+        const float s = item.transform.scale, w = baseW * s, h = baseH * s;
+        drawn_.push_back({item.id, {cx - w / 2, cy - h / 2, w, h}, {}, 0});
+    }
     if (item.pickup >= 0) drawPickup(item, map, baseW, baseH);
     if (!o.image.empty() && baseW >= 0.5f && baseH >= 0.5f)
         drawImage(item, map, cx, cy, baseW, baseH);
@@ -683,6 +690,10 @@ void SceneRenderer::drawText(const Item& item, const SpaceMap& map, float cx, fl
         SDL_FRect target{left, cy - h / 2, w, h};
         if (std::abs(s - 1) < 1e-4f) target = {std::round(left), std::round(cy - h / 2), w, h};
         mark(*o.text);
+        if (pass_ == Pass::Draw && recordDrawn_) {
+            drawn_.back().text = {target.x, target.y, target.w, target.h};
+            drawn_.back().textSize = static_cast<float>(text->pixelSize) * s;
+        }
         copy(text->texture, nullptr, target, channel(o.textColor.r * shade),
              channel(o.textColor.g * shade), channel(o.textColor.b * shade), channel(alpha));
     }

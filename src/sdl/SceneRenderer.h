@@ -36,6 +36,14 @@ struct HitBox {
     PixelRect rect;
 };
 
+// Where an item landed in the last draw: its box, and its text with the size it was drawn at.
+struct DrawnItem {
+    ObjectId id;
+    PixelRect box;
+    PixelRect text;     // empty when it shows no text
+    float textSize = 0;  // the text's pixel size on screen, after shrinking to fit its box
+};
+
 class SceneRenderer {
   public:
     SceneRenderer(SDL_Renderer* renderer, FontSet& fonts, Log& log);
@@ -62,6 +70,9 @@ class SceneRenderer {
     const HitBox* hitBoxOf(ObjectId id) const;
     // Every control and text field as last drawn, bottom to top.
     const std::vector<HitBox>& hits() const { return hits_; }
+    // Every item the last draw drew, bottom to top, each once; the whole scene when that draw
+    // repainted everything (always, with partial redraws off).
+    const std::vector<DrawnItem>& drawn() const { return drawn_; }
     AssetCache& assets() { return assets_; }
     TextCache& texts() { return texts_; }
 
@@ -140,6 +151,7 @@ class SceneRenderer {
     ViewMapping mapping_;
     std::vector<Item> world_, canvas_;
     std::vector<HitBox> hits_;
+    std::vector<DrawnItem> drawn_;
     std::vector<PaintRequest> requests_;  // bottom to top, as drawn
     std::set<std::string> reportedAnimations_;
     std::map<std::uint32_t, SDL_Texture*> flatTiles_;  // by RGB
@@ -154,6 +166,7 @@ class SceneRenderer {
     bool redrawAll_ = true;
     std::uint64_t viewLook_ = 0;  // the scene, the output size and the background
     long long lastDrawnArea_ = 0;
+    bool recordDrawn_ = false;  // the draw pass repaints everything: drawn_ lists it
     bool piecewise_ = false;  // the item being measured keeps its pieces' boxes
     static constexpr int kTile = 32;
     static constexpr std::size_t kMostRects = 96;

@@ -55,6 +55,7 @@ const TextTexture* TextCache::get(std::string_view text, int pixelSize, int wrap
     made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     made.width = surface->w;
     made.height = surface->h;
+    made.pixelSize = pixelSize;
     made.lastUsed = frame_;
     SDL_FreeSurface(surface);
     if (!made.texture) return nullptr;

@@ -15,6 +15,7 @@ class FontSet;
 struct TextTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    int pixelSize = 0;  // the size it was rendered at, after shrinking to fit its box
     std::uint64_t lastUsed = 0;
 };
 
