@@ -73,6 +73,7 @@ class Phone {
         SettingsStore& store = *platform.store;
         store.setString(keys::kSingleOpponent, "3");  // both opponents' panels in the match
         store.setInt(keys::kPlayerCoins, 5000);
+        store.setString(keys::kDemo, "Yes");  // the menu without its first-start panel
         registerScreens(host);
     }
     bool ready() const { return window.ready(); }
@@ -129,6 +130,11 @@ class Phone {
         if (!o->active) {
             scene().handle(id).show();
             revealed_.push_back(id);
+            // A text the game fills in as it goes shows a name as long as a player's may be.
+            if (o->text && o->text->empty()) {
+                scene().handle(id).setText("Guest12345");
+                filled_.push_back(id);
+            }
         }
         for (ObjectId child : std::vector<ObjectId>(o->children)) reveal(child);
     }
@@ -136,7 +142,9 @@ class Phone {
     // Hides again what reveal showed.
     void conceal() {
         for (ObjectId id : revealed_) scene().handle(id).hide();
+        for (ObjectId id : filled_) scene().handle(id).setText("");
         revealed_.clear();
+        filled_.clear();
     }
 
     void save(const std::string& name) {
@@ -163,7 +171,7 @@ class Phone {
         }
         return false;
     }
-    std::vector<ObjectId> revealed_;
+    std::vector<ObjectId> revealed_, filled_;
 };
 
 // What the walk through every screen found, one line per fault.
@@ -188,9 +196,9 @@ void inspect(Phone& phone, const std::string& view, Findings& findings) {
         const SceneObject& o = *scene.get(item.id);
         const std::string name = view + " " + o.name + " \"" + o.text.value_or("") + "\"";
         if (item.textSize > 0 && glyphHeight(phone.window.fonts(), item.textSize) < kSmallestText) {
-            findings.small.push_back(name + ": " +
-                                     std::to_string(glyphHeight(phone.window.fonts(), item.textSize)) +
-                                     " px high at " + std::to_string(item.textSize));
+            findings.small.push_back(
+                name + ": " + std::to_string(glyphHeight(phone.window.fonts(), item.textSize)) +
+                " px high at " + std::to_string(item.textSize));
         }
         if (item.textSize > 0 && o.isControl && o.width > 0 && o.height > 0 &&
             !inside(item.text, item.box, item.box.h * kLabelMargin)) {
@@ -269,9 +277,11 @@ bool covers(Phone& phone, const std::string& above, const std::string& below) {
     return top && under && top > under && overlaps(top->box, under->box);
 }
 
-// The cells the tutorial asks the human to play, and the four corners.
-std::vector<std::string> pointedCellsAndCorners() {
-    std::vector<std::string> cells(demo::kScriptedCells.begin(), demo::kScriptedCells.end());
+// The cells the tutorial asks the human to play from the turn on (1 the first), and the four
+// corners.
+std::vector<std::string> pointedCellsAndCorners(int fromTurn = 1) {
+    std::vector<std::string> cells(demo::kScriptedCells.begin() + (fromTurn - 1),
+                                   demo::kScriptedCells.end());
     for (int corner : {0, 9, 90, 99}) cells.push_back(cellName(corner));
     return cells;
 }
@@ -342,10 +352,11 @@ TEST(MatchBanners, TheTurnCueAndTheCornerHintLeaveCornersAndPointedCellsInSight)
         phone.reveal("yourTurnCue");
         phone.reveal("cornerHint");
         phone.look();
-        for (const std::string& cell : pointedCellsAndCorners()) {
+        for (const std::string& cell : pointedCellsAndCorners())
             EXPECT_FALSE(overlaps(phone.boxOf("yourTurnCue"), phone.boxOf(cell))) << cell;
+        // The corner card first comes to the tutorial's hand on its seventh turn.
+        for (const std::string& cell : pointedCellsAndCorners(7))
             EXPECT_FALSE(overlaps(phone.boxOf("cornerHint"), phone.boxOf(cell))) << cell;
-        }
         EXPECT_FALSE(overlaps(phone.boxOf("yourTurnCue"), phone.boxOf("cornerHint")));
     }
 }
