@@ -67,7 +67,7 @@ SceneObject withParticles(SceneObject made, ParticleKind kind, float duration, C
 
 // A canvas button: the rounded button picture with its label.
 SceneObject button(std::string_view name, float x, float y, std::string_view label) {
-    return control(withText(canvas(name, x, y, 330, 130, "Extra/button"), label, 50, kTextLight));
+    return control(withText(canvas(name, x, y, 350, 130, "Extra/button"), label, 44, kTextLight));
 }
 
 // A full-screen dark sheet behind a panel. It is a control that no controller knows, so a tap
