@@ -35,7 +35,7 @@ SceneObject menuButton(std::string_view name, float y, std::string_view image,
 
 SceneObject smallButton(std::string_view name, float x, float y, float w, std::string_view image,
                         std::string_view text) {
-    return control(withText(canvas(name, x, y, w, 130, image), text, 46, kTextLight));
+    return control(withText(canvas(name, x, y, w, 130, image), text, 42, kTextLight));
 }
 
 SceneObject closeButton(std::string_view name, float x, float y) {
@@ -47,13 +47,13 @@ void buildHeader(Scene& scene, ObjectHandle root) {
     // Its bottom edge meets the header's; it holds the sound and, under it, the game speed.
     ObjectHandle slider = scene.add(
         withHoldingAnimation(
-            withHoldingAnimation(canvas("settingSlider", 990, -30, 170, 520, "Extra/sliderPanel"),
+            withHoldingAnimation(canvas("settingSlider", 945, -70, 260, 600, "Extra/sliderPanel"),
                                  "settingSlider", 0.35f),
             "settingSliderClose", 0.35f),
         root);
-    scene.add(withSound(control(canvas("sound", 990, -195, 120, 120, "Extra/seqSound")), "tap"),
+    scene.add(withSound(control(canvas("sound", 945, -275, 120, 120, "Extra/seqSound")), "tap"),
               slider);
-    scene.add(label("soundLabel", 990, -95, 160, 50, "SOUND", 34), slider);
+    scene.add(label("soundLabel", 945, -175, 240, 60, "SOUND", 40), slider);
 
     ObjectHandle header =
         scene.add(control(canvas("menuHeader", 540, 115, 1080, 230, "Extra/headerBar")), root);
@@ -70,13 +70,13 @@ void buildHeader(Scene& scene, ObjectHandle root) {
               header);
 
     // The game speed: one button per choice; the chosen one is green, the others grey.
-    scene.add(label("speedLabel", 990, -25, 160, 50, "SPEED", 34), slider);
+    scene.add(label("speedLabel", 945, -105, 240, 60, "SPEED", 40), slider);
     const std::array<std::string_view, 3> speeds{"speedNormal", "speedFast", "speedInstant"};
     const std::array<std::string_view, 3> names{"NORMAL", "FAST", "INSTANT"};
     for (std::size_t i = 0; i < speeds.size(); ++i) {
-        const float y = 40 + 70 * static_cast<float>(i);
-        scene.add(withSound(control(withText(canvas(speeds[i], 990, y, 150, 60, "Extra/buttonGrey"),
-                                             names[i], 28, kTextLight)),
+        const float y = -25 + 90 * static_cast<float>(i);
+        scene.add(withSound(control(withText(canvas(speeds[i], 945, y, 240, 76, "Extra/buttonGrey"),
+                                             names[i], 40, kTextLight)),
                             "tap"),
                   slider);
     }
@@ -240,7 +240,7 @@ void buildDailyRewards(Scene& scene, ObjectHandle root) {
                   box);
         scene.add(hidden(canvas("day" + n + "Blur", x, y, 260, 300, "Extra/dayBlur")), box);
     }
-    scene.add(hidden(withSound(withParticles(canvas("coinParticle", 250, 690, 420, 320),
+    scene.add(hidden(withSound(withParticles(canvas("coinParticle", 250, 690, 360, 320),
                                              ParticleKind::Coins, 1.5f, Color{1, 0.84f, 0, 1}),
                                "coins")),
               daily);
@@ -266,21 +266,21 @@ void buildTapPrompt(Scene& scene, ObjectHandle root, std::string_view name, std:
     scene.add(canvas(n + "Picture", 540, 830, 220, 220, picture), prompt);
     scene.add(label(n + "Text", 540, 1060, 760, 200, text, kBodyText), prompt);
     scene.add(
-        label(n + "Hint", 540, 1290, 760, 60, "TAP TO CONTINUE", 38, Color{0.4f, 0.3f, 0.15f, 1}),
+        label(n + "Hint", 540, 1290, 760, 60, "TAP TO CONTINUE", 40, Color{0.4f, 0.3f, 0.15f, 1}),
         prompt);
 }
 
 void buildRateUs(Scene& scene, ObjectHandle root) {
     ObjectHandle rate = scene.add(slidingPanel("rateUsPopup"), root);
     scene.add(blocker("rateBlocker"), rate);
-    scene.add(canvas("ratePanel", 540, 960, 880, 860, "Extra/panel"), rate);
+    scene.add(canvas("ratePanel", 540, 970, 880, 900, "Extra/panel"), rate);
     scene.add(label("rateTitle", 540, 650, 760, 90, "ENJOYING JACKLINE?", 58), rate);
-    scene.add(canvas("rateStars", 540, 820, 520, 140, "Extra/stars"), rate);
+    scene.add(canvas("rateStars", 540, 815, 600, 120, "Extra/stars"), rate);
     scene.add(label("rateText", 540, 990, 760, 140,
                     "Tell other players what you think: rate the game in the store.", kBodyText),
               rate);
-    scene.add(smallButton("rateNow", 540, 1170, 560, "Extra/buttonGreen", "RATE NOW"), rate);
-    scene.add(smallButton("rateLater", 540, 1320, 560, "Extra/buttonGrey", "LATER"), rate);
+    scene.add(smallButton("rateNow", 540, 1160, 560, "Extra/buttonGreen", "RATE NOW"), rate);
+    scene.add(smallButton("rateLater", 540, 1305, 560, "Extra/buttonGrey", "LATER"), rate);
 }
 
 void buildStartScreen(Scene& scene, ObjectHandle root) {
