@@ -22,7 +22,7 @@ void buildGrid(Scene& scene, ObjectHandle root) {
         const float x = 210.0f + 330.0f * static_cast<float>(index % 3);
         const float y = 560.0f + 400.0f * static_cast<float>(index / 3);
         const std::string n = std::to_string(design.number);
-        scene.add(canvas("ChipCard" + n, x, y, 300, 370, "Extra/panel"), root);
+        scene.add(canvas("ChipCard" + n, x, y, 320, 370, "Extra/panel"), root);
         scene.add(
             control(canvas("Chip" + n, x, y - 40, 210, 210, "Coins/" + std::string(design.design))),
             root);
@@ -31,7 +31,7 @@ void buildGrid(Scene& scene, ObjectHandle root) {
         scene.add(canvas("ChipTick" + n, x + 95, y - 135, 84, 84, "Extra/lock"), root);
         const std::string status =
             design.price > 0 ? std::to_string(design.price) + " COINS" : "UNLOCKED";
-        scene.add(withText(canvas("ChipLockText" + n, x, y + 125, 280, 60), status, 40), root);
+        scene.add(withText(canvas("ChipLockText" + n, x, y + 125, 316, 60), status, 40), root);
     }
     scene.add(withText(canvas("storeAdsHint", 540, 1660, 960, 60),
                        "Five watched ads unlock any chip", 40, kTextLight),
