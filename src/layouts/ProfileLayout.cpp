@@ -21,7 +21,7 @@ void buildNameArea(Scene& scene, ObjectHandle root) {
         withText(canvas("playerInput", 540, 740, 660, 124, "Extra/inputField"), "", 60);
     input.textInput = TextInputSpec{kNameLimit, TextContent::Alphanumeric};
     scene.add(std::move(input), root);
-    scene.add(withText(canvas("nameHint", 540, 850, 900, 56), "3 to 10 letters or digits", 38,
+    scene.add(withText(canvas("nameHint", 540, 850, 900, 56), "3 to 10 letters or digits", 40,
                        kTextLight),
               root);
 }

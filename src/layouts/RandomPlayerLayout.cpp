@@ -66,7 +66,7 @@ void buildConnectionLost(Scene& scene, ObjectHandle root) {
     scene.add(canvas("connectionPanel", 540, 960, 860, 760, "Extra/panel"), panel);
     scene.add(canvas("connectionIcon", 540, 780, 190, 190, "Extra/wifiOff"), panel);
     scene.add(withText(canvas("connectionTitle", 540, 940, 760, 90), "No connection", 64), panel);
-    scene.add(withText(canvas("connectionMessage", 540, 1030, 760, 70),
+    scene.add(withText(canvas("connectionMessage", 540, 1030, 800, 70),
                        "Check your network connection.", 42),
               panel);
     scene.add(hidden(withText(canvas("reconnectText", 540, 1110, 760, 70), "", 40)), panel);
