@@ -94,39 +94,39 @@ void buildHand(Scene& scene) {
     // Who is who and whose turn it is: the human's chip beside the avatar, and a steady frame
     // with a label while it is the human's turn.
     scene.add(world("p1Legend", {-35, -85.5f, 0}, 5.5f, 5.5f, "Coins/greenCoin"), hand);
-    scene.add(hidden(withText(world("p1TurnLabel", {2, -80.8f, 0}, 40, 3.4f), "YOUR TURN", 3.2f)),
+    scene.add(hidden(withText(world("p1TurnLabel", {2, -80.6f, 0}, 40, 4.8f), "YOUR TURN", 4.0f)),
               hand);
 }
 
 // One opponent's panel; side -1 is the left (player2), +1 the right (player3).
 void buildOpponent(Scene& scene, int player, float side, std::string_view avatar) {
     const std::string p = "p" + std::to_string(player);
-    const float centre = 32.0f * side;
+    const float centre = 31.5f * side;
     const float avatarX = centre - 11.0f;
     const float barX = centre + 8.0f;
-    SceneObject panel = world(p + "Main", {centre, 69, 0}, 40, 26, "Extra/panel");
+    SceneObject panel = world(p + "Main", {centre, 69.5f, 0}, 44, 26, "Extra/panel");
     if (player == 2) panel = withSound(panel, "chip");
     ObjectHandle main = scene.add(std::move(panel));
     scene.add(hidden(world(p + "Turn", {avatarX, 71, 0}, 15, 15, "Extra/turnMarker")), main);
     scene.add(world(p + "Image", {avatarX, 71, 0}, 11, 11, avatar), main);
     scene.add(world(p + "TurnBacky", {barX, 75, 0}, 20, 2.5f, "Extra/barBack"), main);
     scene.add(world(p + "TurnMain", {barX, 75, 0}, 20, 2.5f, "Extra/bar"), main);
-    scene.add(withText(world(p + "Text", {barX, 68.5f, 0}, 20, 4),
-                       "Player" + std::to_string(player), 3.5f),
+    scene.add(withText(world(p + "Text", {barX + 1.0f, 68.5f, 0}, 25, 4.8f),
+                       "Player" + std::to_string(player), 4.0f),
               main);
-    scene.add(withAnimation(world(p + "Pickup", {centre + 15.0f, 61, 0}, 5, 7, "Extra/cardBack"),
+    scene.add(withAnimation(world(p + "Pickup", {centre + 17.0f, 61.5f, 0}, 5, 7, "Extra/cardBack"),
                             "pickup", 0.5f, false, false),
               main);
     scene.add(hidden(world(p + "AnimCard", {centre, 69, 0}, 12, 17, "Extra/cardBack")), main);
     // The opponent's chip under the avatar and a name for the panel when the match gives none;
     // a steady frame and label while it is this opponent's turn.
     scene.add(world(p + "Legend", {avatarX, 59.6f, 0}, 5, 5, "Coins/blueCoin"), main);
-    scene.add(hidden(withText(world(p + "Name", {barX, 68.5f, 0}, 20, 4),
-                              "PLAYER " + std::to_string(player), 3.2f)),
+    scene.add(hidden(withText(world(p + "Name", {barX + 1.0f, 68.5f, 0}, 25, 4.8f),
+                              "PLAYER " + std::to_string(player), 4.0f)),
               main);
-    scene.add(hidden(world(p + "TurnFrame", {centre, 69, 0}, 41, 27, "Extra/turnFrame")), main);
-    scene.add(hidden(withText(world(p + "TurnLabel", {barX - 3.0f, 61.5f, 0}, 16, 3.4f), "PLAYING",
-                              2.8f)),
+    scene.add(hidden(world(p + "TurnFrame", {centre, 69.5f, 0}, 45, 27, "Extra/turnFrame")), main);
+    scene.add(hidden(withText(world(p + "TurnLabel", {centre + 3.0f, 61.5f, 0}, 22, 4.8f),
+                              "PLAYING", 4.0f)),
               main);
 }
 
@@ -134,8 +134,8 @@ void buildPileAndTemplates(Scene& scene) {
     ObjectHandle pile = scene.add(hidden(world("centerCards", {0, 69, 0}, 14, 19, "Extra/pile")));
     scene.add(world("cardTarget", {0, 69, 0}, 12, 17), pile);
     // Who played the card on top of the pile.
-    scene.add(world("pileOwnerChip", {-9.5f, 56.2f, 0}, 3.6f, 3.6f, "Coins/greenCoin"), pile);
-    scene.add(withText(world("pileOwnerText", {1.5f, 56.2f, 0}, 17, 3.4f), "", 2.8f, kTextLight),
+    scene.add(world("pileOwnerChip", {-10, 54.3f, 0}, 3.6f, 3.6f, "Coins/greenCoin"), pile);
+    scene.add(withText(world("pileOwnerText", {4.5f, 54.3f, 0}, 24, 4.6f), "", 4.0f, kTextLight),
               pile);
 
     // Computer chips start at the template, just above the board, and fly to their cells.
@@ -190,7 +190,9 @@ void buildQuitDialog(Scene& scene, ObjectHandle root, const MatchLayout& options
     scene.add(withText(canvas("quitTitle", 540, 790, 760, 90), "Leave the match?", 64), quit);
     scene.add(withText(canvas("quitMessage", 540, 890, 760, 70), options.quitMessage, 42), quit);
     scene.add(button("quitYes", 340, 1070, "YES"), quit);
-    scene.add(button("quitNo", 740, 1070, "NO"), quit);
+    SceneObject no = button("quitNo", 740, 1070, "NO");
+    no.image = "Extra/buttonBlue";  // staying is not the same choice as leaving
+    scene.add(std::move(no), quit);
     scene.add(control(canvas("quitCancel", 910, 720, 90, 90, "Extra/close")), quit);
 }
 
@@ -244,16 +246,17 @@ void buildCanvas(Scene& scene, const MatchLayout& options) {
         scene.add(control(canvas("exitGame", 76, 76, 104, 104, "Extra/exit")), root);
     scene.add(withSound(canvas("arrowExitGame", 76, 76), "tap"), exit);
 
-    // The cue when the turn comes to the human, and the corner card's hint.
-    ObjectHandle cue = scene.add(
-        withAnimation(hidden(canvas("yourTurnCue", 540, 1080, 520, 140, "Extra/hintPanel")),
-                      "tickPop", 1.4f, false, true),
-        root);
-    scene.add(withText(canvas("yourTurnCueText", 540, 1080, 480, 110), "Your turn", 72), cue);
+    // The cue when the turn comes to the human, and the corner card's hint, over rows of the
+    // board that hold no corner and none of the cells the tutorial points at while they show.
+    ObjectHandle cue =
+        scene.add(withAnimation(hidden(canvas("yourTurnCue", 540, 710, 520, 94, "Extra/hintPanel")),
+                                "tickPop", 1.4f, false, true),
+                  root);
+    scene.add(withText(canvas("yourTurnCueText", 540, 710, 480, 90), "Your turn", 62), cue);
     ObjectHandle hint =
-        scene.add(hidden(canvas("cornerHint", 540, 1380, 1000, 120, "Extra/hintPanel")), root);
-    scene.add(withText(canvas("cornerHintText", 540, 1380, 960, 100),
-                       "Corners are claimed with the corner card", 44),
+        scene.add(hidden(canvas("cornerHint", 540, 910, 1000, 94, "Extra/hintPanel")), root);
+    scene.add(withText(canvas("cornerHintText", 540, 910, 960, 90),
+                       "Corners are claimed with the corner card", 40),
               hint);
     // Back to the result after looking at the final board.
     scene.add(hidden(button("showResult", 540, 1800, "RESULT")), root);
@@ -265,7 +268,7 @@ void buildCanvas(Scene& scene, const MatchLayout& options) {
     ObjectHandle lost =
         scene.add(withSound(hidden(canvas("connectionLost", 540, 960)), "whoosh"), root);
     scene.add(blocker("connectionBlocker"), lost);
-    scene.add(canvas("connectionPanel", 540, 960, 820, 520, "Extra/panel"), lost);
+    scene.add(canvas("connectionPanel", 540, 1000, 820, 620, "Extra/panel"), lost);
     scene.add(canvas("connectionIcon", 540, 860, 180, 180, "Extra/wifiOff"), lost);
     scene.add(withText(canvas("connectionText", 540, 1040, 720, 80), "Connection lost", 56), lost);
     // The connection watch's retry control and its message.
@@ -290,6 +293,7 @@ void buildMatch(Scene& scene, const MatchLayout& options) {
     buildOpponent(scene, 2, -1.0f, "Extra/seq_icon4");
     buildOpponent(scene, 3, 1.0f, "Extra/seq_icon6");
     buildPileAndTemplates(scene);
+    if (options.beneathSequenceShow) options.beneathSequenceShow(scene);
     buildSequenceOverlay(scene);
     buildCardAnimations(scene);
     buildCanvas(scene, options);

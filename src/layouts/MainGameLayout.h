@@ -14,6 +14,9 @@ struct MatchLayout {
     std::string_view winnerLeave = "wonCancel";
     std::string_view gameOverLeave = "closeButtonGO";
     std::string_view leaveLabel = "MENU";
+    // What a screen lays over the board beneath the sequence's show, which darkens it and
+    // shows its banner above it (the tutorial's pointers and tips).
+    void (*beneathSequenceShow)(Scene&) = nullptr;
 };
 
 // The standard match's scene with those differences; the "Canvas" root carries the panels.
