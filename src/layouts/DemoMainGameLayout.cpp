@@ -36,26 +36,27 @@ SceneObject pointerAt(std::string_view name, Vec3 tip) {
 // The pointer at a hand slot: the fingertip on the card's top edge.
 void slotPointer(Scene& scene, ObjectHandle holder, int slot) {
     const std::string name = "demoHand" + std::to_string(slot + 1);
-    scene.add(hidden(pointerAt(name, slotAt(slot) + Vec3{0, 9.5f, 0})), holder);
+    scene.add(hidden(pointerAt(name, slotAt(slot) + Vec3{0, 11.5f, 0})), holder);
 }
 
-// The pointer at a board cell: a ring round the cell, the hand's fingertip at its middle.
+// The pointer at a board cell: a ring round the cell, the hand's fingertip on its top edge, so
+// that the card of the cell stays in sight.
 ObjectHandle cellPointer(Scene& scene, ObjectHandle holder, std::string_view name, int index) {
     const Vec3 at = cellAt(index);
     ObjectHandle pointer = scene.add(hidden(world(name, at)), holder);
     scene.add(withAnimation(world(std::string(name) + "Ring", at, 11.5f, 11.5f, "Extra/demoRing"),
                             "pulse", 1.2f, true, true),
               pointer);
-    scene.add(pointerAt(std::string(name) + "Hand", at + Vec3{1.5f, 0, 0}), pointer);
+    scene.add(pointerAt(std::string(name) + "Hand", at + Vec3{1.5f, 5.0f, 0}), pointer);
     return pointer;
 }
 
 void buildPointers(Scene& scene) {
     ObjectHandle holder = scene.add(hidden(world("demoHandMain", {0, 0, 0})));
-    // The turn's hint sits top right, beside the opponent's panel.
+    // The turn's hint fills the top right, beside the opponent's panel and the pile.
     ObjectHandle hint =
-        scene.add(world("demoStepPanel", {31, 71.5f, 0}, 45, 38, "Extra/hintPanel"), holder);
-    scene.add(withText(world("demoStepText", {31, 71.5f, 0}, 41, 35), "", 2.9f, kHintText), hint);
+        scene.add(world("demoStepPanel", {31, 74, 0}, 46, 42, "Extra/hintPanel"), holder);
+    scene.add(withText(world("demoStepText", {31, 74, 0}, 43, 39), "", 4.0f, kHintText), hint);
     for (int slot = 0; slot < 5; ++slot) slotPointer(scene, holder, slot);
     cellPointer(scene, holder, "demoHand6", 16);  // the opponent's h9 on "18"
     cellPointer(scene, holder, "demoHand7", 63);  // the free cell "75"
@@ -66,9 +67,9 @@ void buildPointers(Scene& scene) {
 void buildCornerPointer(Scene& scene) {
     ObjectHandle corner = cellPointer(scene, {}, "bonusCardImage", 90);
     ObjectHandle label =
-        scene.add(world("bonusCardLabel", {-12, -26, 0}, 44, 10, "Extra/hintPanel"), corner);
-    scene.add(withText(world("bonusCardText", {-12, -26, 0}, 41, 8),
-                       "The corner card goes on any free corner", 2.8f, kHintText),
+        scene.add(world("bonusCardLabel", {-12, -26, 0}, 54, 15, "Extra/hintPanel"), corner);
+    scene.add(withText(world("bonusCardText", {-12, -26, 0}, 51, 13),
+                       "The corner card goes on any free corner", 4.0f, kHintText),
               label);
 }
 
@@ -86,7 +87,7 @@ void buildIntroduction(Scene& scene, ObjectHandle root) {
                        42),
               intro);
     scene.add(withText(canvas("tutorialNote", 540, 1230, 820, 120),
-                       "This practice match shows you every move. Just follow the hand.", 38),
+                       "This practice match shows you every move. Just follow the hand.", 40),
               intro);
     scene.add(button("tutoPlay", 540, 1440, "PLAY"), intro);
 
@@ -107,8 +108,7 @@ void buildIntroduction(Scene& scene, ObjectHandle root) {
 }  // namespace
 
 void buildDemoMainGame(Scene& scene) {
-    buildMainGame(scene);
-    buildPointers(scene);
+    buildMatch(scene, MatchLayout{.beneathSequenceShow = buildPointers});
     buildCornerPointer(scene);
     buildIntroduction(scene, scene.find("Canvas"));
 }
