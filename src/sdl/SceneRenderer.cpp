@@ -306,7 +306,8 @@ void SceneRenderer::drawBackground(const SDL_Rect& clip, int w, int h, bool whol
         SDL_RenderSetClipRect(renderer_, nullptr);
         setDrawColour(renderer_, kLetterbox);
         SDL_RenderClear(renderer_);
-        if (const Item* cloth = clothItem()) drawClothAround(*gradientOf(cloth->object->image), w, h);
+        if (const Item* cloth = clothItem())
+            drawClothAround(*gradientOf(cloth->object->image), w, h);
     }
     SDL_RenderSetClipRect(renderer_, &clip);
     if (!clothCoversViewport()) {
@@ -492,7 +493,9 @@ void SceneRenderer::drawClothAround(const Gradient& cloth, int w, int h) {
     }
 }
 
-bool SceneRenderer::clothCoversViewport() const { return clothItem() != nullptr; }
+bool SceneRenderer::clothCoversViewport() const {
+    return clothItem() != nullptr;
+}
 
 // The table's cloth: the first picture drawn, a plain gradient over the whole viewport (the
 // world's background, or on screens without a world the first picture of their panels).

@@ -40,7 +40,7 @@ struct HitBox {
 struct DrawnItem {
     ObjectId id;
     PixelRect box;
-    PixelRect text;     // empty when it shows no text
+    PixelRect text;      // empty when it shows no text
     float textSize = 0;  // the text's pixel size on screen, after shrinking to fit its box
 };
 
@@ -167,7 +167,7 @@ class SceneRenderer {
     std::uint64_t viewLook_ = 0;  // the scene, the output size and the background
     long long lastDrawnArea_ = 0;
     bool recordDrawn_ = false;  // the draw pass repaints everything: drawn_ lists it
-    bool piecewise_ = false;  // the item being measured keeps its pieces' boxes
+    bool piecewise_ = false;    // the item being measured keeps its pieces' boxes
     static constexpr int kTile = 32;
     static constexpr std::size_t kMostRects = 96;
     std::vector<std::uint8_t> tiles_;  // marked while working out what changed
