@@ -39,6 +39,7 @@ struct Goal {
     std::function<void(LevelMatch&)> play;
     bool complete;
     bool failed;
+    const char* reason = "";  // the failure panel's line that says why
 };
 
 // Each level's goal, met and missed, played through turns.
@@ -142,7 +143,7 @@ TEST(LevelGoals, EveryLevelMetAndMissed) {
              m.humanPlaces(kRowEnd);
              m.finishTurn();
          },
-         false, true},
+         false, true, "Your sequences hold under two corners"},
         {"6: two lines without Jacks", 6,
          [](LevelMatch& m) {
              rowBeforeEnd(m);
@@ -163,7 +164,7 @@ TEST(LevelGoals, EveryLevelMetAndMissed) {
              m.humanPlaces(kRowEnd);
              m.finishTurn();
          },
-         false, true},
+         false, true, "A sequence went through a Jack's cell"},
         {"7: the computer wins, the human has no line", 7,
          [](LevelMatch& m) {
              m.humanPlaces(60);
@@ -182,7 +183,7 @@ TEST(LevelGoals, EveryLevelMetAndMissed) {
              secondComputerRow(m);
              m.computerTurn();
          },
-         false, true},
+         false, true, "You made a sequence"},
         {"8: two lines sharing the cell made last", 8,
          [](LevelMatch& m) {
              rowBeforeEnd(m);
@@ -201,7 +202,7 @@ TEST(LevelGoals, EveryLevelMetAndMissed) {
              m.humanPlaces(60);
              m.finishTurn();
          },
-         false, true},
+         false, true, "Your two sequences share no card"},
         {"9: removed and re-placed on one cell, the line elsewhere", 9,
          [](LevelMatch& m) {
              m.chips("player2", {66});
@@ -243,7 +244,7 @@ TEST(LevelGoals, EveryLevelMetAndMissed) {
              m.humanPlaces(kRowEnd);
              m.finishTurn();
          },
-         false, true},
+         false, true, "The opponent made a sequence"},
         {"11: one chip makes two lines", 11,
          [](LevelMatch& m) {
              rowBeforeEnd(m);
@@ -258,7 +259,7 @@ TEST(LevelGoals, EveryLevelMetAndMissed) {
              m.humanPlaces(kRowEnd);
              m.finishTurn();
          },
-         false, true},
+         false, true, "One sequence alone: both must come at once"},
         {"12: the computer one line, the human two", 12,
          [](LevelMatch& m) {
              m.humanPlaces(60);
@@ -278,7 +279,7 @@ TEST(LevelGoals, EveryLevelMetAndMissed) {
              m.humanPlaces(kRowEnd);
              m.finishTurn();
          },
-         false, true},
+         false, true, "The opponent needed exactly one sequence"},
         {"13: two lines of the human fail", 13,
          [](LevelMatch& m) {
              rowBeforeEnd(m);
@@ -286,7 +287,7 @@ TEST(LevelGoals, EveryLevelMetAndMissed) {
              m.humanPlaces(kRowEnd);
              m.finishTurn();
          },
-         false, true},
+         false, true, "The goal was not met"},
     };
     for (const Goal& goal : goals) {
         SCOPED_TRACE(goal.what);
@@ -298,6 +299,11 @@ TEST(LevelGoals, EveryLevelMetAndMissed) {
         EXPECT_EQ(match.shown("levelFailed"), goal.failed);
         if (goal.failed) {
             EXPECT_EQ(match.object("levelFailedCoins").text(), "500");
+            EXPECT_EQ(match.object("levelFailedReason").text(), goal.reason);
+        }
+        if (goal.complete) {
+            EXPECT_EQ(match.object("levelMainReason").text(),
+                      "Goal met: " + std::string(levelInfo(goal.level).shortGoal));
         }
         // Only a completion stores anything, and never a statistic.
         const int next = goal.complete ? std::min(goal.level + 1, 12) : goal.level;
@@ -323,7 +329,7 @@ TEST(LevelGoals, CompletionStopsTheMatchAndPaysOnce) {
     EXPECT_EQ(s.state.currentPlayer, "player1");
     EXPECT_EQ(s.state.winner, "NA");
     EXPECT_FALSE(match.shown("winnerAnim"));
-    EXPECT_EQ(match.object("levelCompCoins").text(), "4000");
+    EXPECT_EQ(match.object("levelCompCoins").text(), "+4000");
     EXPECT_EQ(match.object("levelCompCoinsMain").text(), "4000");
     EXPECT_EQ(match.field("level"), "5");
     match.host.frame(test::kFrame);

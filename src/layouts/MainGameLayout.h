@@ -14,6 +14,8 @@ struct MatchLayout {
     std::string_view winnerLeave = "wonCancel";
     std::string_view gameOverLeave = "closeButtonGO";
     std::string_view leaveLabel = "MENU";
+    // A line under the top bar for the goal of a level ("levelGoalBar" with "levelGoalText").
+    bool goalLine = false;
 };
 
 // The standard match's scene with those differences; the "Canvas" root carries the panels.
