@@ -596,5 +596,71 @@ TEST(LevelTaps, StandardLeaveControlsAreNotOnTheLevelScreen) {
     EXPECT_EQ(match.host.currentScreen(), "LevelGame");
 }
 
+// Left during the computer's turn, the level fails with its reason, and its board stays as it
+// ended: the computer takes no further move, the human none either while the board is looked
+// at, and the panel comes back.
+TEST(LevelResults, AFailedLevelSaysWhyAndItsBoardStaysAsItEnded) {
+    LevelMatch match({.level = 7, .coins = 700});
+    ASSERT_TRUE(match.tap("LevelStart"));
+    ASSERT_TRUE(match.humanPlaces(60));
+    ASSERT_TRUE(match.tap("exitGame"));
+    ASSERT_TRUE(match.tap("quitYes"));
+    EXPECT_EQ(match.object("levelFailedReason").text(), "You left the level");
+    match.finishTurn();
+    LevelGameScript& s = match.script();
+    ASSERT_EQ(s.state.currentPlayer, "player2");
+    const std::vector<Cards> ended = match.cards();
+    const std::vector<int> hands = s.state.handCards;
+    ASSERT_TRUE(match.tap("viewBoardFailed"));
+    EXPECT_FALSE(match.shown("levelFailed"));
+    EXPECT_TRUE(match.shown("showResult"));
+    for (int i = 0; i < 60 * 20; ++i) match.host.frame(test::kFrame);
+    s.setupTurn("player1");
+    EXPECT_FALSE(match.humanPlays(40, 40));
+    for (int i = 0; i < kBoardCells; ++i) {
+        EXPECT_EQ(match.cards()[i].status, ended[i].status) << i;
+        EXPECT_EQ(match.cards()[i].playerName, ended[i].playerName) << i;
+    }
+    EXPECT_EQ(s.state.handCards[5], hands[5]);
+    EXPECT_FALSE(s.levelComplete);
+    ASSERT_TRUE(match.tap("showResult"));
+    EXPECT_TRUE(match.shown("levelFailed"));
+    EXPECT_EQ(match.object("levelFailedReason").text(), "You left the level");
+}
+
+// The level's goal stays in sight in one line under the top bar, for every level.
+TEST(LevelResults, TheGoalStaysInOneLineUnderTheTopBar) {
+    for (int level = 1; level <= 14; ++level) {
+        SCOPED_TRACE(level);
+        LevelMatch match({.level = level});
+        ASSERT_TRUE(match.tap("LevelStart"));
+        const std::string goal(levelInfo(level).shortGoal);
+        EXPECT_FALSE(goal.empty());
+        EXPECT_EQ(match.object("levelGoalText").text(), "GOAL: " + goal);
+        EXPECT_TRUE(match.shown("levelGoalText"));
+    }
+}
+
+// "SEE BOARD" works on the level's complete panel and on the standard end panels it keeps.
+TEST(LevelResults, EveryEndPanelOfALevelShowsItsBoard) {
+    LevelMatch match({.level = 4, .coins = 0});
+    rowBeforeEnd(match);
+    columnThroughEnd(match);
+    match.humanPlaces(kRowEnd);
+    match.finishTurn();
+    ASSERT_TRUE(match.shown("levelMain"));
+    ASSERT_TRUE(match.tap("viewBoardComplete"));
+    EXPECT_FALSE(match.shown("levelMain"));
+    ASSERT_TRUE(match.tap("showResult"));
+    EXPECT_TRUE(match.shown("levelMain"));
+
+    LevelMatch drawn;
+    drawn.script().gameOver("draw");
+    ASSERT_TRUE(drawn.shown("gameOverAnim"));
+    ASSERT_TRUE(drawn.tap("viewBoardGO"));
+    EXPECT_FALSE(drawn.shown("gameOverAnim"));
+    EXPECT_TRUE(drawn.shown("showResult"));
+}
+
 }  // namespace
 }  // namespace jl

@@ -124,7 +124,7 @@ void buildOpponent(Scene& scene, int player, float side, std::string_view avatar
     // a steady frame and label while it is this opponent's turn.
     scene.add(world(p + "Legend", {avatarX, 59.6f, 0}, 5, 5, "Coins/blueCoin"), main);
     // Beside the chip, this opponent's sequences out of the two that win.
-    scene.add(withText(world(p + "SeqCount", {avatarX + 6.2f, 59.6f, 0}, 7, 3.6f), "0/2", 3.2f),
+    scene.add(withText(world(p + "SeqCount", {avatarX + 5.4f, 59.6f, 0}, 6, 3.6f), "0/2", 3.2f),
               main);
     scene.add(hidden(withText(world(p + "Name", {barX, 68.5f, 0}, 20, 4),
                               "PLAYER " + std::to_string(player), 3.2f)),
@@ -207,8 +207,10 @@ void buildResultLines(Scene& scene, ObjectHandle panel, std::string_view reason,
                       std::string_view prefix, float reasonY, float coinsY) {
     const std::string p(prefix);
     scene.add(withText(canvas(reason, 540, reasonY, 800, 70), "", 44), panel);
-    scene.add(withText(canvas(p + "CoinsText", 615, coinsY, 360, 110), "", 88, kAmountGold),
-              panel);
+    SceneObject amount =
+        withText(canvas(p + "CoinsText", 660, coinsY, 360, 110), "", 88, kAmountGold);
+    amount.textAlign = TextAlign::Left;  // it starts beside the stack, whatever its length
+    scene.add(std::move(amount), panel);
     scene.add(withText(canvas(p + "StakeText", 540, coinsY + 100, 800, 60), "", 40), panel);
 }
 
@@ -268,8 +270,8 @@ void buildCanvas(Scene& scene, const MatchLayout& options) {
     scene.add(withSound(canvas("arrowExitGame", 76, 76), "tap"), exit);
     // A level's goal, in one line beside the exit control, for as long as the level is played.
     if (options.goalLine) {
-        ObjectHandle goal = scene.add(
-            hidden(canvas("levelGoalBar", 612, 76, 880, 96, "Extra/hintPanel")), root);
+        ObjectHandle goal =
+            scene.add(hidden(canvas("levelGoalBar", 612, 76, 880, 96, "Extra/hintPanel")), root);
         scene.add(withText(canvas("levelGoalText", 612, 76, 840, 80), "", 40), goal);
     }
 

@@ -208,14 +208,16 @@ std::string LevelGameScript::failureReason(bool left) const {
     // What spoiled this level's own goal, where the counts and records tell it.
     switch (level) {
         case 2:
-            if (p1 >= 1 && humanCornersInSequence() < 1) return "No sequence of yours holds a corner";
+            if (p1 >= 1 && humanCornersInSequence() < 1)
+                return "No sequence of yours holds a corner";
             break;
         case 3:
         case 6:
             if (jackCnt > 0) return "A sequence went through a Jack's cell";
             break;
         case 5:
-            if (p1 >= 2 && humanCornersInSequence() < 2) return "Your sequences hold under two corners";
+            if (p1 >= 2 && humanCornersInSequence() < 2)
+                return "Your sequences hold under two corners";
             break;
         case 7:
             if (p1 >= 1) return "You made a sequence";
@@ -279,7 +281,9 @@ void LevelGameScript::levelAnimation() {
         const int balance = coinBalance() + reward;
         levelCompCoins.setText("+" + std::to_string(reward));
         levelCompCoinsMain.setText(std::to_string(balance));
-        scene().find("levelMainReason").setText("Goal met: " + std::string(levelInfo(level).shortGoal));
+        scene()
+            .find("levelMainReason")
+            .setText("Goal met: " + std::string(levelInfo(level).shortGoal));
         if (level < maxLevel) level += 1;
         // The reward and the next level are one change: a crash keeps both or neither.
         StoreBatch batch(store);
