@@ -143,7 +143,7 @@ TEST(LevelGoals, EveryLevelMetAndMissed) {
              m.humanPlaces(kRowEnd);
              m.finishTurn();
          },
-         false, true, "Your sequences hold under two corners"},
+         false, true, "Fewer than two corners used"},
         {"6: two lines without Jacks", 6,
          [](LevelMatch& m) {
              rowBeforeEnd(m);
@@ -164,7 +164,7 @@ TEST(LevelGoals, EveryLevelMetAndMissed) {
              m.humanPlaces(kRowEnd);
              m.finishTurn();
          },
-         false, true, "A sequence went through a Jack's cell"},
+         false, true, "A sequence used a Jack's cell"},
         {"7: the computer wins, the human has no line", 7,
          [](LevelMatch& m) {
              m.humanPlaces(60);
@@ -202,7 +202,7 @@ TEST(LevelGoals, EveryLevelMetAndMissed) {
              m.humanPlaces(60);
              m.finishTurn();
          },
-         false, true, "Your two sequences share no card"},
+         false, true, "Your sequences share no card"},
         {"9: removed and re-placed on one cell, the line elsewhere", 9,
          [](LevelMatch& m) {
              m.chips("player2", {66});
@@ -259,7 +259,7 @@ TEST(LevelGoals, EveryLevelMetAndMissed) {
              m.humanPlaces(kRowEnd);
              m.finishTurn();
          },
-         false, true, "One sequence alone: both must come at once"},
+         false, true, "One sequence came alone"},
         {"12: the computer one line, the human two", 12,
          [](LevelMatch& m) {
              m.humanPlaces(60);
@@ -279,7 +279,7 @@ TEST(LevelGoals, EveryLevelMetAndMissed) {
              m.humanPlaces(kRowEnd);
              m.finishTurn();
          },
-         false, true, "The opponent needed exactly one sequence"},
+         false, true, "The opponent needed one sequence"},
         {"13: two lines of the human fail", 13,
          [](LevelMatch& m) {
              rowBeforeEnd(m);

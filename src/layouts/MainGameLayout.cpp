@@ -206,7 +206,7 @@ constexpr Color kAmountGold{0.62f, 0.4f, 0.0f, 1};
 void buildResultLines(Scene& scene, ObjectHandle panel, std::string_view reason,
                       std::string_view prefix, float reasonY, float coinsY) {
     const std::string p(prefix);
-    scene.add(withText(canvas(reason, 540, reasonY, 800, 70), "", 44), panel);
+    scene.add(withText(canvas(reason, 540, reasonY, 820, 70), "", 40), panel);
     SceneObject amount =
         withText(canvas(p + "CoinsText", 660, coinsY, 360, 110), "", 88, kAmountGold);
     amount.textAlign = TextAlign::Left;  // it starts beside the stack, whatever its length
@@ -232,9 +232,9 @@ void buildWinnerPanel(Scene& scene, ObjectHandle root, const MatchLayout& option
                         "whoosh", true),
               winner);
     buildResultLines(scene, winner, "winnerReason", "won", 1060, 1180);
-    scene.add(button(options.winnerLeave, 330, 1420, options.leaveLabel), winner);
-    scene.add(button("wonReplay", 750, 1420, "PLAY AGAIN"), winner);
-    scene.add(button("viewBoardWon", 540, 1565, "SEE BOARD"), winner);
+    scene.add(wideButton(options.winnerLeave, 330, 1420, options.leaveLabel), winner);
+    scene.add(wideButton("wonReplay", 750, 1420, "PLAY AGAIN"), winner);
+    scene.add(wideButton("viewBoardWon", 540, 1565, "SEE BOARD"), winner);
 }
 
 void buildGameOverPanel(Scene& scene, ObjectHandle root, const MatchLayout& options) {
@@ -244,19 +244,19 @@ void buildGameOverPanel(Scene& scene, ObjectHandle root, const MatchLayout& opti
     scene.add(canvas("gameOverPanel", 540, 960, 900, 1300, "Extra/panel"), over);
     scene.add(withText(canvas("gameOverTitle", 540, 430, 760, 110), "GAME OVER", 84), over);
     // One column per side: the human, the opponent and, against two, the second opponent.
-    scene.add(withText(canvas("goPlayerLabel", 330, 640, 280, 60), "YOU", 44), over);
+    scene.add(withText(canvas("goPlayerLabel", 330, 640, 290, 60), "YOU", 38), over);
     scene.add(withText(canvas("goPlayerSeqCount", 330, 740, 280, 120), "00", 100), over);
-    scene.add(withText(canvas("goOppoLabel", 750, 640, 280, 60), "OPPONENT", 44), over);
+    scene.add(withText(canvas("goOppoLabel", 750, 640, 290, 60), "OPPONENT", 38), over);
     scene.add(withText(canvas("goOppoSeqCount", 750, 740, 280, 120), "00", 100), over);
-    scene.add(hidden(withText(canvas("goThirdLabel", 830, 640, 280, 60), "PLAYER 3", 44)), over);
+    scene.add(hidden(withText(canvas("goThirdLabel", 830, 640, 290, 60), "PLAYER 3", 38)), over);
     scene.add(hidden(withText(canvas("goThirdSeqCount", 830, 740, 280, 120), "00", 100)), over);
     scene.add(withText(canvas("goSequencesLabel", 540, 840, 600, 60), "SEQUENCES", 40), over);
     scene.add(hidden(withText(canvas("gameoverDrawText", 540, 935, 400, 90), "DRAW", 70)), over);
     scene.add(hidden(canvas("gameoverCoins", 395, 1040, 130, 110, "Extra/coins500")), over);
     buildResultLines(scene, over, "gameOverReason", "gameover", 535, 1040);
-    scene.add(button(options.gameOverLeave, 330, 1310, options.leaveLabel), over);
-    scene.add(button("replayButtonGO", 750, 1310, "PLAY AGAIN"), over);
-    scene.add(button("viewBoardGO", 540, 1455, "SEE BOARD"), over);
+    scene.add(wideButton(options.gameOverLeave, 330, 1310, options.leaveLabel), over);
+    scene.add(wideButton("replayButtonGO", 750, 1310, "PLAY AGAIN"), over);
+    scene.add(wideButton("viewBoardGO", 540, 1455, "SEE BOARD"), over);
 }
 
 void buildCanvas(Scene& scene, const MatchLayout& options) {

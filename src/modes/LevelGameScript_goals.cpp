@@ -208,41 +208,39 @@ std::string LevelGameScript::failureReason(bool left) const {
     // What spoiled this level's own goal, where the counts and records tell it.
     switch (level) {
         case 2:
-            if (p1 >= 1 && humanCornersInSequence() < 1)
-                return "No sequence of yours holds a corner";
+            if (p1 >= 1 && humanCornersInSequence() < 1) return "No corner in your sequence";
             break;
         case 3:
         case 6:
-            if (jackCnt > 0) return "A sequence went through a Jack's cell";
+            if (jackCnt > 0) return "A sequence used a Jack's cell";
             break;
         case 5:
-            if (p1 >= 2 && humanCornersInSequence() < 2)
-                return "Your sequences hold under two corners";
+            if (p1 >= 2 && humanCornersInSequence() < 2) return "Fewer than two corners used";
             break;
         case 7:
             if (p1 >= 1) return "You made a sequence";
             break;
         case 8:
-            if (p1 >= 2) return "Your two sequences share no card";
+            if (p1 >= 2) return "Your sequences share no card";
             break;
         case 9:
-            if (p1 >= 1) return "No J2 went where your J1 took a chip";
+            if (p1 >= 1) return "No J2 where your J1 removed";
             break;
         case 10:
             if (p2 >= 1) return "The opponent made a sequence";
             break;
         case 11:
-            if (p1 == 1) return "One sequence alone: both must come at once";
+            if (p1 == 1) return "One sequence came alone";
             if (p1 >= 3) return "More than two sequences";
             break;
         case 12:
-            if (p1 >= 2 && p2 != 1) return "The opponent needed exactly one sequence";
+            if (p1 >= 2 && p2 != 1) return "The opponent needed one sequence";
             break;
         default:
             break;
     }
-    if (p2 >= 2) return displayName("player2") + " made two sequences first";
-    if (p3 >= 2) return displayName("player3") + " made two sequences first";
+    if (p2 >= 2) return displayName("player2") + " made two sequences";
+    if (p3 >= 2) return displayName("player3") + " made two sequences";
     return "The goal was not met";
 }
 
