@@ -7,7 +7,7 @@
 namespace jl {
 
 namespace {
-constexpr Color kGainGold{0.62f, 0.4f, 0.0f, 1};
+constexpr Color kGainGold{0.52f, 0.33f, 0.0f, 1};
 constexpr Color kLossRed{0.72f, 0.14f, 0.12f, 1};
 constexpr Color kNoChange{0.12f, 0.12f, 0.16f, 1};
 constexpr int kStake = 500;

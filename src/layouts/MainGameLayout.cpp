@@ -199,7 +199,7 @@ void buildQuitDialog(Scene& scene, ObjectHandle root, const MatchLayout& options
     scene.add(control(canvas("quitCancel", 910, 720, 90, 90, "Extra/close")), quit);
 }
 
-constexpr Color kAmountGold{0.62f, 0.4f, 0.0f, 1};
+constexpr Color kAmountGold{0.52f, 0.33f, 0.0f, 1};
 
 // Why the match ended, the coins it won or lost with their sign (beside the panel's stack of
 // coins), and what was at stake; prefix names them for their panel ("won", "gameover").
