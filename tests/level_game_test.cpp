@@ -39,6 +39,7 @@ struct Goal {
     std::function<void(LevelMatch&)> play;
     bool complete;
     bool failed;
+    const char* reason = "";  // the failure panel's line that says why
 };
 
 // Each level's goal, met and missed, played through turns.
@@ -142,7 +143,7 @@ TEST(LevelGoals, EveryLevelMetAndMissed) {
              m.humanPlaces(kRowEnd);
              m.finishTurn();
          },
-         false, true},
+         false, true, "Fewer than two corners used"},
         {"6: two lines without Jacks", 6,
          [](LevelMatch& m) {
              rowBeforeEnd(m);
@@ -163,7 +164,7 @@ TEST(LevelGoals, EveryLevelMetAndMissed) {
              m.humanPlaces(kRowEnd);
              m.finishTurn();
          },
-         false, true},
+         false, true, "A sequence used a Jack's cell"},
         {"7: the computer wins, the human has no line", 7,
          [](LevelMatch& m) {
              m.humanPlaces(60);
@@ -182,7 +183,7 @@ TEST(LevelGoals, EveryLevelMetAndMissed) {
              secondComputerRow(m);
              m.computerTurn();
          },
-         false, true},
+         false, true, "You made a sequence"},
         {"8: two lines sharing the cell made last", 8,
          [](LevelMatch& m) {
              rowBeforeEnd(m);
@@ -201,7 +202,7 @@ TEST(LevelGoals, EveryLevelMetAndMissed) {
              m.humanPlaces(60);
              m.finishTurn();
          },
-         false, true},
+         false, true, "Your sequences share no card"},
         {"9: removed and re-placed on one cell, the line elsewhere", 9,
          [](LevelMatch& m) {
              m.chips("player2", {66});
@@ -243,7 +244,7 @@ TEST(LevelGoals, EveryLevelMetAndMissed) {
              m.humanPlaces(kRowEnd);
              m.finishTurn();
          },
-         false, true},
+         false, true, "The opponent made a sequence"},
         {"11: one chip makes two lines", 11,
          [](LevelMatch& m) {
              rowBeforeEnd(m);
@@ -258,7 +259,7 @@ TEST(LevelGoals, EveryLevelMetAndMissed) {
              m.humanPlaces(kRowEnd);
              m.finishTurn();
          },
-         false, true},
+         false, true, "One sequence came alone"},
         {"12: the computer one line, the human two", 12,
          [](LevelMatch& m) {
              m.humanPlaces(60);
@@ -278,7 +279,7 @@ TEST(LevelGoals, EveryLevelMetAndMissed) {
              m.humanPlaces(kRowEnd);
              m.finishTurn();
          },
-         false, true},
+         false, true, "The opponent needed one sequence"},
         {"13: two lines of the human fail", 13,
          [](LevelMatch& m) {
              rowBeforeEnd(m);
@@ -286,7 +287,7 @@ TEST(LevelGoals, EveryLevelMetAndMissed) {
              m.humanPlaces(kRowEnd);
              m.finishTurn();
          },
-         false, true},
+         false, true, "The goal was not met"},
     };
     for (const Goal& goal : goals) {
         SCOPED_TRACE(goal.what);
@@ -298,6 +299,11 @@ TEST(LevelGoals, EveryLevelMetAndMissed) {
         EXPECT_EQ(match.shown("levelFailed"), goal.failed);
         if (goal.failed) {
             EXPECT_EQ(match.object("levelFailedCoins").text(), "500");
+            EXPECT_EQ(match.object("levelFailedReason").text(), goal.reason);
+        }
+        if (goal.complete) {
+            EXPECT_EQ(match.object("levelMainReason").text(),
+                      "Goal met: " + std::string(levelInfo(goal.level).shortGoal));
         }
         // Only a completion stores anything, and never a statistic.
         const int next = goal.complete ? std::min(goal.level + 1, 12) : goal.level;
@@ -323,7 +329,7 @@ TEST(LevelGoals, CompletionStopsTheMatchAndPaysOnce) {
     EXPECT_EQ(s.state.currentPlayer, "player1");
     EXPECT_EQ(s.state.winner, "NA");
     EXPECT_FALSE(match.shown("winnerAnim"));
-    EXPECT_EQ(match.object("levelCompCoins").text(), "4000");
+    EXPECT_EQ(match.object("levelCompCoins").text(), "+4000");
     EXPECT_EQ(match.object("levelCompCoinsMain").text(), "4000");
     EXPECT_EQ(match.field("level"), "5");
     match.host.frame(test::kFrame);
@@ -588,6 +594,72 @@ TEST(LevelTaps, StandardLeaveControlsAreNotOnTheLevelScreen) {
     match.host.frame(test::kFrame);
     match.host.frame(test::kFrame);
     EXPECT_EQ(match.host.currentScreen(), "LevelGame");
+}
+
+// Left during the computer's turn, the level fails with its reason, and its board stays as it
+// ended: the computer takes no further move, the human none either while the board is looked
+// at, and the panel comes back.
+TEST(LevelResults, AFailedLevelSaysWhyAndItsBoardStaysAsItEnded) {
+    LevelMatch match({.level = 7, .coins = 700});
+    ASSERT_TRUE(match.tap("LevelStart"));
+    ASSERT_TRUE(match.humanPlaces(60));
+    ASSERT_TRUE(match.tap("exitGame"));
+    ASSERT_TRUE(match.tap("quitYes"));
+    EXPECT_EQ(match.object("levelFailedReason").text(), "You left the level");
+    match.finishTurn();
+    LevelGameScript& s = match.script();
+    ASSERT_EQ(s.state.currentPlayer, "player2");
+    const std::vector<Cards> ended = match.cards();
+    const std::vector<int> hands = s.state.handCards;
+    ASSERT_TRUE(match.tap("viewBoardFailed"));
+    EXPECT_FALSE(match.shown("levelFailed"));
+    EXPECT_TRUE(match.shown("showResult"));
+    for (int i = 0; i < 60 * 20; ++i) match.host.frame(test::kFrame);
+    s.setupTurn("player1");
+    EXPECT_FALSE(match.humanPlays(40, 40));
+    for (int i = 0; i < kBoardCells; ++i) {
+        EXPECT_EQ(match.cards()[i].status, ended[i].status) << i;
+        EXPECT_EQ(match.cards()[i].playerName, ended[i].playerName) << i;
+    }
+    EXPECT_EQ(s.state.handCards[5], hands[5]);
+    EXPECT_FALSE(s.levelComplete);
+    ASSERT_TRUE(match.tap("showResult"));
+    EXPECT_TRUE(match.shown("levelFailed"));
+    EXPECT_EQ(match.object("levelFailedReason").text(), "You left the level");
+}
+
+// The level's goal stays in sight in one line under the top bar, for every level.
+TEST(LevelResults, TheGoalStaysInOneLineUnderTheTopBar) {
+    for (int level = 1; level <= 14; ++level) {
+        SCOPED_TRACE(level);
+        LevelMatch match({.level = level});
+        ASSERT_TRUE(match.tap("LevelStart"));
+        const std::string goal(levelInfo(level).shortGoal);
+        EXPECT_FALSE(goal.empty());
+        EXPECT_EQ(match.object("levelGoalText").text(), "GOAL: " + goal);
+        EXPECT_TRUE(match.shown("levelGoalText"));
+    }
+}
+
+// "SEE BOARD" works on the level's complete panel and on the standard end panels it keeps.
+TEST(LevelResults, EveryEndPanelOfALevelShowsItsBoard) {
+    LevelMatch match({.level = 4, .coins = 0});
+    rowBeforeEnd(match);
+    columnThroughEnd(match);
+    match.humanPlaces(kRowEnd);
+    match.finishTurn();
+    ASSERT_TRUE(match.shown("levelMain"));
+    ASSERT_TRUE(match.tap("viewBoardComplete"));
+    EXPECT_FALSE(match.shown("levelMain"));
+    ASSERT_TRUE(match.tap("showResult"));
+    EXPECT_TRUE(match.shown("levelMain"));
+
+    LevelMatch drawn;
+    drawn.script().gameOver("draw");
+    ASSERT_TRUE(drawn.shown("gameOverAnim"));
+    ASSERT_TRUE(drawn.tap("viewBoardGO"));
+    EXPECT_FALSE(drawn.shown("gameOverAnim"));
+    EXPECT_TRUE(drawn.shown("showResult"));
 }
 
 }  // namespace

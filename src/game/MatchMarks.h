@@ -17,6 +17,16 @@ inline constexpr float kCornerHintTime = 6.0f;  // the corner card's hint
 inline constexpr float kDealStep = 0.12f;       // between two dealt cards
 inline constexpr float kDealFlight = 0.35f;     // one dealt card's flight
 
+// How a match ended, for the line on its result panel that says why.
+enum class MatchEnding {
+    None,
+    Sequences,       // a player reached two sequences
+    TimeRanOut,      // the human's turn countdown ran out
+    NoPlayableCard,  // the player to move held nothing playable: a draw
+    BoardFull,       // no free cell was left: a draw
+    Left,            // the human left through the quit dialog
+};
+
 struct MatchMarks {
     // Per player (0 "player1" .. 2 "player3"): the cell of the last move, kNone before the first.
     std::array<int, 3> lastMove{kNone, kNone, kNone};
@@ -41,6 +51,15 @@ struct MatchMarks {
     bool cornerHintGiven = false;
     // The hand the corner hint last looked at: it looks again only when the hand changes.
     std::vector<int> handLookedAt;
+    // Why the match ended, and what its payout did to the balance: the change (0 when nothing
+    // was at stake or a loss found too few coins to take) and the balance after it.
+    MatchEnding ending = MatchEnding::None;
+    bool coinsAtStake = false;
+    int coinChange = 0;
+    int coinsAfter = 0;
+    bool lossNotTaken = false;  // a loss found fewer coins than the stake
+    // The sequence counts the players' panels show, -1 before the first frame.
+    std::array<int, 3> scoresShown{-1, -1, -1};
     // The match's result has taken the turn frames away.
     bool turnFramesCleared = false;
     // The deal: time since the match started, and whether the dealt cards still fly.

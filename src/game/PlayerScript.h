@@ -90,6 +90,16 @@ class PlayerScript : public Component {
     virtual void gameOver(const std::string& type);
     virtual void givePoints(const std::string& type);
     void gameOverTimer(const Frame& frame);
+    // The board as the match ended: every chip back on its cell, none falling or cleared away.
+    void showEndedBoard();
+
+    // ---- What the result panels and the players' panels say (PlayerScript_result.cpp) ----
+    // Why the match ended, in one line: "You made two sequences", "Your time ran out" ...
+    std::string endingLine() const;
+    // The end panel's reason, sides and coins, once the result and its payout are known.
+    void showResultTexts();
+    // Each player's panel shows its sequences out of two ("1/2").
+    void showScores();
 
     // ---- Board effects (PlayerScript_effects.cpp) ----
     virtual void changeChips();
@@ -115,7 +125,8 @@ class PlayerScript : public Component {
     void updateMarks(const Frame& frame);
     // The dealt cards are in the hand at once (a test's hand is a finished deal).
     void finishDeal();
-    // The controls of the marks ("viewBoardWon", "viewBoardGO", "showResult"); false for others.
+    // The controls of the marks (the end panels' "SEE BOARD" controls such as "viewBoardWon"
+    // and "viewBoardGO", and "showResult"); false for others.
     bool marksTap(std::string_view name);
     // A player's name as the screen shows it: "YOU", "PLAYER 2", or the presented opponent's.
     std::string displayName(const std::string& player) const;
@@ -191,6 +202,8 @@ class PlayerScript : public Component {
     virtual void turnEnds() {}
     // Whether a decided match shows the winner panel.
     virtual bool showsWinnerAnimation() const { return true; }
+    // The end panel that a "SEE BOARD" control puts aside; none for other names.
+    virtual ObjectHandle* boardViewPanel(std::string_view control);
     // The screen that opens to go on with this match after the game was closed; "" when it
     // starts afresh instead (the tutorial).
     virtual std::string resumeScreen() const { return "MainGame"; }

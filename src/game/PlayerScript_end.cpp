@@ -46,6 +46,7 @@ void PlayerScript::findWinner() {
         }
         if (unusable >= range.end - range.begin || boardFull) {
             state.winner = "gameOver";
+            marks.ending = boardFull ? MatchEnding::BoardFull : MatchEnding::NoPlayableCard;
             p1Turn.hide();
             p2Turn.hide();
             p3Turn.hide();
@@ -53,7 +54,8 @@ void PlayerScript::findWinner() {
         }
         return;
     }
-    // A win keeps the chips on the board; the state.winner panel carries the result.
+    // A win keeps the chips on the board; the winner panel carries the result.
+    marks.ending = MatchEnding::Sequences;
     p1Turn.hide();
     p2Turn.hide();
     p3Turn.hide();
@@ -69,6 +71,7 @@ void PlayerScript::findWinner() {
         wonCoins.hide();
         wonTextImage.setImage(state.winner == "player1" ? "Extra/youWon" : "Extra/youLost");
     }
+    showResultTexts();
 }
 
 void PlayerScript::gameOver(const std::string& type) {
@@ -84,6 +87,10 @@ void PlayerScript::gameOver(const std::string& type) {
     givePoints(type);
     state.gameOverShown = true;
     state.gameOverTimer.run();
+    // A result decided without a known ending: a draw had nothing playable, a loss was a leave.
+    if (marks.ending == MatchEnding::None)
+        marks.ending = type == "draw" ? MatchEnding::NoPlayableCard : MatchEnding::Left;
+    showResultTexts();
 }
 
 void PlayerScript::givePoints(const std::string& type) {
@@ -96,6 +103,13 @@ void PlayerScript::givePoints(const std::string& type) {
     // The payout and the statistics are one change: a crash keeps both or neither.
     StoreBatch batch(store);
     const int balance = store.getInt(keys::kPlayerCoins, 0);
+    // What the result panel tells of the coins.
+    auto noteCoins = [&] {
+        marks.coinsAtStake = true;
+        marks.coinsAfter = store.getInt(keys::kPlayerCoins, 0);
+        marks.coinChange = marks.coinsAfter - balance;
+        marks.lossNotTaken = (type == "wonlost" || type == "lost") && marks.coinChange == 0;
+    };
     if (state.randomMode == "Y") {
         addToInt(store, keys::kPlayerSeqOn, state.seqP1);
         if (type == "won") {
@@ -116,13 +130,15 @@ void PlayerScript::givePoints(const std::string& type) {
             }
             addToInt(store, keys::kPlayerLostOn, 1);
         } else if (type == "draw") {
-            // The draw shows the 500 picture although it adds 250.
+            // The draw shows the 500 picture although it adds 250: the picture is a stack of
+            // coins without an amount, and the panel's text says +250.
             addToInt(store, keys::kPlayerCoins, 250);
             gameoverCoins.setImage("Extra/coins500");
             gameoverCoins.show();
             gameoverDrawText.show();
             addToInt(store, keys::kPlayerDrawOn, 1);
         }
+        noteCoins();
         return;
     }
     addToInt(store, keys::kPlayerSeqOf, state.seqP1);
@@ -142,6 +158,17 @@ void PlayerScript::gameOverTimer(const Frame& frame) {
     for (int i = 0; i < kBoardCells; ++i) {
         if (cards()[i].status != "R") continue;
         if (ObjectHandle chip = scene().find("coin_" + std::to_string(i))) chip.destroy();
+    }
+}
+
+// The chips that fell at the end are put back where they stood, and the clearing that would
+// take them away is called off: the board is looked at as the match left it.
+void PlayerScript::showEndedBoard() {
+    state.gameOverTimer.running = false;
+    state.gameOverTimer.remaining = 0;
+    for (int i = 0; i < kBoardCells; ++i) {
+        const Cards& record = cards()[i];
+        if (record.status == "R") setupChip(i, record.playerName, record.status);
     }
 }
 

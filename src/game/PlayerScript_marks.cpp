@@ -198,22 +198,27 @@ void PlayerScript::recordSequence() {
     }
 }
 
+ObjectHandle* PlayerScript::boardViewPanel(std::string_view control) {
+    if (control == "viewBoardWon") return &winnerAnim;
+    if (control == "viewBoardGO") return &gameOverAnim;
+    return nullptr;
+}
+
 bool PlayerScript::marksTap(std::string_view name) {
     ObjectHandle showResult = scene().find("showResult");
-    if (name == "viewBoardWon" || name == "viewBoardGO") {
+    if (ObjectHandle* panel = boardViewPanel(name)) {
         // The end panel steps aside so the final board can be looked at.
-        ObjectHandle& panel = name == "viewBoardWon" ? winnerAnim : gameOverAnim;
-        if (!panel.isShown()) return true;
+        if (!panel->isShown()) return true;
         tapSound();
-        panel.hide();
+        panel->hide();
         marks.panelAside = std::string(name);
+        showEndedBoard();
         showResult.show();
         return true;
     }
     if (name == "showResult") {
         tapSound();
-        if (marks.panelAside == "viewBoardWon") winnerAnim.show();
-        if (marks.panelAside == "viewBoardGO") gameOverAnim.show();
+        if (ObjectHandle* panel = boardViewPanel(marks.panelAside)) panel->show();
         marks.panelAside.clear();
         showResult.hide();
         return true;
@@ -223,6 +228,7 @@ bool PlayerScript::marksTap(std::string_view name) {
 
 void PlayerScript::updateMarks(const Frame& frame) {
     const float dt = frame.deltaTime;
+    showScores();
     // The steady marker follows the turn as it really passes, and goes with the result.
     if (matchDecided()) {
         if (!marks.turnFramesCleared) {

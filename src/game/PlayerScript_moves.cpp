@@ -31,6 +31,7 @@ void PlayerScript::tap(ObjectHandle control) {
         tapSound();
         quit();
         state.winner = "gameOver";
+        marks.ending = MatchEnding::Left;
         gameOver("lost");
     } else if (name == kExitGame || name == kQuitNo || name == kQuitCancel) {
         tapSound();

@@ -201,6 +201,7 @@ void PlayerScript::closeCountdown(bool mayLose) {
     if (expired && state.currentPlayer == "player1") {
         // A missed turn loses the match; the result also closes the board to further taps.
         state.winner = "gameOver";
+        marks.ending = MatchEnding::TimeRanOut;
         gameOver("lost");
     }
     if (expired && state.currentPlayer != "player1") {

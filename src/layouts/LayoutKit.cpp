@@ -70,6 +70,12 @@ SceneObject button(std::string_view name, float x, float y, std::string_view lab
     return control(withText(canvas(name, x, y, 350, 130, "Extra/button"), label, 44, kTextLight));
 }
 
+SceneObject wideButton(std::string_view name, float x, float y, std::string_view label) {
+    SceneObject made = button(name, x, y, label);
+    made.width = 380;
+    return made;
+}
+
 // A full-screen dark sheet behind a panel. It is a control that no controller knows, so a tap
 // on it reaches nothing beneath the panel.
 SceneObject blocker(std::string_view name) {

@@ -33,6 +33,8 @@ SceneObject withParticles(SceneObject made, ParticleKind kind, float duration, C
 
 // A canvas button: the rounded button picture with its label.
 SceneObject button(std::string_view name, float x, float y, std::string_view label);
+// A button of the result panels, wide enough for their longest labels ("PLAY AGAIN").
+SceneObject wideButton(std::string_view name, float x, float y, std::string_view label);
 // A full-screen dark sheet behind a panel. It is a control that no controller knows, so a tap
 // on it reaches nothing beneath the panel.
 SceneObject blocker(std::string_view name);

@@ -50,16 +50,18 @@ void buildCompletePanel(Scene& scene, ObjectHandle root) {
         starObject = withAnimation(starObject, "pop", 0.5f, false, true);
         scene.add(withSound(std::move(starObject), "sequence", true), complete);
     }
-    scene.add(withSound(withParticles(canvas("levelAnimCoinMain", 540, 880, 520, 240),
+    scene.add(withSound(withParticles(canvas("levelAnimCoinMain", 540, 935, 520, 240),
                                       ParticleKind::Coins, 1.5f, Color{1, 0.84f, 0, 1}),
                         "coins", true),
               complete);
-    scene.add(withText(canvas("levelRewardLabel", 540, 790, 600, 60), "REWARD", 42), complete);
-    scene.add(withText(canvas("levelCompCoins", 540, 880, 600, 110), "0", 96, kGold), complete);
-    scene.add(withText(canvas("levelBalanceLabel", 540, 1010, 600, 60), "COINS", 42), complete);
-    scene.add(withText(canvas("levelCompCoinsMain", 540, 1090, 600, 90), "0", 70), complete);
-    scene.add(button("levelBack", 330, 1360, "LEVELS"), complete);
-    scene.add(button("levelNextLevel", 750, 1360, "NEXT LEVEL"), complete);
+    scene.add(withText(canvas("levelMainReason", 540, 770, 820, 70), "", 40), complete);
+    scene.add(withText(canvas("levelRewardLabel", 540, 850, 600, 60), "REWARD", 42), complete);
+    scene.add(withText(canvas("levelCompCoins", 540, 935, 600, 110), "0", 96, kGold), complete);
+    scene.add(withText(canvas("levelBalanceLabel", 540, 1040, 600, 60), "COINS", 42), complete);
+    scene.add(withText(canvas("levelCompCoinsMain", 540, 1115, 600, 90), "0", 70), complete);
+    scene.add(wideButton("levelBack", 330, 1300, "LEVELS"), complete);
+    scene.add(wideButton("levelNextLevel", 750, 1300, "NEXT LEVEL"), complete);
+    scene.add(wideButton("viewBoardComplete", 540, 1445, "SEE BOARD"), complete);
 }
 
 void buildFailurePanel(Scene& scene, ObjectHandle root) {
@@ -68,15 +70,17 @@ void buildFailurePanel(Scene& scene, ObjectHandle root) {
     scene.add(blocker("levelFailedBlocker"), failed);
     scene.add(canvas("levelFailedPanel", 540, 960, 900, 1000, "Extra/panel"), failed);
     scene.add(
-        withText(canvas("levelFailedTitle", 540, 580, 780, 110), "LEVEL FAILED", 80, kFailRed),
+        withText(canvas("levelFailedTitle", 540, 560, 780, 110), "LEVEL FAILED", 80, kFailRed),
         failed);
-    scene.add(withText(canvas("levelFailedMessage", 540, 710, 760, 110),
-                       "Goal not met. Nothing is lost.", 42),
+    // Why it failed, and that it costs nothing.
+    scene.add(withText(canvas("levelFailedReason", 540, 665, 820, 70), "", 40), failed);
+    scene.add(withText(canvas("levelFailedMessage", 540, 750, 760, 70), "Nothing is lost.", 42),
               failed);
     scene.add(withText(canvas("levelFailedLabel", 540, 840, 600, 60), "COINS", 42), failed);
-    scene.add(withText(canvas("levelFailedCoins", 540, 930, 600, 100), "0", 80, kGold), failed);
-    scene.add(button("levelBack", 330, 1230, "LEVELS"), failed);
-    scene.add(button("levelPlayAgain", 750, 1230, "TRY AGAIN"), failed);
+    scene.add(withText(canvas("levelFailedCoins", 540, 920, 600, 100), "0", 80, kGold), failed);
+    scene.add(wideButton("levelBack", 330, 1110, "LEVELS"), failed);
+    scene.add(wideButton("levelPlayAgain", 750, 1110, "TRY AGAIN"), failed);
+    scene.add(wideButton("viewBoardFailed", 540, 1255, "SEE BOARD"), failed);
 }
 
 }  // namespace
@@ -86,7 +90,8 @@ void buildLevelGame(Scene& scene) {
     buildMatch(scene, MatchLayout{.quitMessage = "Leaving fails the level.",
                                   .winnerLeave = "levelBack",
                                   .gameOverLeave = "levelBack",
-                                  .leaveLabel = "LEVELS"});
+                                  .leaveLabel = "LEVELS",
+                                  .goalLine = true});
     ObjectHandle root = scene.find("Canvas");
     buildFailurePanel(scene, root);
     buildCompletePanel(scene, root);

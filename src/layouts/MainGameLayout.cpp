@@ -96,6 +96,8 @@ void buildHand(Scene& scene) {
     scene.add(world("p1Legend", {-35, -85.5f, 0}, 5.5f, 5.5f, "Coins/greenCoin"), hand);
     scene.add(hidden(withText(world("p1TurnLabel", {2, -80.6f, 0}, 40, 4.8f), "YOUR TURN", 4.0f)),
               hand);
+    // The human's sequences out of the two that win, above the chip.
+    scene.add(withText(world("p1SeqCount", {-35, -80.3f, 0}, 9, 4.8f), "0/2", 4.0f), hand);
 }
 
 // One opponent's panel; side -1 is the left (player2), +1 the right (player3).
@@ -121,6 +123,9 @@ void buildOpponent(Scene& scene, int player, float side, std::string_view avatar
     // The opponent's chip under the avatar and a name for the panel when the match gives none;
     // a steady frame and label while it is this opponent's turn.
     scene.add(world(p + "Legend", {avatarX, 59.6f, 0}, 5, 5, "Coins/blueCoin"), main);
+    // Beside the chip, this opponent's sequences out of the two that win.
+    scene.add(withText(world(p + "SeqCount", {avatarX + 5.4f, 59.6f, 0}, 7, 4.8f), "0/2", 4.0f),
+              main);
     scene.add(hidden(withText(world(p + "Name", {barX + 1.0f, 68.5f, 0}, 25, 4.8f),
                               "PLAYER " + std::to_string(player), 4.0f)),
               main);
@@ -196,6 +201,21 @@ void buildQuitDialog(Scene& scene, ObjectHandle root, const MatchLayout& options
     scene.add(control(canvas("quitCancel", 910, 720, 90, 90, "Extra/close")), quit);
 }
 
+constexpr Color kAmountGold{0.52f, 0.33f, 0.0f, 1};
+
+// Why the match ended, the coins it won or lost with their sign (beside the panel's stack of
+// coins), and what was at stake; prefix names them for their panel ("won", "gameover").
+void buildResultLines(Scene& scene, ObjectHandle panel, std::string_view reason,
+                      std::string_view prefix, float reasonY, float coinsY) {
+    const std::string p(prefix);
+    scene.add(withText(canvas(reason, 540, reasonY, 820, 70), "", 40), panel);
+    SceneObject amount =
+        withText(canvas(p + "CoinsText", 660, coinsY, 360, 110), "", 88, kAmountGold);
+    amount.textAlign = TextAlign::Left;  // it starts beside the stack, whatever its length
+    scene.add(std::move(amount), panel);
+    scene.add(withText(canvas(p + "StakeText", 540, coinsY + 100, 800, 60), "", 40), panel);
+}
+
 void buildWinnerPanel(Scene& scene, ObjectHandle root, const MatchLayout& options) {
     SceneObject panel = withSound(hidden(canvas("winnerAnim", 540, 960)), "win");
     panel = withAnimation(panel, "winnerTrophy", 0.6f, false, false);
@@ -203,19 +223,20 @@ void buildWinnerPanel(Scene& scene, ObjectHandle root, const MatchLayout& option
     ObjectHandle winner = scene.add(std::move(panel), root);
     scene.add(blocker("winnerBlocker"), winner);
     scene.add(canvas("winnerPanel", 540, 960, 900, 1400, "Extra/panel"), winner);
-    scene.add(canvas("winnerTrophyImage", 540, 470, 280, 280, "Extra/trophy"), winner);
-    scene.add(canvas("winnerPic", 540, 720, 220, 220, "Extra/seq_icon2"), winner);
-    scene.add(withText(canvas("winnerText", 540, 890, 760, 100), "", 76), winner);
-    scene.add(canvas("wonTextImage", 540, 1010, 560, 120, "Extra/youWon"), winner);
-    scene.add(withSound(canvas("wonCoins", 540, 1150, 420, 120, "Extra/coins1000"), "coins", true),
+    scene.add(canvas("winnerTrophyImage", 540, 430, 240, 240, "Extra/trophy"), winner);
+    scene.add(canvas("winnerPic", 540, 660, 200, 200, "Extra/seq_icon2"), winner);
+    scene.add(withText(canvas("winnerText", 540, 830, 760, 100), "", 76), winner);
+    scene.add(canvas("wonTextImage", 540, 945, 560, 110, "Extra/youWon"), winner);
+    scene.add(withSound(canvas("wonCoins", 395, 1180, 130, 110, "Extra/coins1000"), "coins", true),
               winner);
-    scene.add(withSound(withParticles(canvas("coinParticle", 540, 1150, 420, 220),
+    scene.add(withSound(withParticles(canvas("coinParticle", 540, 1180, 420, 220),
                                       ParticleKind::Coins, 1.5f, Color{1, 0.84f, 0, 1}),
                         "whoosh", true),
               winner);
-    scene.add(button(options.winnerLeave, 330, 1420, options.leaveLabel), winner);
-    scene.add(button("wonReplay", 750, 1420, "PLAY AGAIN"), winner);
-    scene.add(button("viewBoardWon", 540, 1570, "SEE BOARD"), winner);
+    buildResultLines(scene, winner, "winnerReason", "won", 1060, 1180);
+    scene.add(wideButton(options.winnerLeave, 330, 1420, options.leaveLabel), winner);
+    scene.add(wideButton("wonReplay", 750, 1420, "PLAY AGAIN"), winner);
+    scene.add(wideButton("viewBoardWon", 540, 1565, "SEE BOARD"), winner);
 }
 
 void buildGameOverPanel(Scene& scene, ObjectHandle root, const MatchLayout& options) {
@@ -223,17 +244,21 @@ void buildGameOverPanel(Scene& scene, ObjectHandle root, const MatchLayout& opti
     ObjectHandle over = scene.add(withAnimation(panel, "slideIn", 0.4f, false, true), root);
     scene.add(blocker("gameOverBlocker"), over);
     scene.add(canvas("gameOverPanel", 540, 960, 900, 1300, "Extra/panel"), over);
-    scene.add(withText(canvas("gameOverTitle", 540, 500, 760, 110), "GAME OVER", 84), over);
-    scene.add(withText(canvas("goPlayerLabel", 330, 680, 340, 60), "YOU", 44), over);
-    scene.add(withText(canvas("goPlayerSeqCount", 330, 790, 300, 120), "00", 100), over);
-    scene.add(withText(canvas("goOppoLabel", 750, 680, 340, 60), "OPPONENT", 44), over);
-    scene.add(withText(canvas("goOppoSeqCount", 750, 790, 300, 120), "00", 100), over);
-    scene.add(withText(canvas("goSequencesLabel", 540, 900, 600, 60), "SEQUENCES", 40), over);
-    scene.add(hidden(canvas("gameoverCoins", 540, 1030, 420, 120, "Extra/coins500")), over);
-    scene.add(hidden(withText(canvas("gameoverDrawText", 540, 1150, 400, 90), "DRAW", 70)), over);
-    scene.add(button(options.gameOverLeave, 330, 1380, options.leaveLabel), over);
-    scene.add(button("replayButtonGO", 750, 1380, "PLAY AGAIN"), over);
-    scene.add(button("viewBoardGO", 540, 1530, "SEE BOARD"), over);
+    scene.add(withText(canvas("gameOverTitle", 540, 430, 760, 110), "GAME OVER", 84), over);
+    // One column per side: the human, the opponent and, against two, the second opponent.
+    scene.add(withText(canvas("goPlayerLabel", 330, 640, 290, 64), "YOU", 39), over);
+    scene.add(withText(canvas("goPlayerSeqCount", 330, 740, 280, 120), "00", 100), over);
+    scene.add(withText(canvas("goOppoLabel", 750, 640, 290, 64), "OPPONENT", 39), over);
+    scene.add(withText(canvas("goOppoSeqCount", 750, 740, 280, 120), "00", 100), over);
+    scene.add(hidden(withText(canvas("goThirdLabel", 830, 640, 290, 64), "PLAYER 3", 39)), over);
+    scene.add(hidden(withText(canvas("goThirdSeqCount", 830, 740, 280, 120), "00", 100)), over);
+    scene.add(withText(canvas("goSequencesLabel", 540, 840, 600, 60), "SEQUENCES", 40), over);
+    scene.add(hidden(withText(canvas("gameoverDrawText", 540, 935, 400, 90), "DRAW", 70)), over);
+    scene.add(hidden(canvas("gameoverCoins", 395, 1040, 130, 110, "Extra/coins500")), over);
+    buildResultLines(scene, over, "gameOverReason", "gameover", 535, 1040);
+    scene.add(wideButton(options.gameOverLeave, 330, 1310, options.leaveLabel), over);
+    scene.add(wideButton("replayButtonGO", 750, 1310, "PLAY AGAIN"), over);
+    scene.add(wideButton("viewBoardGO", 540, 1455, "SEE BOARD"), over);
 }
 
 void buildCanvas(Scene& scene, const MatchLayout& options) {
@@ -245,6 +270,12 @@ void buildCanvas(Scene& scene, const MatchLayout& options) {
     ObjectHandle exit =
         scene.add(control(canvas("exitGame", 76, 76, 104, 104, "Extra/exit")), root);
     scene.add(withSound(canvas("arrowExitGame", 76, 76), "tap"), exit);
+    // A level's goal, in one line beside the exit control, for as long as the level is played.
+    if (options.goalLine) {
+        ObjectHandle goal =
+            scene.add(hidden(canvas("levelGoalBar", 612, 76, 880, 96, "Extra/hintPanel")), root);
+        scene.add(withText(canvas("levelGoalText", 612, 76, 840, 80), "", 40), goal);
+    }
 
     // The cue when the turn comes to the human, and the corner card's hint, over rows of the
     // board that hold no corner and none of the cells the tutorial points at while they show.

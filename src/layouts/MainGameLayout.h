@@ -17,6 +17,8 @@ struct MatchLayout {
     // What a screen lays over the board beneath the sequence's show, which darkens it and
     // shows its banner above it (the tutorial's pointers and tips).
     void (*beneathSequenceShow)(Scene&) = nullptr;
+    // A line under the top bar for the goal of a level ("levelGoalBar" with "levelGoalText").
+    bool goalLine = false;
 };
 
 // The standard match's scene with those differences; the "Canvas" root carries the panels.

@@ -13,36 +13,39 @@ namespace {
 
 // The popup of each level, as the player reads it.
 constexpr std::array<LevelInfo, kCampaignLevels + 1> kLevels{{
-    {"LEVEL 01", "CREATE ONE SEQUENCE OF FIVE CARDS FOR COMPLETING THIS LEVEL", "level1Display"},
-    {"LEVEL 02", "CREATE ONE SEQEUNCE FROM CORNER CARD FOR COMPLETING THIS LEVEL", "level2Display"},
+    {"LEVEL 01", "CREATE ONE SEQUENCE OF FIVE CARDS FOR COMPLETING THIS LEVEL", "level1Display",
+     "One sequence"},
+    {"LEVEL 02", "CREATE ONE SEQEUNCE FROM CORNER CARD FOR COMPLETING THIS LEVEL", "level2Display",
+     "A corner sequence"},
     {"LEVEL 03", "CREATE ONE SEQUENCE WITHOUT USING ANY JACKS FOR COMPLETING THIS LEVEL",
-     "level3Display"},
+     "level3Display", "A sequence, no Jacks"},
     {"LEVEL 04", "CREATE TWO SEQUENCES ANYWHERE ON BOARD FOR COMPLETING THIS LEVEL",
-     "level4Display"},
+     "level4Display", "Two sequences"},
     {"LEVEL 05",
      "CREATE TWO SEQUENCES STARTING FROM TWO DIFFERENT CORNER CARDS FOR COMPLETING THIS LEVEL",
-     "level5Display"},
+     "level5Display", "Two corner sequences"},
     {"LEVEL 06", "CREATE TWO SEQUENCES WITHOUT USING ANY JACKS FOR COMPLETING THIS LEVEL",
-     "level6Display"},
+     "level6Display", "Two sequences, no Jacks"},
     {"LEVEL 07", "LET OPPONENT WIN THE GAME BY NOT CREATING ANY SEQUENCE FOR COMPLETING THIS LEVEL",
-     ""},
+     "", "Lose with no sequence"},
     {"LEVEL 08",
      "CREATE TWO SEQUENCES OVERLAPPING EACH OTHER (ANY ONE CARD IN BOTH SEQUENCES SHOULD BE "
      "COMMON)",
-     "level8Display"},
+     "level8Display", "Overlapping sequences"},
     {"LEVEL 09",
      "ELIMINATE OPPONENT'S CARD USING J1 AND PLACE J2 ON SAME CARD SUCH THAT IT WILL CREATE A "
      "SEQUENCE FOR YOU",
-     "level9Display"},
+     "level9Display", "J1 then J2, a sequence"},
     {"LEVEL 10",
-     "BLOCK OPPONENT FROM CREATING ANY SEQUENCE AND WIN THE GAME BY CREATING TWO SEQUENCES", ""},
+     "BLOCK OPPONENT FROM CREATING ANY SEQUENCE AND WIN THE GAME BY CREATING TWO SEQUENCES", "",
+     "Two sequences to none"},
     {"LEVEL 11",
      "CREATE TWO OVERLAPPING SEQUENCES AT A SAME TIME BY PLACING LAST CARD WHICH IS A "
      "CONNECTING CARD BETWEEN BOTH SEQUENCES",
-     "level11Display"},
+     "level11Display", "Two sequences at once"},
     {"LEVEL 12", "LET OPPONENT CREATE ONE SEQUENCE AND YOU WIN THE GAME BY CREATING TWO SEQUENCES",
-     ""},
-    {"LEVEL 13", "COMING SOON", ""},
+     "", "Two sequences to one"},
+    {"LEVEL 13", "COMING SOON", "", "Coming soon"},
 }};
 
 }  // namespace
@@ -112,19 +115,22 @@ void LevelGameScript::LevelPopupDisplay() {
     levelPopupMain.setText(info.title);
     if (ObjectHandle* display = displayObject(info.display)) display->show();
     levelStart.show();
+    // The goal stays in sight under the top bar while the level is played.
+    scene().find("levelGoalText").setText("GOAL: " + std::string(info.shortGoal));
+    scene().find("levelGoalBar").show();
 }
 
 void LevelGameScript::tap(ObjectHandle control) {
     using namespace controls;
     const std::string name = control.name();
     if (name.starts_with(kHandSlotPrefix) || control.tag() == kBoardCardTag) {
-        PlayerScript::tap(control);
+        // A level that is over takes no more moves, also while its board is looked at.
+        if (!levelOver()) PlayerScript::tap(control);
     } else if (name == kQuitYes) {
-        // Leaving a level fails it: the match goes on behind the failure panel.
+        // Leaving a level fails it.
         tapSound();
         quit();
-        levelFailedCoins.setText(std::to_string(coinBalance()));
-        levelFailed.show();
+        showFailure(true);
     } else if (name == kExitGame || name == kQuitNo || name == kQuitCancel) {
         tapSound();
         quit();
@@ -136,7 +142,15 @@ void LevelGameScript::tap(ObjectHandle control) {
         leaveMatch("LevelGame");
     } else if (name == kLevelStart) {
         levelStart.hide();
+    } else {
+        marksTap(name);
     }
+}
+
+ObjectHandle* LevelGameScript::boardViewPanel(std::string_view control) {
+    if (control == controls::kViewBoardFailed) return &levelFailed;
+    if (control == controls::kViewBoardComplete) return &levelMain;
+    return PlayerScript::boardViewPanel(control);
 }
 
 int LevelGameScript::coinBalance() const {

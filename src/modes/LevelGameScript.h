@@ -19,14 +19,17 @@ inline constexpr std::string_view kLevelStart = "LevelStart";
 inline constexpr std::string_view kLevelBack = "levelBack";
 inline constexpr std::string_view kLevelPlayAgain = "levelPlayAgain";
 inline constexpr std::string_view kLevelNextLevel = "levelNextLevel";
+inline constexpr std::string_view kViewBoardFailed = "viewBoardFailed";
+inline constexpr std::string_view kViewBoardComplete = "viewBoardComplete";
 }  // namespace controls
 
-// One level of the campaign: its popup title, its goal text and the illustration shown with it
-// ("" when the level has none).
+// One level of the campaign: its popup title, its goal text, the illustration shown with it
+// ("" when the level has none) and the goal in a few words, for one line.
 struct LevelInfo {
     std::string_view title;
     std::string_view goal;
     std::string_view display;
+    std::string_view shortGoal;
 };
 
 const LevelInfo& levelInfo(int level);
@@ -54,13 +57,18 @@ class LevelGameScript : public PlayerScript {
                       int f1) override;
     void gameOver(const std::string& type) override;
     void givePoints(const std::string& type) override;
+    // A failed level's opponents move no more: its board stays as the level ended.
+    void compPlayer() override;
 
     // ---- The level's own operations ----
     void LevelPopupDisplay();
     void LevelChecker();
     void levelAnimation();
-    // The failure panel with the unchanged balance; showing it again changes nothing.
-    void showFailure();
+    // The failure panel with the unchanged balance and why the level failed (left is true when
+    // the player left it); showing it again changes nothing.
+    void showFailure(bool left = false);
+    // Why the level failed, in one line, as the counts and records stand now.
+    std::string failureReason(bool left) const;
 
     // ---- Fields ----
     int level = 1;
@@ -89,6 +97,7 @@ class LevelGameScript : public PlayerScript {
     int forcedHumanDraw(int r) override;
     void turnEnds() override;
     bool showsWinnerAnimation() const override;
+    ObjectHandle* boardViewPanel(std::string_view control) override;
     std::string resumeScreen() const override { return "LevelGame"; }
     void saveModeFields(std::map<std::string, int>& fields) const override;
     bool restoreModeFields(const std::map<std::string, int>& fields) override;
@@ -108,6 +117,7 @@ class LevelGameScript : public PlayerScript {
     bool touchesJackCell(const std::array<int, 5>& line) const;
     int humanCornersInSequence() const;
     int coinBalance() const;
+    bool levelOver() const { return levelComplete || failureShown_; }
 
     bool failureShown_ = false;  // a failed level stays failed
     bool rewardPaid_ = false;    // one reward per completed match

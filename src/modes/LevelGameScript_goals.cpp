@@ -191,12 +191,64 @@ void LevelGameScript::LevelChecker() {
     if ((p1 >= 2 || p2 >= 2 || p3 >= 2) && !levelComplete) showFailure();
 }
 
-void LevelGameScript::showFailure() {
+void LevelGameScript::showFailure(bool left) {
+    // The first reason stands: a failed level is not failed again for another.
+    if (!failureShown_) scene().find("levelFailedReason").setText(failureReason(left));
     failureShown_ = true;
     levelFailedCoins.setText(std::to_string(coinBalance()));
     levelFailed.show();
+    if (left) return;  // the quit dialog was the only panel open
     winnerAnim.hide();
     gameOverAnim.hide();
+}
+
+std::string LevelGameScript::failureReason(bool left) const {
+    if (left) return "You left the level";
+    const int p1 = state.seqP1, p2 = state.seqP2, p3 = state.seqP3;
+    // What spoiled this level's own goal, where the counts and records tell it.
+    switch (level) {
+        case 2:
+            if (p1 >= 1 && humanCornersInSequence() < 1) return "No corner in your sequence";
+            break;
+        case 3:
+        case 6:
+            if (jackCnt > 0) return "A sequence used a Jack's cell";
+            break;
+        case 5:
+            if (p1 >= 2 && humanCornersInSequence() < 2) return "Fewer than two corners used";
+            break;
+        case 7:
+            if (p1 >= 1) return "You made a sequence";
+            break;
+        case 8:
+            if (p1 >= 2) return "Your sequences share no card";
+            break;
+        case 9:
+            if (p1 >= 1) return "No J2 where your J1 removed";
+            break;
+        case 10:
+            if (p2 >= 1) return "The opponent made a sequence";
+            break;
+        case 11:
+            if (p1 == 1) return "One sequence came alone";
+            if (p1 >= 3) return "More than two sequences";
+            break;
+        case 12:
+            if (p1 >= 2 && p2 != 1) return "The opponent needed one sequence";
+            break;
+        default:
+            break;
+    }
+    if (p2 >= 2) return displayName("player2") + " made two sequences";
+    if (p3 >= 2) return displayName("player3") + " made two sequences";
+    return "The goal was not met";
+}
+
+// Once the level has failed, the match stands still behind its panel, as it does behind a
+// completed level's: the board stays as the level ended for the player to look at.
+void LevelGameScript::compPlayer() {
+    if (failureShown_) return;
+    PlayerScript::compPlayer();
 }
 
 // A completed level stands still behind its panel: the turn no longer passes.
@@ -225,8 +277,11 @@ void LevelGameScript::levelAnimation() {
         SettingsStore& store = platform().store;
         const int reward = levelReward(level);
         const int balance = coinBalance() + reward;
-        levelCompCoins.setText(std::to_string(reward));
+        levelCompCoins.setText("+" + std::to_string(reward));
         levelCompCoinsMain.setText(std::to_string(balance));
+        scene()
+            .find("levelMainReason")
+            .setText("Goal met: " + std::string(levelInfo(level).shortGoal));
         if (level < maxLevel) level += 1;
         // The reward and the next level are one change: a crash keeps both or neither.
         StoreBatch batch(store);
@@ -245,8 +300,9 @@ void LevelGameScript::gameOver(const std::string&) {
     PlayerScript::gameOver("");
 }
 
+// A failed level shows its own panel, also while its board is looked at.
 bool LevelGameScript::showsWinnerAnimation() const {
-    return !levelFailed.isShown();
+    return !failureShown_ && !levelFailed.isShown();
 }
 
 }  // namespace jl

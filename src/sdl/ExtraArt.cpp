@@ -282,16 +282,21 @@ void background(Image& image, FontSet&) {
                [&](float, float y) { return mix(cloth.top, cloth.bottom, y / h); });
 }
 
+// A stack of four coins; with an amount, the amount stands beneath a smaller stack.
 void coinStack(Image& image, FontSet& fonts, std::string_view amount, bool onLight = false) {
     Area a = areaOf(image);
     float s = a.m;
+    const bool alone = amount.empty();
+    const float rx = s * (alone ? 0.44f : 0.3f), ry = s * (alone ? 0.17f : 0.12f);
+    const float step = s * (alone ? 0.14f : 0.1f), base = a.h * (alone ? 0.72f : 0.56f);
     Rgba gold = rgb(0xf2b705), edge = rgb(0x9a6a00);
     for (int i = 0; i < 4; ++i) {
-        float y = a.h * 0.56f - i * s * 0.1f;
-        image.fill(ellipse(a.cx, y + s * 0.04f, s * 0.3f, s * 0.12f), edge);
-        image.fill(ellipse(a.cx, y, s * 0.3f, s * 0.12f), gold);
-        image.stroke(ellipse(a.cx, y, s * 0.2f, s * 0.07f), std::max(1.0f, s * 0.015f), edge);
+        float y = base - i * step;
+        image.fill(ellipse(a.cx, y + s * 0.04f, rx, ry), edge);
+        image.fill(ellipse(a.cx, y, rx, ry), gold);
+        image.stroke(ellipse(a.cx, y, rx * 0.66f, ry * 0.6f), std::max(1.0f, s * 0.015f), edge);
     }
+    if (alone) return;
     if (onLight) {
         fonts.paint(image, amount, a.cx, a.h * 0.84f, s * 0.22f, rgb(0x7a4a00), true, a.w * 0.95f);
         return;
@@ -300,11 +305,13 @@ void coinStack(Image& image, FontSet& fonts, std::string_view amount, bool onLig
     fonts.paint(image, amount, a.cx, a.h * 0.84f, s * 0.2f, rgb(0x8a5a00, 0.35f), true, a.w * 0.9f);
 }
 
+// The result panels' stacks carry no amount: the panel says it beside them, with its sign, for
+// a win, a loss and a draw alike.
 void coins500(Image& image, FontSet& fonts) {
-    coinStack(image, fonts, "500");  // shown for a loss and for a draw too: no sign
+    coinStack(image, fonts, "");
 }
 void coins1000(Image& image, FontSet& fonts) {
-    coinStack(image, fonts, "+1000");
+    coinStack(image, fonts, "");
 }
 
 // ---- The screens around the match ----
