@@ -139,6 +139,17 @@ void LevelGameScript::tap(ObjectHandle control) {
     }
 }
 
+// The level's own panels answer the back key as their controls do: the goal closes as START
+// does, and a result (a failure, too, over a match that goes on) leaves for the levels.
+void LevelGameScript::backKey() {
+    if (levelStart.isActiveInHierarchy())
+        levelStart.hide();
+    else if (matchDecided() || levelFailed.isActiveInHierarchy())
+        leaveMatch("LevelSelection");
+    else
+        PlayerScript::backKey();
+}
+
 int LevelGameScript::coinBalance() const {
     return platform().store.getInt(keys::kPlayerCoins, 0);
 }
