@@ -97,5 +97,21 @@ TEST(Keyboard, KeysTypedIntoTheNameFieldNeverReachTheRing) {
     EXPECT_EQ(window.scene().find("playerInput").text(), "Ann11");
 }
 
+// The ring on the board; Escape opens the quit dialog over it, and the ring goes with the
+// focus to the dialog: Enter taps the dialog's close control, not the cell behind it.
+TEST(Keyboard, TheRingGoesToTheQuitDialogThatOpensOverIt) {
+    Window window("MainGame");
+    ASSERT_TRUE(window.started()) << window.app().failure();
+    window.frames(10);
+    window.key(SDLK_1);  // the ring on the first card of the hand
+    window.key(SDLK_UP);
+    window.key(SDLK_ESCAPE);
+    window.frames(40);  // the dialog has slid in
+    ASSERT_TRUE(window.scene().find("quitGame").isActiveInHierarchy());
+    window.key(SDLK_RETURN);
+    EXPECT_FALSE(window.scene().find("quitGame").isActiveInHierarchy());
+    EXPECT_EQ(window.host().currentScreen(), "MainGame");
+}
+
 }  // namespace
 }  // namespace jl::sdl::test
