@@ -213,14 +213,15 @@ std::optional<ObjectId> KeyboardFocus::focusNamed(Scene& scene, const std::vecto
 
 void KeyboardFocus::follow(const Scene& scene, const std::vector<HitBox>& hits,
                            const PixelRect& screen) {
-    const ObjectId current = focused(scene);
-    if (!shown_ || current.isNone()) return;
+    if (!shown_ || scene_ != &scene || serial_ != scene.serial()) return;
+    const ObjectId current = focused_;
+    if (current.isNone() && coveredBy_.empty()) return;
     const std::vector<FocusStop> stops = focusStops(scene, hits, screen);
     auto isStop = [&](ObjectId id) {
         return std::any_of(stops.begin(), stops.end(),
                            [&](const FocusStop& s) { return s.id == id; });
     };
-    if (isStop(current)) return;
+    if (!current.isNone() && isStop(current)) return;
     // A panel has closed: back to the control it covered, if that is there again.
     while (!coveredBy_.empty()) {
         const ObjectId back = coveredBy_.back();
@@ -232,14 +233,15 @@ void KeyboardFocus::follow(const Scene& scene, const std::vector<HitBox>& hits,
         if (scene.isActiveInHierarchy(back)) break;  // still covered by a panel under this one
         coveredBy_.pop_back();                       // gone with its panel
     }
-    // A control hidden for a moment (a hand card in flight) keeps the focus; one that something
-    // covers gives it to what lies on top.
-    if (stops.empty()) return;
-    if (scene.isActiveInHierarchy(current)) {
+    // A control that something covers gives the focus to what lies on top (to nothing, and no
+    // ring, under a cover without controls); one hidden for a moment (a hand card in flight)
+    // keeps it.
+    const ObjectId onTop = stops.empty() ? ObjectId{} : stops.front().id;
+    if (!current.isNone() && scene.isActiveInHierarchy(current)) {
         coveredBy_.push_back(current);
-        focused_ = stops.front().id;
+        focused_ = onTop;
     } else if (!coveredBy_.empty()) {
-        focused_ = stops.front().id;  // the panel closed onto another panel
+        focused_ = onTop;  // the panel closed onto another panel, or a cover still lies there
     }
 }
 

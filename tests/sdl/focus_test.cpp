@@ -257,6 +257,27 @@ TEST_F(Focus, APanelTakesTheFocusAndGivesItBackWhenItCloses) {
     EXPECT_EQ(nameOf(focus.focused(scene())), "card2");
 }
 
+// The new chip's flourish covers the store and has no control of its own: while it plays no
+// ring shows (none is left on the design under it), and afterwards the focus is back.
+TEST_F(Focus, UnderACoverWithoutControlsNoRingShowsUntilItGoes) {
+    platform_.store->setInt("Seq Level", 5);
+    platform_.store->setInt("Seq Playercoins", 5000);
+    open("Store");
+    KeyboardFocus focus;
+    ASSERT_TRUE(focus.focusNamed(scene(), hits(), screen(), "Chip3"));
+    host_.tapByName("Chip3");
+    for (int i = 0; i < 30; ++i) host_.frame(1.0f / 60);  // the flourish has grown
+    draw();
+    ASSERT_TRUE(scene().find("chipSelectionAnim").isActiveInHierarchy());
+    focus.follow(scene(), hits(), screen());
+    EXPECT_FALSE(focus.ring(scene(), hits()));
+    for (int i = 0; i < 200; ++i) host_.frame(1.0f / 60);
+    draw();
+    focus.follow(scene(), hits(), screen());
+    EXPECT_EQ(nameOf(focus.focused(scene())), "Chip3");
+    EXPECT_TRUE(focus.ring(scene(), hits()));
+}
+
 // The ring reads on what it lies on: on a lit (yellow) cell, on a white card and on a button
 // of the interface, at phone and at full size. Of its two bands one always has at least the
 // contrast asked of a focus mark (3 to 1 in relative luminance, so in greyscale too) with the
