@@ -584,6 +584,32 @@ TEST(LevelTaps, QuitFailsAndPanelsLeave) {
     EXPECT_EQ(match.field("nextSceneAfterAd"), "LevelSelection");
 }
 
+// The back key closes the goal as START does, then opens and closes the quit dialog, and on
+// the failure panel leaves for the levels as its LEVELS control does.
+TEST(LevelTaps, BackKeyClosesTheGoalTogglesTheQuitAndLeavesFromTheFailure) {
+    LevelMatch match({.level = 4, .sound = "off"});
+    auto pressBack = [&] {
+        match.platform.device.backKey = true;
+        match.host.frame(test::kFrame);
+        match.platform.device.backKey = false;
+    };
+    ASSERT_TRUE(match.shown("levelStart"));
+    pressBack();
+    EXPECT_FALSE(match.shown("levelStart"));
+    EXPECT_FALSE(match.shown("quitGame"));
+    pressBack();
+    EXPECT_TRUE(match.shown("quitGame"));
+    pressBack();
+    EXPECT_FALSE(match.shown("quitGame"));
+    ASSERT_TRUE(match.tap("exitGame"));
+    ASSERT_TRUE(match.tap("quitYes"));
+    ASSERT_TRUE(match.shown("levelFailed"));
+    pressBack();
+    EXPECT_FALSE(match.shown("quitGame"));
+    match.host.frame(test::kFrame);
+    EXPECT_EQ(match.host.currentScreen(), "LevelSelection");
+}
+
 TEST(LevelTaps, StandardLeaveControlsAreNotOnTheLevelScreen) {
     LevelMatch match;
     EXPECT_FALSE(match.object("wonCancel").valid());

@@ -40,6 +40,11 @@ class Menu {
     void frames(int count, float dt = kFrame) {
         for (int i = 0; i < count; ++i) host.frame(dt);
     }
+    void pressBack() {
+        platform.device.backKey = true;
+        frames(1);
+        platform.device.backKey = false;
+    }
     // A player past the tutorial whose next visit has the given number.
     void returningPlayer(int visit) {
         store().setString(keys::kDemo, "Yes");
@@ -226,8 +231,87 @@ TEST(MainMenu, SoundControlAndBackKey) {
     menu.tap("sound");
     EXPECT_EQ(menu.store().getString(keys::kSound), "on");
 
-    menu.platform.device.backKey = true;
-    menu.frames(1);
+    // The statistics were opened under the welcome of a first start: the back key puts away
+    // the welcome, then the statistics, and only then leaves the game.
+    for (int quits : {0, 0, 1}) {
+        menu.pressBack();
+        EXPECT_EQ(menu.platform.device.quits, quits);
+    }
+    EXPECT_FALSE(menu.shown("startScreen"));
+    EXPECT_FALSE(menu.shown("statsMain"));
+}
+
+// On a bare menu each panel is opened; the back key closes it as its close control does, and
+// a second press leaves the game.
+TEST(MainMenu, BackKeyClosesThePanelOnTopAndLeavesOnlyFromTheBareMenu) {
+    struct Case {
+        std::string tap;    // the control that opens it, or none: the panel is shown directly
+        std::string panel;  // what shows while it is open
+    };
+    const std::vector<Case> cases{
+        {"singlePlayer", "singlePanel"},
+        {"stats", "statsPanel"},
+        {"howToPlay", "rulesPanel"},
+        {"", "dailyRewardsMain"},
+        {"", "levelPopup"},
+        {"", "storePopup"},
+        {"", "rateUsPopup"},
+        {"", "startScreen"},
+        {"", "continuePanel"},
+        {"setting", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tap + " " + c.panel);
+        Menu menu;
+        menu.returningPlayer(32);
+        menu.collected(6, 1);
+        menu.store().setString(keys::kLevelPopup, "Y");
+        menu.store().setString(keys::kStorePopup, "Y");
+        menu.open();
+        menu.frames(1);
+        if (c.tap.empty())
+            menu.object(c.panel).show();
+        else
+            ASSERT_TRUE(menu.tap(c.tap));
+        menu.frames(30);
+        if (!c.panel.empty()) {
+            ASSERT_TRUE(menu.shown(c.panel));
+        }
+        if (c.tap == "setting") {
+            ASSERT_TRUE(menu.script().settingSliderOut);
+        }
+        menu.pressBack();
+        EXPECT_EQ(menu.platform.device.quits, 0);
+        if (!c.panel.empty()) {
+            EXPECT_FALSE(menu.shown(c.panel));
+        }
+        EXPECT_FALSE(menu.script().settingSliderOut);
+        EXPECT_EQ(menu.host.currentScreen(), "MainMenu");
+        menu.pressBack();
+        EXPECT_EQ(menu.platform.device.quits, 1);
+    }
+}
+
+// Panels over panels: the unfinished match's question over a due daily reward over the
+// statistics; each press closes the one on top.
+TEST(MainMenu, BackKeyClosesStackedPanelsFromTheTop) {
+    Menu menu;
+    menu.returningPlayer(32);
+    menu.collected(3, 30);
+    menu.store().setString(keys::kLevelPopup, "Y");  // closing the rewards invites no more
+    menu.store().setString(keys::kStorePopup, "Y");
+    menu.open();
+    ASSERT_TRUE(menu.shown("dailyRewardsMain"));
+    menu.object("statsMain").show();
+    menu.object("continuePanel").show();
+    const std::vector<std::string> order{"continuePanel", "dailyRewardsMain", "statsMain"};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        menu.pressBack();
+        for (std::size_t k = 0; k < order.size(); ++k)
+            EXPECT_EQ(menu.shown(order[k]), k > i) << "press " << i << ": " << order[k];
+    }
+    EXPECT_EQ(menu.platform.device.quits, 0);
+    menu.pressBack();
     EXPECT_EQ(menu.platform.device.quits, 1);
 }
 

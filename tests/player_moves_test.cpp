@@ -179,7 +179,8 @@ TEST(PlayerMoves, DeadCardIsSwappedOnlyInTheHumansTurn) {
     EXPECT_TRUE(highlighted(match).empty());
     EXPECT_FALSE(match.object("card1").isShown());
     EXPECT_EQ(match.object("swapAnimCard1").image(), "Cards/d6");
-    EXPECT_EQ(match.object("card1").image(), "Cards/" + match.cards()[s.state.handCards[0]].cardName);
+    EXPECT_EQ(match.object("card1").image(),
+              "Cards/" + match.cards()[s.state.handCards[0]].cardName);
     match.frames(1);
     EXPECT_TRUE(match.object("swapAnimObject").isShown());
     ASSERT_TRUE(match.runUntil([&] { return !s.state.swapTimer.running; }, 400));
@@ -240,8 +241,8 @@ TEST(PlayerMoves, QuitDialogControls) {
     EXPECT_FALSE(match.script().state.p1Played);
 }
 
-// The back key opens the quit dialog and closes it again; after the result it leaves for the
-// menu.
+// The back key opens the quit dialog and closes it again, does nothing while the connection
+// is lost, and after the result leaves for the menu.
 TEST(PlayerMoves, BackKeyTogglesTheQuitDialog) {
     Match match({.sound = "off"});
     auto pressBack = [&] {
@@ -254,6 +255,11 @@ TEST(PlayerMoves, BackKeyTogglesTheQuitDialog) {
     pressBack();
     EXPECT_FALSE(match.object("quitGame").isShown());
     EXPECT_EQ(match.host.currentScreen(), "MainGame");
+    // The connection watch's panel lies over the dialog: the key leaves both as they are.
+    match.object("connectionLost").show();
+    pressBack();
+    EXPECT_FALSE(match.object("quitGame").isShown());
+    match.object("connectionLost").hide();
     match.tap("exitGame");
     match.tap("quitYes");
     pressBack();

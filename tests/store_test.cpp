@@ -68,6 +68,40 @@ TEST(Store, TheBoughtDesignDressesTheHumansChipsInTheNextMatch) {
     EXPECT_EQ(match.object("coin_" + std::to_string(placed)).image(), "Coins/yellowCoin");
 }
 
+// Level 5 with 5000 coins: design 3 is bought (3000 left), and a second tap while its flourish
+// plays, or while the showcase of a locked design is up, buys nothing; once the cover is gone
+// the same tap buys design 2.
+TEST(Store, ATapOnADesignUnderTheFlourishOrTheShowcaseBuysNothing) {
+    for (const bool showcase : {false, true}) {
+        SCOPED_TRACE(showcase ? "under the showcase" : "under the flourish");
+        FrontScreens screens;
+        screens.store().setInt(keys::kLevel, 5);
+        screens.store().setInt(keys::kPlayerCoins, 5000);
+        screens.open("Store");
+        screens.frames(2);
+        ASSERT_TRUE(screens.tap("Chip3"));
+        ASSERT_TRUE(screens.object("chipSelectionAnim").isShown());
+        if (showcase) {
+            screens.frames(200);  // the flourish is over
+            ASSERT_FALSE(screens.object("chipSelectionAnim").isShown());
+            screens.tap("Chip9");
+            ASSERT_TRUE(screens.object("chipShowCase").isShown());
+        }
+        screens.frames(5);
+        screens.tap("Chip2");
+        EXPECT_EQ(screens.store().getInt(keys::kPlayerCoins, -1), 3000);
+        EXPECT_EQ(screens.store().getString("Seq Chip2", "N"), "N");
+        EXPECT_EQ(screens.store().getInt(keys::kSelectedChip, 0), 3);
+        EXPECT_EQ(screens.field("clickedChip"), showcase ? "9" : "3");
+
+        if (showcase) screens.tap("backButtonShowCase");
+        screens.frames(200);
+        screens.tap("Chip2");
+        EXPECT_EQ(screens.store().getInt(keys::kPlayerCoins, -1), 2000);
+        EXPECT_EQ(screens.store().getString("Seq Chip2", "N"), "Y");
+    }
+}
+
 TEST(Store, ASkippedAdCountsNothingAndWithoutAnAdTheButtonDoesNothing) {
     FrontScreens screens;
     screens.platform.ads.completion = ShowCompletion::Skipped;

@@ -229,6 +229,12 @@ void CoinsStore::adCheck() {
     }
 }
 
+// While the flourish of a new chip plays or the showcase is up, the designs lie under it: a
+// tap that reaches one of them anyway (a second tap of an eager finger) buys nothing.
+bool CoinsStore::designsCovered() const {
+    return chipSelectionAnim.isActiveInHierarchy() || chipShowCase.isActiveInHierarchy();
+}
+
 void CoinsStore::tapSound() {
     if (soundOn()) clickSoundRef.playSound();
 }
@@ -242,6 +248,7 @@ void CoinsStore::tap(ObjectHandle control) {
         tapSound();
         chipShowCase.hide();
     } else if (auto number = designOfControl(pointerName)) {
+        if (designsCovered()) return;
         tapSound();
         clickedChip = *number;
         chipClicked(*number, false);

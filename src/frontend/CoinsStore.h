@@ -80,6 +80,7 @@ class CoinsStore : public Component {
     void adCheck();
     void showAdCount(int count, int fillCount);
     void showBalance();
+    bool designsCovered() const;
     void tapSound();
     bool soundOn() const { return sound == "on"; }
     bool isDesign(int n) const { return n >= 1 && n <= maxChips; }

@@ -115,6 +115,18 @@ void MainMenuScript::created() {
         dayBlur[k - 1] = bind("day" + n + "Blur");
     }
     opponentMark_ = bind(menu::kOpponentMark);
+    // The back key closes each panel with its close control. The welcome has none: the key puts
+    // it away, and it greets again on the next visit until the tutorial is done.
+    using namespace menu;
+    backCloses_ = {{singlePlayerGroup, kBackButton},
+                   {statsMain, kBackButtonLeader},
+                   {howToPlay, kBackButtonRules},
+                   {dailyRewardsMain, kRewardsCancel},
+                   {levelPopup, kLevelPopup},
+                   {storePopup, kStorePopup},
+                   {rateUsPopup, kRateLater},
+                   {startScreen, {}},
+                   {scene().find(kContinuePanel), kContinueLater}};
     for (std::size_t i = 0; i < menu::kSpeedControls.size(); ++i)
         speedButtons_[i] = bind(std::string(menu::kSpeedControls[i]));
 }
@@ -295,8 +307,32 @@ RewardedAdsMain* MainMenuScript::rewardedAds() const {
 void MainMenuScript::update(const Frame& frame) {
     doubleUpWatch();
     coinCounter(frame);
-    // The back key leaves the game from the menu (Escape on a desktop).
-    if (platform().device.backKeyPressed()) platform().device.quit();
+    if (platform().device.backKeyPressed()) backKey();
+}
+
+// Escape on a desktop. Panels open over one another (a prompt over the daily rewards, the
+// statistics over the settings), and the one drawn last lies on top.
+void MainMenuScript::backKey() {
+    BackClose* top = nullptr;
+    scene().forEachInOrder([&](ObjectId id, const SceneObject&) {
+        for (BackClose& row : backCloses_) {
+            if (row.panel.id() == id && row.panel.isActiveInHierarchy()) top = &row;
+        }
+    });
+    if (top) {
+        ObjectHandle close =
+            top->close.empty() ? ObjectHandle{} : scene().findActiveControl(top->close);
+        if (close) {
+            tap(close);
+        } else {
+            clickSound();
+            top->panel.hide();
+        }
+    } else if (settingSliderOut) {
+        tap(scene().findActiveControl(menu::kSetting));
+    } else {
+        platform().device.quit();
+    }
 }
 
 void MainMenuScript::tap(ObjectHandle control) {

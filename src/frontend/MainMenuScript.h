@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Calendar.h"
 #include "platform/Component.h"
@@ -86,6 +87,9 @@ class MainMenuScript : public Component {
     void DelayedLoad(const std::string& sceneName);
     void clickSound();
     void ownSound(ObjectHandle control);
+    // The back key: closes the panel on top as its own close control does; only the bare
+    // menu leaves the game.
+    void backKey();
 
     // ---- Daily rewards (DailyRewards.cpp) ----
     void DailyRewards();
@@ -159,6 +163,13 @@ class MainMenuScript : public Component {
     void complain(const std::string& line);
     RewardedAdsMain* rewardedAds() const;
 
+    // The panels the back key closes, each with the control that closes it (none: the panel
+    // is simply put away).
+    struct BackClose {
+        ObjectHandle panel;
+        std::string_view close;
+    };
+    std::vector<BackClose> backCloses_;
     ObjectHandle opponentMark_;
     std::array<ObjectHandle, 3> speedButtons_{};
 };

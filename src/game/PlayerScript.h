@@ -34,6 +34,8 @@ inline constexpr std::string_view kWonCancel = "wonCancel";
 inline constexpr std::string_view kCloseButtonGO = "closeButtonGO";
 inline constexpr std::string_view kWonReplay = "wonReplay";
 inline constexpr std::string_view kReplayButtonGO = "replayButtonGO";
+// The connection watch's panel, which blocks the match while the network is gone.
+inline constexpr std::string_view kConnectionLost = "connectionLost";
 }  // namespace controls
 
 class PlayerScript : public Component {

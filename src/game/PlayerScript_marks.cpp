@@ -105,10 +105,11 @@ void PlayerScript::clearLights() {
     for (int cell : marks.lit) {
         const std::string id = std::to_string(idNoOf(cell));
         if (ObjectHandle light = scene().find("light_" + id)) light.destroy();
-        if (ObjectHandle ring = scene().find("ring_" + id)) ring.destroy();
+        if (ObjectHandle ring = scene().find(std::string(kTakeMarkPrefix) + id)) ring.destroy();
     }
     for (int cell : marks.targets) {
-        if (ObjectHandle target = scene().find("target_" + std::to_string(idNoOf(cell))))
+        if (ObjectHandle target =
+                scene().find(std::string(kTargetMarkPrefix) + std::to_string(idNoOf(cell))))
             target.destroy();
     }
     marks.lit.clear();
@@ -126,9 +127,9 @@ void PlayerScript::lightSelection() {
     ObjectHandle marksRoot = scene().find("boardMarks");
     ObjectHandle ringTemplate = scene().find("ringTemplate");
     auto ring = [&](int cell) {
-        ObjectHandle made =
-            scene().copy(ringTemplate, marksRoot, "ring_" + std::to_string(idNoOf(cell)),
-                         cellObject(cell).position());
+        ObjectHandle made = scene().copy(
+            ringTemplate, marksRoot, std::string(kTakeMarkPrefix) + std::to_string(idNoOf(cell)),
+            cellObject(cell).position());
         made.show();
         marks.lit.push_back(cell);
     };
@@ -153,7 +154,8 @@ void PlayerScript::lightSelection() {
                 continue;
             // Centred on the chip, which sits a little off the cell's centre.
             ObjectHandle target =
-                scene().copy(targetTemplate, marksRoot, "target_" + std::to_string(idNoOf(i)),
+                scene().copy(targetTemplate, marksRoot,
+                             std::string(kTargetMarkPrefix) + std::to_string(idNoOf(i)),
                              cellObject(i).position() + kChipOnCell);
             target.show();
             marks.targets.push_back(i);

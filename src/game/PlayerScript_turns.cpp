@@ -48,8 +48,11 @@ void PlayerScript::update(const Frame& frame) {
 }
 
 // The back key (Escape on a desktop) opens the quit dialog and closes it again; once the match
-// has a result it leaves for the menu, as the end panel's close control does.
+// has a result it leaves for the menu, as the end panel's close control does. While the
+// connection watch's panel holds the match it does nothing: that panel lies over the dialog,
+// which would open unseen beneath it.
 void PlayerScript::backKey() {
+    if (scene().find(controls::kConnectionLost).isActiveInHierarchy()) return;
     if (matchDecided()) {
         leaveMatch("MainMenu");
         return;

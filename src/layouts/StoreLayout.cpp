@@ -69,7 +69,8 @@ void buildShowCase(Scene& scene, ObjectHandle root) {
 void buildSelectionFlourish(Scene& scene, ObjectHandle root) {
     SceneObject flourish = withSound(hidden(canvas("chipSelectionAnim", 540, 960)), "coins");
     ObjectHandle anim = scene.add(withAnimation(flourish, "chipSelect", 1.6f, false, false), root);
-    scene.add(canvas("chipSelectionSheet", 540, 960, 1080, 1920, "Extra/overlay"), anim);
+    // The sheet takes the taps meant for the designs under it while the flourish plays.
+    scene.add(control(canvas("chipSelectionSheet", 540, 960, 1080, 1920, "Extra/overlay")), anim);
     scene.add(
         withText(canvas("chipSelectionTitle", 540, 700, 900, 100), "NEW CHIP!", 84, kTextLight),
         anim);

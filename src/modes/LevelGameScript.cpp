@@ -153,6 +153,17 @@ ObjectHandle* LevelGameScript::boardViewPanel(std::string_view control) {
     return PlayerScript::boardViewPanel(control);
 }
 
+// The level's own panels answer the back key as their controls do: the goal closes as START
+// does, and a result (a failure too) leaves for the levels.
+void LevelGameScript::backKey() {
+    if (levelStart.isActiveInHierarchy())
+        levelStart.hide();
+    else if (matchDecided() || levelFailed.isActiveInHierarchy())
+        leaveMatch("LevelSelection");
+    else
+        PlayerScript::backKey();
+}
+
 int LevelGameScript::coinBalance() const {
     return platform().store.getInt(keys::kPlayerCoins, 0);
 }

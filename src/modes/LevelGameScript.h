@@ -47,6 +47,7 @@ class LevelGameScript : public PlayerScript {
     void created() override;
     void start() override;
     void tap(ObjectHandle control) override;
+    void backKey() override;
     std::optional<std::string> field(std::string_view name) const override;
 
     // ---- The changed operations of the match ----

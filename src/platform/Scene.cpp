@@ -69,15 +69,19 @@ ObjectHandle Scene::find(std::string_view name) {
     return {};
 }
 
-ObjectHandle Scene::findActive(std::string_view name) {
+ObjectId Scene::firstActive(std::string_view name) const {
     auto it = byName_.find(std::string(name));
     if (it == byName_.end()) return {};
     for (std::uint32_t index : it->second) {
-        if (!objects_[index].destroyed && isActiveInHierarchy(ObjectId{index})) {
-            return ObjectHandle(this, ObjectId{index});
-        }
+        if (!objects_[index].destroyed && isActiveInHierarchy(ObjectId{index}))
+            return ObjectId{index};
     }
     return {};
+}
+
+ObjectHandle Scene::findActive(std::string_view name) {
+    const ObjectId id = firstActive(name);
+    return id.isNone() ? ObjectHandle{} : ObjectHandle(this, id);
 }
 
 ObjectHandle Scene::findActiveControl(std::string_view name) {

@@ -202,6 +202,7 @@ class Scene {
     ObjectHandle find(std::string_view name);
     // The first shown object (in the whole hierarchy) with the name.
     ObjectHandle findActive(std::string_view name);
+    bool hasActive(std::string_view name) const { return !firstActive(name).isNone(); }
     // The last shown control with that name in tree order (the top-most one drawn).
     ObjectHandle findActiveControl(std::string_view name);
     std::vector<ObjectHandle> findByTag(std::string_view tag);
@@ -239,6 +240,7 @@ class Scene {
 
   private:
     friend class ObjectHandle;
+    ObjectId firstActive(std::string_view name) const;
     void onShown(ObjectId id);
     void restartAutoplay(ObjectId id);
     void playSoundsOnShow(ObjectId id);

@@ -8,9 +8,6 @@ namespace jl::sdl {
 
 namespace {
 
-constexpr SDL_Color kBright{255, 224, 64, 255};
-constexpr SDL_Color kDark{20, 16, 40, 255};
-
 // A frame of the given width just inside the rectangle.
 void frame(SDL_Renderer* renderer, const SDL_Rect& r, int width, SDL_Color colour) {
     SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
@@ -32,7 +29,7 @@ SDL_Rect pixels(const PixelRect& box) {
 }  // namespace
 
 int focusRingThickness(float screenHeight) {
-    return std::max(2, static_cast<int>(std::lround(screenHeight / 320)));
+    return std::max(2, static_cast<int>(std::lround(screenHeight / 240)));
 }
 
 SDL_Rect focusRingBounds(const PixelRect& box, int thickness) {
@@ -44,9 +41,9 @@ void drawFocusRing(SDL_Renderer* renderer, const PixelRect& box, int thickness) 
     SDL_BlendMode mode;
     SDL_GetRenderDrawBlendMode(renderer, &mode);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    // The bright band outside the control's edge, the dark one inside it.
-    frame(renderer, focusRingBounds(box, thickness), thickness, kBright);
-    frame(renderer, pixels(box), thickness, kDark);
+    // The light band outside the control's edge, the dark one inside it.
+    frame(renderer, focusRingBounds(box, thickness), thickness, kFocusRingLight);
+    frame(renderer, pixels(box), thickness, kFocusRingDark);
     SDL_SetRenderDrawBlendMode(renderer, mode);
 }
 

@@ -226,6 +226,7 @@ bool GameApp::render(double time) {
     bool drew = renderer_->draw(*scene, state);
     // The ring lies over the scene; where it moved from, the scene is drawn again.
     const int thickness = focusRingThickness(renderer_->mapping().viewport().h);
+    focus_.follow(*scene, renderer_->hits(), renderer_->mapping().viewport());
     const std::optional<PixelRect> box = focus_.ring(*scene, renderer_->hits());
     std::optional<SDL_Rect> ring;
     if (box) ring = focusRingBounds(*box, thickness);

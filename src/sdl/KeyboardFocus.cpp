@@ -1,8 +1,13 @@
-// The focus order of a screen's controls and the moves between them.
+// The focus order of a screen's controls, the moves between them, and the focus that follows
+// a panel over the control it was on.
 #include "sdl/KeyboardFocus.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "game/BoardLook.h"
+#include "game/PlayerScript.h"
 
 namespace jl::sdl {
 
@@ -43,6 +48,12 @@ bool inside(const PixelRect& inner, const PixelRect& outer) {
            inner.y + inner.h <= outer.y + outer.h + slack;
 }
 
+// The match marks each cell the selected card may take, and each chip a one-eyed Jack may.
+bool isLit(const Scene& scene, const std::string& cellName) {
+    return scene.hasActive(std::string(kTakeMarkPrefix) + cellName) ||
+           scene.hasActive(std::string(kTargetMarkPrefix) + cellName);
+}
+
 void readingOrder(std::vector<FocusStop>& stops) {
     std::stable_sort(stops.begin(), stops.end(), [](const FocusStop& a, const FocusStop& b) {
         return centreY(a.rect) < centreY(b.rect);
@@ -81,7 +92,11 @@ std::vector<FocusStop> focusStops(const Scene& scene, const std::vector<HitBox>&
             if (j > i && inside(hits[static_cast<std::size_t>(j)].rect, hit.rect)) sheet = true;
         }
         if (sheet) continue;
-        (scene.get(hit.id)->space == Space::Canvas ? canvas : world).push_back({hit.id, hit.rect});
+        const SceneObject& object = *scene.get(hit.id);
+        FocusStop stop{hit.id, hit.rect};
+        stop.cell = object.tag == controls::kBoardCardTag;
+        stop.lit = stop.cell && isLit(scene, object.name);
+        (object.space == Space::Canvas ? canvas : world).push_back(stop);
     }
     readingOrder(canvas);
     readingOrder(world);
@@ -89,21 +104,19 @@ std::vector<FocusStop> focusStops(const Scene& scene, const std::vector<HitBox>&
     return canvas;
 }
 
-ObjectId moveFocus(const std::vector<FocusStop>& stops, ObjectId from, FocusMove move) {
-    if (stops.empty()) return {};
-    auto at =
-        std::find_if(stops.begin(), stops.end(), [&](const FocusStop& s) { return s.id == from; });
-    if (at == stops.end()) return stops.front().id;
-    const std::size_t index = static_cast<std::size_t>(at - stops.begin()), n = stops.size();
-    if (move == FocusMove::Next) return stops[(index + 1) % n].id;
-    if (move == FocusMove::Previous) return stops[(index + n - 1) % n].id;
+namespace {
 
-    // The nearest stop that way: the distance along the move counts once, the distance across
-    // it twice, so that the neighbour in the same row (or column) wins over a closer diagonal.
-    const float fx = centreX(at->rect), fy = centreY(at->rect);
-    ObjectId best = from;
+// The nearest stop that way among those taken: the distance along the move counts once, the
+// distance across it twice, so that the neighbour in the same row (or column) wins over a
+// closer diagonal. Unless `anyAcross`, a stop far off to the side of the move is not that way.
+template <class Taken>
+ObjectId nearestThatWay(const std::vector<FocusStop>& stops, const FocusStop& at, FocusMove move,
+                        Taken taken, bool anyAcross) {
+    const float fx = centreX(at.rect), fy = centreY(at.rect);
+    ObjectId best = at.id;
     float bestScore = 0;
     for (const FocusStop& s : stops) {
+        if (!taken(s)) continue;
         const float dx = centreX(s.rect) - fx, dy = centreY(s.rect) - fy;
         float along = 0, across = 0;
         switch (move) {
@@ -120,9 +133,10 @@ ObjectId moveFocus(const std::vector<FocusStop>& stops, ObjectId from, FocusMove
                 along = dy, across = dx;
                 break;
         }
-        if (along < 1 || std::abs(across) > along * 3 + at->rect.w + at->rect.h) continue;
+        if (along < 1) continue;
+        if (!anyAcross && std::abs(across) > along * 3 + at.rect.w + at.rect.h) continue;
         const float score = along + 2 * std::abs(across);
-        if (best == from || score < bestScore) {
+        if (best == at.id || score < bestScore) {
             best = s.id;
             bestScore = score;
         }
@@ -130,11 +144,35 @@ ObjectId moveFocus(const std::vector<FocusStop>& stops, ObjectId from, FocusMove
     return best;
 }
 
+}  // namespace
+
+ObjectId moveFocus(const std::vector<FocusStop>& stops, ObjectId from, FocusMove move) {
+    if (stops.empty()) return {};
+    auto at =
+        std::find_if(stops.begin(), stops.end(), [&](const FocusStop& s) { return s.id == from; });
+    if (at == stops.end()) return stops.front().id;
+    const std::size_t index = static_cast<std::size_t>(at - stops.begin()), n = stops.size();
+    if (move == FocusMove::Next) return stops[(index + 1) % n].id;
+    if (move == FocusMove::Previous) return stops[(index + n - 1) % n].id;
+
+    const bool anyLit =
+        std::any_of(stops.begin(), stops.end(), [](const FocusStop& s) { return s.lit; });
+    if (anyLit && at->cell) {
+        // From a cell, an arrow jumps to the next cell the card takes, however far aside.
+        ObjectId lit = nearestThatWay(
+            stops, *at, move, [](const FocusStop& s) { return s.lit; }, true);
+        if (lit != from) return lit;
+    }
+    return nearestThatWay(
+        stops, *at, move, [&](const FocusStop& s) { return !anyLit || !s.cell || s.lit; }, false);
+}
+
 ObjectId KeyboardFocus::focused(const Scene& scene) const {
     return scene_ == &scene && serial_ == scene.serial() ? focused_ : ObjectId{};
 }
 
 void KeyboardFocus::focus(const Scene& scene, ObjectId id) {
+    if (scene_ != &scene || serial_ != scene.serial()) coveredBy_.clear();
     scene_ = &scene;
     serial_ = scene.serial();
     focused_ = id;
@@ -171,6 +209,40 @@ std::optional<ObjectId> KeyboardFocus::focusNamed(Scene& scene, const std::vecto
     focus(scene, id);
     shown_ = true;
     return id;
+}
+
+void KeyboardFocus::follow(const Scene& scene, const std::vector<HitBox>& hits,
+                           const PixelRect& screen) {
+    if (!shown_ || scene_ != &scene || serial_ != scene.serial()) return;
+    const ObjectId current = focused_;
+    if (current.isNone() && coveredBy_.empty()) return;
+    const std::vector<FocusStop> stops = focusStops(scene, hits, screen);
+    auto isStop = [&](ObjectId id) {
+        return std::any_of(stops.begin(), stops.end(),
+                           [&](const FocusStop& s) { return s.id == id; });
+    };
+    if (!current.isNone() && isStop(current)) return;
+    // A panel has closed: back to the control it covered, if that is there again.
+    while (!coveredBy_.empty()) {
+        const ObjectId back = coveredBy_.back();
+        if (isStop(back)) {
+            coveredBy_.pop_back();
+            focused_ = back;
+            return;
+        }
+        if (scene.isActiveInHierarchy(back)) break;  // still covered by a panel under this one
+        coveredBy_.pop_back();                       // gone with its panel
+    }
+    // A control that something covers gives the focus to what lies on top (to nothing, and no
+    // ring, under a cover without controls); one hidden for a moment (a hand card in flight)
+    // keeps it.
+    const ObjectId onTop = stops.empty() ? ObjectId{} : stops.front().id;
+    if (!current.isNone() && scene.isActiveInHierarchy(current)) {
+        coveredBy_.push_back(current);
+        focused_ = onTop;
+    } else if (!coveredBy_.empty()) {
+        focused_ = onTop;  // the panel closed onto another panel, or a cover still lies there
+    }
 }
 
 std::optional<PixelRect> KeyboardFocus::ring(const Scene& scene,

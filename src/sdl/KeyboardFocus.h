@@ -15,6 +15,8 @@ namespace jl::sdl {
 struct FocusStop {
     ObjectId id;
     PixelRect rect;
+    bool cell = false;  // a cell of the board
+    bool lit = false;   // a cell the selected card may take (or a chip a one-eyed Jack may)
 };
 
 // The controls a tap could reach, in focus order: the interface on top first, then the board
@@ -29,7 +31,8 @@ enum class FocusMove { Next, Previous, Left, Right, Up, Down };
 
 // Where a move goes from `from` among the stops. From nothing (or from a control that is no
 // longer a stop) every move goes to the first stop. Next and Previous cycle; an arrow goes to
-// the nearest stop that way, and stays when there is none.
+// the nearest stop that way, and stays when there is none. While some cells are lit, an arrow
+// passes over the cells that are not: it jumps from one cell the card takes to the next.
 ObjectId moveFocus(const std::vector<FocusStop>& stops, ObjectId from, FocusMove move);
 
 // The focus of one window: the control it is on, and whether the ring shows. The ring shows
@@ -49,6 +52,9 @@ class KeyboardFocus {
     std::optional<ObjectId> focusNamed(Scene& scene, const std::vector<HitBox>& hits,
                                        const PixelRect& screen, std::string_view name);
     void hideRing() { shown_ = false; }
+    // Keeps the focus where a tap could reach: a panel that opens over the focused control
+    // takes the focus to its own first control, and when it closes the focus goes back.
+    void follow(const Scene& scene, const std::vector<HitBox>& hits, const PixelRect& screen);
     // Where to draw the ring, if anywhere: the focused control's box as last drawn.
     std::optional<PixelRect> ring(const Scene& scene, const std::vector<HitBox>& hits) const;
     ObjectId focused(const Scene& scene) const;
@@ -60,6 +66,8 @@ class KeyboardFocus {
     const Scene* scene_ = nullptr;
     ObjectId focused_;
     bool shown_ = false;
+    // The controls the focus left when a panel covered them, the latest last.
+    std::vector<ObjectId> coveredBy_;
 };
 
 }  // namespace jl::sdl

@@ -50,8 +50,8 @@ std::string usageText() {
            "Pixel3XL_LSR\n"
            "  --model TEXT         the device's model name (\"iPad Pro\" scales as a tablet)\n"
            "  --help               this text\n"
-           "Keys: F11 full screen, Escape back (on the main menu it quits the game), F9 switches "
-           "the network off and on.\n";
+           "Keys: F11 full screen, Escape back (it closes the panel on top; on the bare main menu "
+           "it quits the game), F9 switches the network off and on.\n";
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& arguments) {

@@ -46,17 +46,21 @@ bool PointerInput::handle(const SDL_Event& event) {
             if (!isEditing()) return false;
             typeText(event.text.text);
             return true;
-        case SDL_KEYDOWN:
+        case SDL_KEYDOWN: {
             if (!isEditing()) return false;
-            if (event.key.keysym.sym == SDLK_BACKSPACE)
+            const SDL_Keycode key = event.key.keysym.sym;
+            if (key == SDLK_BACKSPACE) {
                 backspace();
-            else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER ||
-                     event.key.keysym.sym == SDLK_ESCAPE) {
+            } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) {
                 stopEditing();  // Escape closes the keyboard first, as a phone's back key does
-            } else {
-                return false;
+            } else if (key >= SDLK_F1 && key <= SDLK_F12) {
+                return false;  // the window's own keys (full screen, the network switch)
             }
+            // Every other key belongs to the field while it has the focus: its character comes
+            // as text, which the field's rule takes or refuses, and a space, a Tab or an arrow
+            // never moves the keyboard's focus nor presses a control behind the player's back.
             return true;
+        }
         default:
             return false;
     }

@@ -2,6 +2,7 @@
 // arrows' neighbours, and the focus that a tap or a new screen leaves behind.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,8 +10,11 @@
 #include "SdlTestSupport.h"
 #include "app/ScreenHost.h"
 #include "game/Board.h"
+#include "game/CardsDatabase.h"
+#include "game/PlayerScript.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "screens/Screens.h"
+#include "sdl/FocusRing.h"
 #include "sdl/KeyboardFocus.h"
 
 namespace jl::sdl::test {
@@ -44,6 +48,21 @@ class Focus : public ::testing::Test {
         return object.isNone() ? "(none)" : scene().get(object)->name;
     }
     std::string cell(int row, int column) { return std::to_string(idNoOf(row * 10 + column)); }
+    std::string cellAt(int index) { return std::to_string(idNoOf(index)); }
+    // The human holds only the card of catalogue index `record` and taps it: its free cells
+    // light up. The board cells that show that card, in index order.
+    std::vector<int> selectOnly(int record) {
+        auto& script = *host_.findComponent<PlayerScript>();
+        script.setupHand("player1", {record, kNone, kNone, kNone, kNone});
+        host_.tapByName("card1");
+        draw();
+        std::vector<int> cells;
+        const auto& cards = host_.findComponent<CardsDatabase>()->cardsList;
+        for (int i = 0; i < kBoardCells; ++i) {
+            if (cards[i].cardName == cards[record].cardName) cells.push_back(i);
+        }
+        return cells;
+    }
 
     TestWindow window_{540, 960};
     HeadlessPlatform platform_;
@@ -174,6 +193,161 @@ TEST_F(Focus, TheRingShowsAfterAKeyHidesOnATapAndANewScreenStartsWithoutFocus) {
     open("MainGame");
     EXPECT_TRUE(focus.focused(scene()).isNone());
     EXPECT_FALSE(focus.ring(scene(), hits()));
+}
+
+// With a card selected, the arrows on the board go from one cell it takes to the next, however
+// far apart; from the hand they reach the lit cells; no arrow stops on a cell the card cannot
+// take.
+TEST_F(Focus, ArrowsJumpBetweenTheCellsTheSelectedCardTakes) {
+    open("MainGame");
+    const std::vector<int> twins = selectOnly(12);  // a card shown on two cells of the board
+    ASSERT_EQ(twins.size(), 2u);
+    const std::vector<FocusStop> all = stops();
+    int lit = 0;
+    for (const FocusStop& s : all) lit += s.lit;
+    ASSERT_EQ(lit, 2) << "the selected card's cells are lit";
+    const int a = twins[0], b = twins[1];
+    const FocusMove towardB = b / 10 > a / 10 ? FocusMove::Down : FocusMove::Right;
+    const FocusMove towardA = b / 10 > a / 10 ? FocusMove::Up : FocusMove::Left;
+    EXPECT_EQ(nameOf(moveFocus(all, id(cellAt(a)), towardB)), cellAt(b));
+    EXPECT_EQ(nameOf(moveFocus(all, id(cellAt(b)), towardA)), cellAt(a));
+    const std::string fromHand = nameOf(moveFocus(all, id("card1"), FocusMove::Up));
+    EXPECT_TRUE(fromHand == cellAt(a) || fromHand == cellAt(b)) << fromHand;
+    for (int from : twins) {
+        for (FocusMove move : {FocusMove::Left, FocusMove::Right, FocusMove::Up, FocusMove::Down}) {
+            ObjectId to = moveFocus(all, id(cellAt(from)), move);
+            auto stop = std::find_if(all.begin(), all.end(),
+                                     [&](const FocusStop& s) { return s.id == to; });
+            ASSERT_NE(stop, all.end());
+            EXPECT_TRUE(!stop->cell || stop->lit)
+                << cellAt(from) << " move " << static_cast<int>(move) << " to " << nameOf(to);
+        }
+    }
+}
+
+// A panel that opens over the focused cell takes the focus to its own first control, so the
+// ring is never left behind it; when the panel closes the focus goes back to the cell. A card
+// hidden for a moment keeps the focus (and shows no ring meanwhile).
+TEST_F(Focus, APanelTakesTheFocusAndGivesItBackWhenItCloses) {
+    open("MainGame");
+    KeyboardFocus focus;
+    ASSERT_TRUE(focus.focusNamed(scene(), hits(), screen(), cell(4, 4)));
+    scene().find("quitGame").show();
+    for (int i = 0; i < 40; ++i) host_.frame(1.0f / 60);
+    draw();
+    focus.follow(scene(), hits(), screen());
+    EXPECT_EQ(nameOf(focus.focused(scene())), "quitCancel");
+    auto ring = focus.ring(scene(), hits());
+    ASSERT_TRUE(ring);
+    EXPECT_EQ(ring->x, window_.renderer().hitBoxOf(id("quitCancel"))->rect.x);
+
+    scene().find("quitGame").hide();
+    draw();
+    focus.follow(scene(), hits(), screen());
+    EXPECT_EQ(nameOf(focus.focused(scene())), cell(4, 4));
+
+    ASSERT_TRUE(focus.focusNamed(scene(), hits(), screen(), "card2"));
+    scene().find("card2").hide();
+    draw();
+    focus.follow(scene(), hits(), screen());
+    EXPECT_FALSE(focus.ring(scene(), hits()));
+    scene().find("card2").show();
+    draw();
+    focus.follow(scene(), hits(), screen());
+    EXPECT_EQ(nameOf(focus.focused(scene())), "card2");
+}
+
+// The new chip's flourish covers the store and has no control of its own: while it plays no
+// ring shows (none is left on the design under it), and afterwards the focus is back.
+TEST_F(Focus, UnderACoverWithoutControlsNoRingShowsUntilItGoes) {
+    platform_.store->setInt("Seq Level", 5);
+    platform_.store->setInt("Seq Playercoins", 5000);
+    open("Store");
+    KeyboardFocus focus;
+    ASSERT_TRUE(focus.focusNamed(scene(), hits(), screen(), "Chip3"));
+    host_.tapByName("Chip3");
+    for (int i = 0; i < 30; ++i) host_.frame(1.0f / 60);  // the flourish has grown
+    draw();
+    ASSERT_TRUE(scene().find("chipSelectionAnim").isActiveInHierarchy());
+    focus.follow(scene(), hits(), screen());
+    EXPECT_FALSE(focus.ring(scene(), hits()));
+    for (int i = 0; i < 200; ++i) host_.frame(1.0f / 60);
+    draw();
+    focus.follow(scene(), hits(), screen());
+    EXPECT_EQ(nameOf(focus.focused(scene())), "Chip3");
+    EXPECT_TRUE(focus.ring(scene(), hits()));
+}
+
+// The ring reads on what it lies on: on a lit (yellow) cell, on a white card and on a button
+// of the interface, at phone and at full size. Of its two bands one always has at least the
+// contrast asked of a focus mark (3 to 1 in relative luminance, so in greyscale too) with the
+// picture there, and neither is the yellow of the game's own marks.
+TEST(FocusRingLook, OneBandStandsOutOnLitCellsWhiteCardsAndButtons) {
+    auto luminance = [](Pixel p) {
+        auto linear = [](int c) {
+            const double v = c / 255.0;
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(p.r) + 0.7152 * linear(p.g) + 0.0722 * linear(p.b);
+    };
+    auto contrast = [&](Pixel a, Pixel b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        TestWindow window(w, h);
+        ASSERT_TRUE(window.ready()) << window.error();
+        HeadlessPlatform platform;
+        ScreenHost host(platform.services);
+        registerScreens(host);
+        host.open("MainGame");
+        host.frame(1.0f / 60);
+        auto& script = *host.findComponent<PlayerScript>();
+        script.setupHand("player1", {12, 3, 25, 40, 60});
+        host.tapByName("card1");
+        window.draw(*host.scene());
+        const auto& cards = host.findComponent<CardsDatabase>()->cardsList;
+        int lit = -1, plain = -1;
+        for (int i = 0; i < kBoardCells; ++i) {
+            if (cards[i].cardName == cards[12].cardName) lit = i;
+            if (plain < 0 && i % 10 > 0 && i % 10 < 9 && cards[i].cardName != cards[12].cardName)
+                plain = i;
+        }
+        ASSERT_GE(lit, 0);
+        const int t = focusRingThickness(static_cast<float>(h));
+        for (const std::string& target :
+             {std::to_string(idNoOf(lit)), std::to_string(idNoOf(plain)), std::string("card3"),
+              std::string("exitGame")}) {
+            SCOPED_TRACE(target);
+            const HitBox* box = window.renderer().hitBoxOf(host.scene()->findActive(target).id());
+            ASSERT_NE(box, nullptr);
+            const PixelRect r = box->rect;
+            // Halfway down the left edge: the light band just outside it, the dark one inside.
+            const float y = r.y + r.h / 2, outerX = r.x - t / 2.0f, innerX = r.x + t / 2.0f;
+            const Pixel underOuter = window.at(outerX, y), underInner = window.at(innerX, y);
+            window.renderer().redrawAll();
+            window.renderer().draw(*host.scene(), {});
+            drawFocusRing(window.display().renderer(), r, t);
+            const std::vector<std::uint32_t> pixels = window.display().readPixels();
+            window.display().present();
+            auto at = [&](float x) {
+                const std::uint32_t p =
+                    pixels.at(static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x));
+                return Pixel{static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff),
+                             static_cast<int>(p & 0xff)};
+            };
+            const Pixel outer = at(outerX), inner = at(innerX);
+            const double standsOut =
+                std::max(contrast(outer, underOuter), contrast(inner, underInner));
+            EXPECT_GE(standsOut, 3.0) << "outer " << outer << " on " << underOuter << ", inner "
+                                      << inner << " on " << underInner;
+            const Pixel markYellow{255, 235, 4};
+            EXPECT_FALSE(near(outer, markYellow, 80)) << outer;
+            EXPECT_FALSE(near(inner, markYellow, 80)) << inner;
+            window.draw(*host.scene());
+        }
+    }
 }
 
 }  // namespace
