@@ -4,11 +4,11 @@
 
 #include <set>
 
-#include "state/ChipDesigns.h"
 #include "game/Hands.h"
 #include "game/WinnerAnimation.h"
 #include "match_fixture.h"
 #include "screen/TabletScale.h"
+#include "state/ChipDesigns.h"
 
 namespace jl {
 namespace {
@@ -117,21 +117,53 @@ TEST(MatchSetup, WinnerPanelTakesItsBranchFromTheStoredMode) {
     }
 }
 
-// Chip pictures by the stored design, in an ordinary match.
-TEST(MatchSetup, ChipDesignsDressTheHumanAndTheFirstOpponent) {
-    for (int design = 1; design <= 9; ++design) {
-        SCOPED_TRACE(design);
-        Match match({.selectedChip = design});
-        const ChipDesign* row = chipDesign(design);
-        const std::string human =
-            row->humanChip.empty() ? "Coins/greenCoin" : std::string(row->humanChip);
-        const std::string opponent =
-            row->opponentChip.empty() ? "Coins/blueCoin" : std::string(row->opponentChip);
-        EXPECT_EQ(match.object("coin1").image(), human);
-        EXPECT_EQ(match.object("coin2").image(), opponent);
-        EXPECT_EQ(match.object("coin3").image(),
-                  "Coins/redCoin");  // the third player keeps the layout's
+// Chip pictures by the stored design, in an ordinary match: the human and the first opponent
+// by the table, the third player the layout's red unless another player already wears it.
+TEST(MatchSetup, ChipDesignsDressEveryPlayerApart) {
+    for (const std::string players : {"2", "3"}) {
+        for (int design = 1; design <= 9; ++design) {
+            SCOPED_TRACE(players + " players, design " + std::to_string(design));
+            Match match({.players = players, .selectedChip = design});
+            const ChipDesign* row = chipDesign(design);
+            const std::string human =
+                row->humanChip.empty() ? "Coins/greenCoin" : std::string(row->humanChip);
+            const std::string opponent =
+                row->opponentChip.empty() ? "Coins/blueCoin" : std::string(row->opponentChip);
+            EXPECT_EQ(match.object("coin1").image(), human);
+            EXPECT_EQ(match.object("coin2").image(), opponent);
+            // The red chip bought (design 4): the third player takes the first design that
+            // neither other player shows.
+            EXPECT_EQ(match.object("coin3").image(),
+                      design == 4 ? "Coins/greenCoin" : "Coins/redCoin");
+            EXPECT_EQ(match.object("p3Legend").image(), match.object("coin3").image());
+        }
     }
+}
+
+// Whatever the human owns and whatever random mode draws for the opponent, three players never
+// share a chip picture, and the chips they put on the board are their own.
+TEST(MatchSetup, NoTwoPlayersOfAMatchWearTheSameChips) {
+    for (const std::string random : {"N", "Y"}) {
+        for (int design = 1; design <= 9; ++design) {
+            for (std::uint64_t seed = 1; seed <= (random == "Y" ? 12u : 1u); ++seed) {
+                SCOPED_TRACE(random + " design " + std::to_string(design) + " seed " +
+                             std::to_string(seed));
+                Match match(
+                    {.players = "3", .random = random, .selectedChip = design, .seed = seed});
+                const std::set<std::string> pictures{match.object("coin1").image(),
+                                                     match.object("coin2").image(),
+                                                     match.object("coin3").image()};
+                EXPECT_EQ(pictures.size(), 3u);
+            }
+        }
+    }
+    Match match({.players = "3", .selectedChip = 4});
+    match.script().setupChip(11, "player1", "R");
+    match.script().setupChip(12, "player3", "R");
+    match.script().setupChip(13, "player3", "S");
+    EXPECT_EQ(match.object("coin_11").image(), "Coins/redCoin");
+    EXPECT_EQ(match.object("coin_12").image(), "Coins/greenCoin");
+    EXPECT_EQ(match.object("coin_13").image(), "Coins/greenCoin_seq");
 }
 
 // Random mode: the opponent's design is drawn again until it differs from the human's, with the
@@ -167,6 +199,12 @@ TEST(ChipDesigns, TableRowsAndOpponentTable) {
     EXPECT_EQ(randomOpponentChip(6, 1), "Coins/turquoiseCoin");
     EXPECT_EQ(randomOpponentChip(7, 5), "Coins/blueCoin");
     EXPECT_EQ(randomOpponentChip(8, 3), "Coins/diamondBlueCoin");
+    EXPECT_EQ(chipPictureApartFrom("Coins/redCoin", "Coins/blueCoin", "Coins/greenCoin"),
+              "Coins/redCoin");
+    EXPECT_EQ(chipPictureApartFrom("Coins/redCoin", "Coins/redCoin", "Coins/greenCoin"),
+              "Coins/blueCoin");
+    EXPECT_EQ(chipPictureApartFrom("Coins/redCoin", "Coins/greenCoin", "Coins/redCoin"),
+              "Coins/blueCoin");
     EXPECT_TRUE(isTabletModel("iPad8,1"));
     EXPECT_FALSE(isTabletModel("ipad"));  // the rule matches the model name as the device gives it
 }

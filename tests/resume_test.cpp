@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +17,7 @@
 #include "game/PlayerScript.h"
 #include "modes/LevelGameScript.h"
 #include "platform/MatchSave.h"
+#include "platform/Scene.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "screens/Screens.h"
 #include "state/StoredKeys.h"
@@ -85,6 +88,7 @@ struct ResumeCase {
     const char* screen;
     const char* players;
     int turns;
+    int design = 1;  // the chip bought and chosen in the store
 };
 
 class ResumeAfterClosing : public ::testing::TestWithParam<ResumeCase> {};
@@ -151,6 +155,85 @@ INSTANTIATE_TEST_SUITE_P(Matches, ResumeAfterClosing,
                          ::testing::Values(ResumeCase{"MainGame", "2", 7},
                                            ResumeCase{"MainGame", "3", 8},
                                            ResumeCase{"LevelGame", "2", 6}));
+
+// What the screen shows: every object drawn (it and its parents shown) with its picture, text,
+// tint, fill, place and size. Only the moment's motion is left out: the deal, flying cards and
+// the bursts of a frame.
+std::multiset<std::string> screenShown(GameRun& run) {
+    std::multiset<std::string> shown;
+    const Scene& scene = *run.host.scene();
+    auto rounded = [](float v) { return std::to_string(std::lround(v * 100)); };
+    scene.forEachInOrder([&](ObjectId id, const SceneObject& o) {
+        if (o.destroyed || !scene.isActiveInHierarchy(id) || (o.image.empty() && !o.text)) return;
+        if (o.name.starts_with("dealCard") || o.name.starts_with("dealGap") ||
+            o.name == "card_animation" || o.particles)
+            return;
+        shown.insert(o.name + " image=" + o.image + " text=" + o.text.value_or("-") +
+                     " tint=" + rounded(o.tint.r) + "," + rounded(o.tint.g) + "," +
+                     rounded(o.tint.b) + "," + rounded(o.tint.a) + " fill=" + rounded(o.fill) +
+                     " at=" + rounded(o.position.x) + "," + rounded(o.position.y) +
+                     " scale=" + rounded(o.scale.x) + "," + rounded(o.scale.y));
+    });
+    return shown;
+}
+
+class ContinuedMatch : public ::testing::TestWithParam<ResumeCase> {};
+
+// The game is closed at a turn change (the save is written there) and continued: the screen
+// shows what it showed, chips, legends, names, avatars, the last moves, the pile and the turn,
+// even when the store and the profile chose another chip and avatar meanwhile.
+TEST_P(ContinuedMatch, ShowsWhatTheScreenShowedBeforeTheGameWasClosed) {
+    const ResumeCase c = GetParam();
+    MemorySettingsStore store;
+    MemoryMatchSave save;
+    prepareStore(store, c.players);
+    store.setString(std::string(keys::kChipPrefix) + std::to_string(c.design), "Y");
+    store.setInt(keys::kSelectedChip, c.design);
+    store.setString(keys::kAvatar, "5");
+    std::multiset<std::string> before;
+    {
+        GameRun run(store, save);
+        run.host.open(c.screen);
+        // Until a turn change hands the turn to the human, after the opponents' chips landed.
+        int passed = 0;
+        std::string saved = save.current().value_or("");
+        for (int i = 0; i < 60 * 900; ++i) {
+            PlayerScript& s = run.script();
+            ASSERT_FALSE(s.state.matchDecided());
+            if (s.state.currentPlayer == "player1" && !s.state.p1Played) run.humanMove();
+            run.host.frame(kStep);
+            if (save.current().value_or("") == saved) continue;
+            saved = *save.current();
+            if (++passed >= c.turns && run.script().state.currentPlayer == "player1") break;
+        }
+        ASSERT_GE(passed, c.turns);
+        before = screenShown(run);
+        ASSERT_GT(std::count_if(before.begin(), before.end(),
+                                [](const std::string& line) { return line.starts_with("coin_"); }),
+                  c.turns);
+    }  // the game is killed here
+    store.setInt(keys::kSelectedChip, 1);
+    store.setString(keys::kAvatar, "9");
+
+    save.restart();
+    GameRun again(store, save);
+    again.host.open("MainMenu");
+    ASSERT_TRUE(again.host.tapByName("continueMatch"));
+    again.frames(2);  // the screen opens, then its first step
+    ASSERT_EQ(again.host.currentScreen(), c.screen);
+    const std::multiset<std::string> after = screenShown(again);
+    for (const std::string& line : before) {
+        if (!after.count(line)) ADD_FAILURE() << "gone or changed: " << line;
+    }
+    for (const std::string& line : after) {
+        if (!before.count(line)) ADD_FAILURE() << "new: " << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Matches, ContinuedMatch,
+                         ::testing::Values(ResumeCase{"MainGame", "2", 5, 2},
+                                           ResumeCase{"MainGame", "3", 7, 4},
+                                           ResumeCase{"LevelGame", "2", 5, 6}));
 
 TEST(ResumeAfterClosing, LevelKeepsItsLevelAndGoalRecords) {
     MemorySettingsStore store;
@@ -347,6 +430,41 @@ TEST_F(MatchSaveFile, SurvivesTheRunThatWroteIt) {
     EXPECT_TRUE(log.lines.empty());
 }
 
+// A save the game wrote before it kept the screen's looks goes on as well: the looks are those
+// a new match would show.
+TEST_F(MatchSaveFile, ASaveWithoutTheLooksStillContinues) {
+    MemorySettingsStore store;
+    prepareStore(store, "2");
+    std::string written;
+    {
+        MemoryMatchSave memory;
+        GameRun run(store, memory);
+        run.host.open("MainGame");
+        run.playTurns(3);
+        written = *memory.current();
+    }
+    nlohmann::json older = nlohmann::json::parse(written);
+    for (const char* key :
+         {"chipPictures", "avatar", "lastMoves", "pile", "sequenceCells", "cornerHintGiven"})
+        ASSERT_EQ(older.erase(key), 1u) << key;
+    put(older.dump());
+    MemoryLog log;
+    FileMatchSave save(file, log);
+    GameRun again(store, save);
+    again.host.open("MainMenu");
+    ASSERT_TRUE(again.host.tapByName("continueMatch"));
+    again.frames(2);
+    ASSERT_EQ(again.host.currentScreen(), "MainGame");
+    const MatchSnapshot resumed = again.script().snapshot();
+    std::string fault;
+    const MatchSnapshot saved = *readSnapshot(written, fault);
+    EXPECT_EQ(resumed.statuses, saved.statuses);
+    EXPECT_EQ(resumed.handCards, saved.handCards);
+    EXPECT_EQ(resumed.chipPictures, saved.chipPictures);
+    EXPECT_EQ(again.object("p2Name").isShown(), true);
+    EXPECT_TRUE(log.lines.empty());
+}
+
 TEST_F(MatchSaveFile, DamagedOrForeignSaveIsMovedAsideWithOneLine) {
     // A save that reads as a match, then spoiled one way at a time.
     MemorySettingsStore store;
@@ -372,6 +490,9 @@ TEST_F(MatchSaveFile, DamagedOrForeignSaveIsMovedAsideWithOneLine) {
         replaced("\"handCards\":[", "\"handCards\":[4000,"),
         replaced("\"screen\":\"MainGame\"", "\"screen\":\"Store\""),
         replaced("[\"Y\",\"\"]", "[\"Q\",\"\"]"),
+        replaced("\"chipPictures\":[\"Coins/", "\"chipPictures\":[\"../../"),
+        replaced("\"lastMoves\":[", "\"lastMoves\":[100,"),
+        replaced("\"pile\":[", "\"pile\":[\"x9\","),
     };
     for (const std::string& text : damaged) {
         SCOPED_TRACE(text.substr(0, 60));

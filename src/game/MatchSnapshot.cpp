@@ -6,6 +6,8 @@
 #include <set>
 
 #include "game/Board.h"
+#include "game/CardsDatabase.h"
+#include "state/ChipDesigns.h"
 
 namespace jl {
 
@@ -17,6 +19,7 @@ constexpr int kFormat = 1;
 constexpr int kLargestCount = 1000000;
 constexpr std::size_t kLongestId = 64;
 constexpr std::size_t kLargestModeFields = 64;
+constexpr int kAvatars = 16;  // "Extra/seq_icon1" to "Extra/seq_icon16"
 
 bool isPlayer(const std::string& name, int players) {
     return name == "player1" || name == "player2" || (players > 2 && name == "player3");
@@ -130,6 +133,98 @@ bool readModeFields(const Json& document, MatchSnapshot& s, std::string& fault) 
     return true;
 }
 
+bool isChipPicture(const std::string& picture) {
+    for (const ChipDesign& design : kChipDesigns) {
+        if (picture == "Coins/" + std::string(design.design)) return true;
+    }
+    return false;
+}
+
+bool isCardName(const std::string& name) {
+    if (name == "j1" || name == "j2") return true;
+    return std::find(kBoardCardNames.begin(), kBoardCardNames.end(), name) != kBoardCardNames.end();
+}
+
+bool isCellOrNone(const Json& value) {
+    if (!value.is_number_integer()) return false;
+    const auto cell = value.get<long long>();
+    return cell == kNone || (cell >= 0 && cell < kBoardCells);
+}
+
+// The screen's looks; each is optional (a save of an older game has none), but one that is
+// there must be sound.
+bool readLooks(const Json& document, MatchSnapshot& s, std::string& fault) {
+    if (auto it = document.find("chipPictures"); it != document.end()) {
+        if (!it->is_array() || it->size() != 3) {
+            fault = "\"chipPictures\" is not three pictures";
+            return false;
+        }
+        for (const Json& picture : *it) {
+            if (!picture.is_string() || !isChipPicture(picture.get<std::string>())) {
+                fault = "\"chipPictures\" holds a picture that is no chip design";
+                return false;
+            }
+            s.chipPictures.push_back(picture.get<std::string>());
+        }
+    }
+    if (auto it = document.find("avatar"); it != document.end()) {
+        bool known = false;
+        for (int n = 1; n <= kAvatars && it->is_string(); ++n)
+            known = known || it->get<std::string>() == std::to_string(n);
+        if (!known) {
+            fault = "\"avatar\" is not an avatar number";
+            return false;
+        }
+        s.avatar = it->get<std::string>();
+    }
+    if (auto it = document.find("lastMoves"); it != document.end()) {
+        if (!it->is_array() || it->size() != 3 ||
+            !std::all_of(it->begin(), it->end(), isCellOrNone)) {
+            fault = "\"lastMoves\" is not three cells";
+            return false;
+        }
+        for (int p = 0; p < 3; ++p) s.lastMoves[p] = (*it)[p].get<int>();
+    }
+    if (auto it = document.find("pile"); it != document.end()) {
+        if (!it->is_array() || it->size() != 2 || !(*it)[0].is_string() || !(*it)[1].is_string()) {
+            fault = "\"pile\" is not [card, player]";
+            return false;
+        }
+        s.pileCard = (*it)[0].get<std::string>();
+        s.pileOwner = (*it)[1].get<std::string>();
+        if (!s.pileCard.empty() &&
+            (!isCardName(s.pileCard) || !isPlayer(s.pileOwner, s.totalPlayers))) {
+            fault = "\"pile\" holds no card of the game or no player of the match";
+            return false;
+        }
+    }
+    if (auto it = document.find("sequenceCells"); it != document.end()) {
+        if (!it->is_array() || it->size() != 3) {
+            fault = "\"sequenceCells\" is not three lines";
+            return false;
+        }
+        for (int p = 0; p < 3; ++p) {
+            const Json& line = (*it)[p];
+            if (!line.is_array() || line.size() > 10 ||
+                !std::all_of(line.begin(), line.end(), [](const Json& cell) {
+                    return isCellOrNone(cell) && cell.get<long long>() != kNone;
+                })) {
+                fault = "\"sequenceCells\" holds more than two lines or no cell";
+                return false;
+            }
+            for (const Json& cell : line) s.sequenceCells[p].push_back(cell.get<int>());
+        }
+    }
+    if (auto it = document.find("cornerHintGiven"); it != document.end()) {
+        if (!it->is_boolean()) {
+            fault = "\"cornerHintGiven\" is not true or false";
+            return false;
+        }
+        s.cornerHintGiven = it->get<bool>();
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string snapshotText(const MatchSnapshot& s) {
@@ -159,6 +254,12 @@ std::string snapshotText(const MatchSnapshot& s) {
     document["difficultCardsCount"] = s.difficultCardsCount;
     document["trialPickedCards"] = s.trialPickedCards;
     document["modeFields"] = s.modeFields;
+    if (s.chipPictures.size() == 3) document["chipPictures"] = s.chipPictures;
+    if (!s.avatar.empty()) document["avatar"] = s.avatar;
+    document["lastMoves"] = s.lastMoves;
+    document["pile"] = Json::array({s.pileCard, s.pileOwner});
+    document["sequenceCells"] = s.sequenceCells;
+    document["cornerHintGiven"] = s.cornerHintGiven;
     return document.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
@@ -221,7 +322,7 @@ std::optional<MatchSnapshot> readSnapshot(std::string_view text, std::string& fa
         !readInt(document, "difficultCardsCount", 0, kCatalogueSize, s.difficultCardsCount,
                  fault) ||
         !readInt(document, "trialPickedCards", 0, kLargestCount, s.trialPickedCards, fault) ||
-        !readModeFields(document, s, fault))
+        !readModeFields(document, s, fault) || !readLooks(document, s, fault))
         return std::nullopt;
     return s;
 }

@@ -2,6 +2,7 @@
 // text in the save file. The text is read back as outside input: every value is checked.
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,6 +32,21 @@ struct MatchSnapshot {
     int trialPickedCards = 0;
     // What the mode keeps of its own (the level, its Jack and sequence records).
     std::map<std::string, int> modeFields;
+
+    // What the screen showed, so that the match goes on looking as it looked. A save written
+    // before these were kept has none of them: the match then shows what a new one would.
+    // The chip pictures of "player1" to "player3" (none, or all three).
+    std::vector<std::string> chipPictures;
+    // The human's avatar number, "" when not kept.
+    std::string avatar;
+    // Every player's last move, 555 before the first.
+    std::array<int, 3> lastMoves{555, 555, 555};
+    // The card on top of the pile ("" for an empty pile) and who played it.
+    std::string pileCard;
+    std::string pileOwner;
+    // The finished lines by player, for the final board.
+    std::array<std::vector<int>, 3> sequenceCells;
+    bool cornerHintGiven = false;
 
     bool forfeit() const { return kind == "forfeit"; }
 };

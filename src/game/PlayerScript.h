@@ -116,6 +116,8 @@ class PlayerScript : public Component {
     // ---- Marks for the player's eye (PlayerScript_marks.cpp) ----
     // None of them is read back by the match; they follow its moves and turns.
     void setupMarks();
+    // The panels' chip legends and names and the last-move rings' colours, from the chips.
+    void dressPanels();
     void markMove(const std::string& player, int cell);
     void leaveGhost(ObjectHandle removedChip);
     void markTurn(const std::string& player);

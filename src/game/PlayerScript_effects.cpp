@@ -36,13 +36,16 @@ void PlayerScript::changeChips() {
         coin1.setImage(design->humanChip);
         coin2.setImage(design->opponentChip);
     }
-    if (state.randomMode != "Y") return;
-    // The presented opponent never wears the human's design.
-    int b = 0;
-    do {
-        b = platform().random.range(1, kRandomOpponentDesigns + 1);
-    } while (b == d);
-    coin2.setImage(randomOpponentChip(b, d));
+    if (state.randomMode == "Y") {
+        // The presented opponent never wears the human's design.
+        int b = 0;
+        do {
+            b = platform().random.range(1, kRandomOpponentDesigns + 1);
+        } while (b == d);
+        coin2.setImage(randomOpponentChip(b, d));
+    }
+    // The third player keeps the layout's chips unless one of the others already wears them.
+    coin3.setImage(chipPictureApartFrom(coin3.image(), coin1.image(), coin2.image()));
 }
 
 void PlayerScript::cardAnimation(const std::string& cn) {

@@ -35,6 +35,16 @@ std::string PlayerScript::displayName(const std::string& player) const {
 }
 
 void PlayerScript::setupMarks() {
+    dressPanels();
+    // The deal: the human's cards fly in one after the other.
+    marks.dealing = true;
+    marks.dealClock = 0;
+    for (int k = 1; k <= 5; ++k) {
+        if (ObjectHandle gap = scene().find(numbered("dealGap", k))) gap.show();
+    }
+}
+
+void PlayerScript::dressPanels() {
     // The legend: every panel wears its player's chip, and a panel without a name gets one.
     for (int p = 1; p <= 3; ++p) {
         const std::string player = numbered("player", p);
@@ -46,12 +56,6 @@ void PlayerScript::setupMarks() {
     for (int p = 1; p <= 3; ++p) {
         if (ObjectHandle ring = scene().find(numbered("lastMove", p)))
             ring.setImage("Extra/ring_" + chipPicture(numbered("player", p)).imageName());
-    }
-    // The deal: the human's cards fly in one after the other.
-    marks.dealing = true;
-    marks.dealClock = 0;
-    for (int k = 1; k <= 5; ++k) {
-        if (ObjectHandle gap = scene().find(numbered("dealGap", k))) gap.show();
     }
 }
 

@@ -14,6 +14,14 @@
 
 namespace jl {
 
+namespace {
+// "Cards/hq" is the card "hq"; a picture of no card is none.
+std::string cardNameOfPicture(const std::string& picture) {
+    constexpr std::string_view prefix = "Cards/";
+    return picture.starts_with(prefix) ? picture.substr(prefix.size()) : "";
+}
+}  // namespace
+
 // ---- The save at the start of the game ----
 
 std::string coinMatchId(const SettingsStore& store) {
@@ -87,6 +95,20 @@ MatchSnapshot PlayerScript::snapshot() const {
     s.difficultCardsCount = state.difficultCardsCount;
     s.trialPickedCards = state.trialPickedCards;
     saveModeFields(s.modeFields);
+    // The looks: chips, avatar and marks. A card still flying is the pile's card already.
+    s.chipPictures = {coin1.image(), coin2.image(), coin3.image()};
+    s.avatar = state.pAvatar;
+    s.lastMoves = marks.lastMove;
+    if (state.startCardAnimation && cardObject.valid()) {
+        s.pileCard = cardNameOfPicture(cardObject.image());
+        s.pileOwner = marks.flyingCardOwner;
+    } else if (centerCards.isShown()) {
+        s.pileCard = cardNameOfPicture(cardTarget.image());
+        s.pileOwner = marks.pileOwner;
+    }
+    if (s.pileOwner.empty()) s.pileCard.clear();
+    s.sequenceCells = marks.sequenceCells;
+    s.cornerHintGiven = marks.cornerHintGiven;
     return s;
 }
 
@@ -136,8 +158,20 @@ bool PlayerScript::resumeSavedMatch() {
         return false;
     }
     prepareTable();
+    // The chips and the avatar the match was played with, even if the store or the profile
+    // chose others since; a save without them keeps what a new match would show.
+    if (s->chipPictures.size() == 3) {
+        coin1.setImage(s->chipPictures[0]);
+        coin2.setImage(s->chipPictures[1]);
+        coin3.setImage(s->chipPictures[2]);
+    }
+    if (!s->avatar.empty()) {
+        state.pAvatar = s->avatar;
+        p1Image.setImage("Extra/seq_icon" + state.pAvatar);
+    }
     p2Text.hide();
     showPlayerPanels();
+    dressPanels();
 
     // The board and the hands as they were; the chips show as the test setup makes them.
     state.handCards = s->handCards;
@@ -156,6 +190,17 @@ bool PlayerScript::resumeSavedMatch() {
     state.p3Jacks = s->p3Jacks;
     state.difficultCardsCount = s->difficultCardsCount;
     state.trialPickedCards = s->trialPickedCards;
+    // The marks as they stood: every last move, the pile and the finished lines.
+    for (int p = 0; p < 3; ++p) {
+        if (s->lastMoves[p] != kNone) markMove("player" + std::to_string(p + 1), s->lastMoves[p]);
+    }
+    if (!s->pileCard.empty()) {
+        centerCards.show();
+        cardTarget.setImage("Cards/" + s->pileCard);
+        markPileOwner(s->pileOwner);
+    }
+    marks.sequenceCells = s->sequenceCells;
+    marks.cornerHintGiven = s->cornerHintGiven;
     // The turn is given again as the turn change that was saved gave it, which counts it.
     state.usedCards = std::max(0, s->usedCards - 1);
     setupTurn(s->currentPlayer);

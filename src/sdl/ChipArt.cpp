@@ -1,5 +1,7 @@
 // Chips: one colour and one mark per design, so designs stay apart without colour; the
-// sequence variant adds a bold outline and a check badge.
+// sequence variant adds a bold outline and a check badge. The colours climb from dark to light
+// in steps of about a tenth, so that any two designs also differ on a greyscale screen, in
+// lightness and to red-green blind eyes, and not by their marks alone.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -19,15 +21,15 @@ struct ChipDesign {
 };
 
 constexpr std::array<ChipDesign, 9> kDesigns{{
-    {"greenCoin", 0x2e9e44, Mark::Ring},
-    {"blueCoin", 0x2a5fd0, Mark::Dot},
-    {"yellowCoin", 0xf2c21b, Mark::Plus},
-    {"redCoin", 0xd22b2b, Mark::Star},
-    {"pinkCoin", 0xec6fb0, Mark::Stripes},
-    {"turquoiseCoin", 0x1fb8b0, Mark::Triangle},
-    {"lightPurpleCoin", 0xa88be0, Mark::Saltire},
-    {"diamondGold", 0xd4a017, Mark::Gem},
-    {"diamondBlueCoin", 0x5fb4ee, Mark::GemOutline},
+    {"greenCoin", 0x0d5d2a, Mark::Ring},
+    {"blueCoin", 0x05104a, Mark::Dot},
+    {"yellowCoin", 0xfcff33, Mark::Plus},
+    {"redCoin", 0x6c1d0f, Mark::Star},
+    {"pinkCoin", 0xc2689c, Mark::Stripes},
+    {"turquoiseCoin", 0x5eefe7, Mark::Triangle},
+    {"lightPurpleCoin", 0xbc88fa, Mark::Saltire},
+    {"diamondGold", 0x92600a, Mark::Gem},
+    {"diamondBlueCoin", 0x69c5fb, Mark::GemOutline},
 }};
 
 constexpr std::string_view kSeqSuffix = "_seq";
@@ -106,11 +108,11 @@ void paintChip(std::string_view name, Image& image) {
 
     image.fill(circle(cx + r * 0.05f, cy + r * 0.08f, r), rgb(0x000000, 0.3f));
     image.fill(circle(cx, cy, r), rim);
-    Rgba top = shade(base, 1.25f);
+    Rgba top = shade(base, 1.15f);
     image.fill(circle(cx, cy, r * 0.88f), [&](float, float y) {
         return mix(top, base, std::clamp((y - (cy - r)) / (2 * r), 0.0f, 1.0f));
     });
-    image.stroke(circle(cx, cy, r * 0.72f), std::max(1.0f, r * 0.05f), shade(base, 0.8f));
+    image.stroke(circle(cx, cy, r * 0.72f), std::max(1.0f, r * 0.05f), shade(base, 0.86f));
     image.fill(grow(markShape(design->mark, cx, cy, r), std::max(1.0f, r * 0.06f)), markEdge);
     image.fill(markShape(design->mark, cx, cy, r), markColour);
     if (!sequence) return;

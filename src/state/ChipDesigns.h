@@ -46,6 +46,12 @@ inline constexpr std::array<ChipDesign, kChipDesignCount> kChipDesigns{{
 // The design with that number, or nullptr outside 1..9.
 const ChipDesign* chipDesign(int number);
 
+// The third player's chip picture: the preferred one (the layout's) unless the human or the
+// first opponent already shows it; then the first design of the table that neither shows, so
+// that no two players of a match ever wear the same chips.
+std::string chipPictureApartFrom(std::string_view preferred, std::string_view human,
+                                 std::string_view opponent);
+
 // Random mode dresses the presented opponent in another design: b is drawn from 1..8 until it
 // differs from the human's design. Three rows give way when they would look like the human's
 // chips: turquoise beside blue, light purple beside pink, gold beside yellow.

@@ -2,6 +2,7 @@
 // without colour, card faces carry their suit's ink, unknown paths show the placeholder once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
@@ -139,6 +140,114 @@ TEST_F(Art, ChipDesignsHaveMarksOfTheirOwnAndSequenceChipsStandOutInGrey) {
                                  painted("Coins/" + design + "_seq", 48, 48)),
                   10.0f)
             << design;
+    }
+}
+
+// ---- Chips as a player without colour, or with a red-green deficiency, sees them ----
+
+struct Lab {
+    float l, a, b;
+};
+
+float linear(float c) {
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
+
+// CIELAB (D65) of a colour given in linear RGB.
+Lab labOfLinear(float r, float g, float b) {
+    const float x = (0.4124f * r + 0.3576f * g + 0.1805f * b) / 0.95047f;
+    const float y = 0.2126f * r + 0.7152f * g + 0.0722f * b;
+    const float z = (0.0193f * r + 0.1192f * g + 0.9505f * b) / 1.08883f;
+    auto f = [](float t) { return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.0f / 116.0f; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+// How a picture is seen. A greyscale screen (a phone's greyscale mode, a greyscale screenshot)
+// shows the luma of the encoded colour, in 0..100; an eye without colour sees its lightness; a
+// dichromat sees the colour of the full-severity simulations of Machado, Oliveira and
+// Fernandes (in linear RGB).
+enum class Sight { GreyScreen, Lightness, Deuteranopia, Protanopia };
+
+const char* sightName(Sight sight) {
+    switch (sight) {
+        case Sight::GreyScreen:
+            return "on a greyscale screen";
+        case Sight::Lightness:
+            return "in lightness";
+        case Sight::Deuteranopia:
+            return "to deuteranopia";
+        case Sight::Protanopia:
+            return "to protanopia";
+    }
+    return "";
+}
+
+Lab seen(Rgba c, Sight sight) {
+    if (sight == Sight::GreyScreen)
+        return {100 * (0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b), 0, 0};
+    float r = linear(c.r), g = linear(c.g), b = linear(c.b);
+    using M = std::array<float, 9>;
+    static constexpr M kDeutan{0.367322f, 0.860646f, -0.227968f, 0.280085f, 0.672501f,
+                               0.047413f, -0.01182f, 0.04294f,   0.968881f};
+    static constexpr M kProtan{0.152286f, 1.052583f,  -0.204868f, 0.114503f, 0.786281f,
+                               0.099216f, -0.003882f, -0.048116f, 1.051998f};
+    if (sight == Sight::Deuteranopia || sight == Sight::Protanopia) {
+        const M& m = sight == Sight::Deuteranopia ? kDeutan : kProtan;
+        const float r2 = std::clamp(m[0] * r + m[1] * g + m[2] * b, 0.0f, 1.0f);
+        const float g2 = std::clamp(m[3] * r + m[4] * g + m[5] * b, 0.0f, 1.0f);
+        const float b2 = std::clamp(m[6] * r + m[7] * g + m[8] * b, 0.0f, 1.0f);
+        r = r2, g = g2, b = b2;
+    }
+    Lab lab = labOfLinear(r, g, b);
+    if (sight == Sight::Lightness) lab.a = lab.b = 0;
+    return lab;
+}
+
+// The mean look of a chip's face, the ring between its mark and its rim, away from the badge
+// of a sequence chip (the same on every design): on the board, the face is what tells one
+// player's chips from another's at a glance.
+Lab faceSeen(const Image& chip, bool sequence, Sight sight) {
+    const float c = chip.width() / 2.0f, r = chip.width() * (sequence ? 0.43f : 0.46f);
+    Lab sum{0, 0, 0};
+    int n = 0;
+    for (int y = 0; y < chip.height(); ++y) {
+        for (int x = 0; x < chip.width(); ++x) {
+            const float d = std::hypot(x + 0.5f - c, y + 0.5f - c);
+            if (d < 0.6f * r || d > 0.8f * r || (x + 0.5f > c && y + 0.5f < c)) continue;
+            const Lab lab = seen(chip.at(x, y), sight);
+            sum = {sum.l + lab.l, sum.a + lab.a, sum.b + lab.b};
+            ++n;
+        }
+    }
+    return {sum.l / n, sum.a / n, sum.b / n};
+}
+
+float distance(Lab p, Lab q) {
+    return std::sqrt((p.l - q.l) * (p.l - q.l) + (p.a - q.a) * (p.a - q.a) +
+                     (p.b - q.b) * (p.b - q.b));
+}
+
+TEST_F(Art, ChipFacesAreToldApartInGreyAndByRedGreenBlindPlayers) {
+    // Every two players' chips, plain or of a sequence: their faces differ without colour by a
+    // step a glance at a phone's board sees (a tenth of the way from black to white), and at
+    // least as much through a dichromat's eye (CIELAB distance).
+    constexpr float kStep = 9.0f;
+    std::vector<std::pair<std::string, Image>> chips;
+    for (const std::string& design : kChipDesigns) {
+        chips.emplace_back(design, painted("Coins/" + design, 64, 64));
+        chips.emplace_back(design + "_seq", painted("Coins/" + design + "_seq", 64, 64));
+    }
+    for (Sight sight :
+         {Sight::GreyScreen, Sight::Lightness, Sight::Deuteranopia, Sight::Protanopia}) {
+        for (std::size_t i = 0; i < chips.size(); ++i) {
+            for (std::size_t j = i + 1; j < chips.size(); ++j) {
+                if (i / 2 == j / 2) continue;  // one design, one player
+                const float apart = distance(faceSeen(chips[i].second, i % 2 == 1, sight),
+                                             faceSeen(chips[j].second, j % 2 == 1, sight));
+                EXPECT_GE(apart, kStep)
+                    << chips[i].first << " and " << chips[j].first << " " << sightName(sight);
+            }
+        }
     }
 }
 
