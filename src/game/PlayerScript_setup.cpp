@@ -53,6 +53,8 @@ void PlayerScript::created() {
     JL_BIND(gameoverDrawText), JL_BIND(connectionLost);
     allCoins = bind("AllCoins");
     sAllCoins = bind("sAllCoins");
+    blockers_ = scene().findByTag(kBlockerTag);
+    turnSeconds_ = scene().find("p1TurnSeconds");
 
     applyTabletScale(identifier, scene().find(kCanvasRoot));
     applyTabletScale(identifier, seqCanvas);

@@ -34,7 +34,7 @@ SceneObject withParticles(SceneObject made, ParticleKind kind, float duration, C
 // A canvas button: the rounded button picture with its label.
 SceneObject button(std::string_view name, float x, float y, std::string_view label);
 // A full-screen dark sheet behind a panel. It is a control that no controller knows, so a tap
-// on it reaches nothing beneath the panel.
+// on it reaches nothing beneath the panel. It carries kBlockerTag.
 SceneObject blocker(std::string_view name);
 // A panel over the whole reference canvas that slides in when it is shown.
 SceneObject slidingPanel(std::string_view name);

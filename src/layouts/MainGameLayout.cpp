@@ -96,6 +96,8 @@ void buildHand(Scene& scene) {
     scene.add(world("p1Legend", {-35, -85.5f, 0}, 5.5f, 5.5f, "Coins/greenCoin"), hand);
     scene.add(hidden(withText(world("p1TurnLabel", {2, -80.8f, 0}, 40, 3.4f), "YOUR TURN", 3.2f)),
               hand);
+    // In a coin match, the seconds the human's turn has left, at the end of the bar.
+    scene.add(hidden(withText(world("p1TurnSeconds", {28, -80.8f, 0}, 12, 3.4f), "", 3.2f)), hand);
 }
 
 // One opponent's panel; side -1 is the left (player2), +1 the right (player3).
