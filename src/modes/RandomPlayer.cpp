@@ -174,6 +174,12 @@ void randomPlayer::adStep() {
         showingAd = false;
         loadAds = false;
         showCoins();
+    } else if (showingAd && rewardedAd_->unpaid) {
+        // An ad that did not pay changes nothing: the panel stays, and the next ad is loaded so
+        // that "getCoins" can show it.
+        rewardedAd_->unpaid = false;
+        showingAd = false;
+        loadAds = true;
     }
 }
 
