@@ -445,7 +445,7 @@ TEST(MainMenu, HandWrittenStoreIsShownSensiblyAndLeftAlone) {
          "mainCoins", "00"},
         {"negative coins", [](SettingsStore& s) { s.setInt(keys::kPlayerCoins, -50); }, "mainCoins",
          "00"},
-        {"level 999", [](SettingsStore& s) { s.setInt(keys::kLevel, 999); }, "levelMainText", "12"},
+        {"level 999", [](SettingsStore& s) { s.setInt(keys::kLevel, 999); }, "levelMainText", "01"},
         {"level -3", [](SettingsStore& s) { s.setInt(keys::kLevel, -3); }, "levelMainText", "01"},
         {"long name", [&](SettingsStore& s) { s.setString(keys::kPlayerName, longName); },
          "leaderName", "xxxxxxxxxx\u2026"},

@@ -1,6 +1,7 @@
 // The main menu: start-of-screen reading, the prompts, the tap dispatcher and the screen changes.
 #include "frontend/MainMenuScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
 #include "screen/TabletScale.h"
+#include "state/Campaign.h"
 #include "state/GameSpeed.h"
 #include "state/StoredKeys.h"
 #include "state/StoredState.h"
@@ -180,11 +182,13 @@ void MainMenuScript::init() {
     if (level == 0) {
         store.setInt(keys::kLevel, 1);
         level = 1;
-    } else if (level < 0 || level > kHighestLevel) {
-        complain("the level " + std::to_string(level) + " is not 1 to 12");
-        level = level < 0 ? 1 : kHighestLevel;
+    } else if (!isStoredLevel(level)) {
+        // Read as every screen reads it: the campaign's start.
+        complain("the level " + std::to_string(level) + " is not 1 to 13; shown as 1");
+        level = 1;
     }
-    levelMainText.setText(twoDigits(level));
+    // A finished campaign shows its last level.
+    levelMainText.setText(twoDigits(std::min(level, kCampaignLevels)));
     mainCoins.setText(twoDigits(pcoins));
 
     if (readText(keys::kSound, "on") == "on") {

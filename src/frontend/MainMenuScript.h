@@ -59,7 +59,6 @@ inline constexpr double kHoursBetweenRewards = 24.0;
 inline constexpr float kRewardCounterBudget = 6.0f;  // seconds
 inline constexpr int kRewardCounterSteps = 10;
 inline constexpr int kRatedVisits = 31;  // the stored visit count once the player chose to rate
-inline constexpr int kHighestLevel = 12;
 
 // "07" for 7, "00" for 0; 10 and above as they are.
 std::string twoDigits(int value);
