@@ -159,8 +159,9 @@ TEST(MainMenu, ScreenChangesWaitForTheClickOnlyWithSoundOn) {
         std::string tap, opens;
         bool named;
     };
+    // Without a name, COIN MATCH first says why the profile comes (its prompt is the tap here).
     const std::vector<Case> cases{{"multiPlayer", "RandomPlayer", true},
-                                  {"multiPlayer", "Profile", false},
+                                  {"namePrompt", "Profile", false},
                                   {"profileBorderGroup", "Profile", true},
                                   {"levelMain", "LevelSelection", true},
                                   {"storeButton", "Store", true}};
@@ -173,6 +174,12 @@ TEST(MainMenu, ScreenChangesWaitForTheClickOnlyWithSoundOn) {
             menu.store().setString(keys::kSound, soundOn ? "on" : "off");
             if (c.named) menu.store().setString(keys::kPlayerName, "Ann");
             menu.open();
+            if (!c.named) {
+                ASSERT_TRUE(menu.tap("multiPlayer"));
+                menu.frames(30);
+                EXPECT_EQ(menu.host.currentScreen(), "MainMenu");
+                EXPECT_TRUE(menu.shown("namePrompt"));
+            }
             ASSERT_TRUE(menu.tap(c.tap));
             menu.frames(1);
             EXPECT_EQ(menu.host.currentScreen(), soundOn ? "MainMenu" : c.opens);

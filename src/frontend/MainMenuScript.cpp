@@ -131,6 +131,7 @@ void MainMenuScript::start() {
     init();
     promptRule();
     if (canContinue) scene().find(menu::kContinuePanel).show();
+    showForfeitNotice();
 }
 
 void MainMenuScript::complain(const std::string& line) {
@@ -322,7 +323,7 @@ void MainMenuScript::tap(ObjectHandle control) {
         clickSound();
         startMatch(name);
     } else if (name == kMultiPlayer) {
-        multiPlayerTapped();
+        multiPlayerTapped(control);
     } else if (name == kStats) {
         ownSound(control);
         statsMain.show();
@@ -380,6 +381,12 @@ void MainMenuScript::tap(ObjectHandle control) {
     } else if (name == kContinueLater) {
         clickSound();
         scene().find(kContinuePanel).hide();
+    } else if (name == kForfeitNotice) {
+        clickSound();
+        control.hide();
+    } else if (name == kNamePrompt) {
+        control.hide();
+        DelayedLoad("Profile");
     }
 }
 
@@ -408,13 +415,15 @@ void MainMenuScript::startMatch(std::string_view difficulty) {
     screens().requestScreen("MainGame");
 }
 
-void MainMenuScript::multiPlayerTapped() {
-    // Opponent matching needs a name: without one the profile comes first.
+void MainMenuScript::multiPlayerTapped(ObjectHandle control) {
+    // Opponent matching needs a name: without one the profile comes first, and a prompt says
+    // why before it opens.
     if (platform().store.getString(keys::kPlayerName) != "") {
         platform().store.setString(keys::kSingleOpponent, opponentCount);
         DelayedLoad("RandomPlayer");
     } else {
-        DelayedLoad("Profile");
+        ownSound(control);
+        scene().find(menu::kNamePrompt).show();
     }
 }
 

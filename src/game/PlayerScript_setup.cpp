@@ -5,6 +5,7 @@
 
 #include "game/BoardLook.h"
 #include "game/CardsDatabase.h"
+#include "game/CoinMatch.h"
 #include "game/Hands.h"
 #include "game/PlayerScript.h"
 #include "platform/Device.h"
@@ -93,6 +94,10 @@ void PlayerScript::init() {
         p2Image.setImage("Extra/seq_icon" + state.oppoAvatar);
         p2Text.setText(state.oppoName);
         state.turnTimer.running = true;
+        // Leaving a coin match costs its stake, and the quit dialog says so.
+        scene()
+            .find("quitMessage")
+            .setText("Leaving costs you " + std::to_string(kCoinMatchStake) + " coins.");
     } else {
         p2Text.hide();
     }
