@@ -54,6 +54,22 @@ TEST(CoinMatchStake, TheQuitDialogOfACoinMatchNamesTheStake) {
     EXPECT_EQ(standard.object("quitMessage").text(), "Leaving counts as a loss.");
 }
 
+// The result of a coin match names the stake that was played for; other matches show none.
+TEST(CoinMatchStake, TheResultOfACoinMatchNamesTheStake) {
+    Match coin({.random = "Y", .sound = "off", .coins = 800});
+    coin.tap("exitGame");
+    coin.tap("quitYes");
+    ASSERT_TRUE(coin.runUntil([&] { return coin.object("gameOverAnim").isShown(); }));
+    EXPECT_TRUE(coin.object("gameOverStake").isActiveInHierarchy());
+    EXPECT_EQ(coin.object("gameOverStake").text(), "COIN MATCH: 500 coins at stake");
+    EXPECT_EQ(coin.object("winnerStake").text(), "COIN MATCH: 500 coins at stake");
+    Match standard({.sound = "off"});
+    standard.tap("exitGame");
+    standard.tap("quitYes");
+    ASSERT_TRUE(standard.runUntil([&] { return standard.object("gameOverAnim").isShown(); }));
+    EXPECT_FALSE(standard.object("gameOverStake").isActiveInHierarchy());
+}
+
 // Without a stored name, COIN MATCH says why the profile comes first instead of opening it
 // unexplained.
 TEST(CoinMatchStake, WithoutANameThePromptSaysWhyTheProfileOpens) {

@@ -98,6 +98,11 @@ void PlayerScript::init() {
         scene()
             .find("quitMessage")
             .setText("Leaving costs you " + std::to_string(kCoinMatchStake) + " coins.");
+        for (const char* stake : {"winnerStake", "gameOverStake"}) {
+            ObjectHandle line = scene().find(stake);
+            line.setText(std::string(kCoinMatchName) + ": " + coinMatchStakeText());
+            line.show();
+        }
     } else {
         p2Text.hide();
     }

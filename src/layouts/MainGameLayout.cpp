@@ -213,6 +213,8 @@ void buildWinnerPanel(Scene& scene, ObjectHandle root, const MatchLayout& option
                                       ParticleKind::Coins, 1.5f, Color{1, 0.84f, 0, 1}),
                         "whoosh", true),
               winner);
+    // A coin match's result names its stake.
+    scene.add(hidden(withText(canvas("winnerStake", 540, 1275, 760, 60), "", 42)), winner);
     scene.add(button(options.winnerLeave, 330, 1420, options.leaveLabel), winner);
     scene.add(button("wonReplay", 750, 1420, "PLAY AGAIN"), winner);
     scene.add(button("viewBoardWon", 540, 1570, "SEE BOARD"), winner);
@@ -231,6 +233,7 @@ void buildGameOverPanel(Scene& scene, ObjectHandle root, const MatchLayout& opti
     scene.add(withText(canvas("goSequencesLabel", 540, 900, 600, 60), "SEQUENCES", 40), over);
     scene.add(hidden(canvas("gameoverCoins", 540, 1030, 420, 120, "Extra/coins500")), over);
     scene.add(hidden(withText(canvas("gameoverDrawText", 540, 1150, 400, 90), "DRAW", 70)), over);
+    scene.add(hidden(withText(canvas("gameOverStake", 540, 1255, 760, 60), "", 42)), over);
     scene.add(button(options.gameOverLeave, 330, 1380, options.leaveLabel), over);
     scene.add(button("replayButtonGO", 750, 1380, "PLAY AGAIN"), over);
     scene.add(button("viewBoardGO", 540, 1530, "SEE BOARD"), over);
