@@ -171,11 +171,11 @@ TEST(RewardedAds, PaysTwoThousandOnlyForItsOwnAdWatchedToTheEnd) {
     struct Case {
         Outcome outcome;
         int coins;
-        bool rewarded;  // the episode is over
+        bool rewarded;  // paid
     };
-    // A skipped or undetermined ad ends the episode unpaid, as a failed show does.
-    for (const Case& c : {Case{kFill, 2100, true}, Case{kSkip, 100, true},
-                          Case{kUndetermined, 100, true}, Case{kFailShow, 100, true}}) {
+    // A skipped or undetermined ad, like a failed show, ends unpaid and needs a new load.
+    for (const Case& c : {Case{kFill, 2100, true}, Case{kSkip, 100, false},
+                          Case{kUndetermined, 100, false}, Case{kFailShow, 100, false}}) {
         SCOPED_TRACE(c.outcome.name);
         AdScreen<RewardedAds> screen(c.outcome);
         screen.platform.store->setInt(keys::kPlayerCoins, 100);
@@ -188,6 +188,9 @@ TEST(RewardedAds, PaysTwoThousandOnlyForItsOwnAdWatchedToTheEnd) {
         screen.frames(120);  // the reward sound is over
         EXPECT_EQ(screen.coins(), c.coins);
         EXPECT_EQ(screen.ad().rewarded, c.rewarded);
+        EXPECT_EQ(screen.ad().unpaid, !c.rewarded);
+        EXPECT_EQ(screen.ad().loaded, c.rewarded);
+        EXPECT_EQ(screen.host.scene()->find("noCoins").isShown(), !c.rewarded);
         EXPECT_FALSE(screen.ad().showingAnim);
     }
 }

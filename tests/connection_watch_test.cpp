@@ -58,11 +58,11 @@ TEST(ConnectionWatch, RandomModeShowsThePanelAtTheFirstCheckAndHidesItWhenTheNet
     EXPECT_TRUE(w.shown("connectionLost"));
     ASSERT_TRUE(w.host.tapByName("connectionLostButton"));
     EXPECT_TRUE(w.shown("reconnectText"));
-    w.net(true);
-    // Noticed only at the next check, ten seconds after the first.
-    w.seconds(9.8f);
+    // While the panel shows, the network's return is noticed within half a second.
+    w.seconds(3);
     EXPECT_TRUE(w.shown("connectionLost"));
-    w.seconds(0.4f);
+    w.net(true);
+    w.seconds(0.55f);
     EXPECT_FALSE(w.shown("connectionLost"));
     EXPECT_FALSE(w.shown("reconnectText"));
     w.seconds(1);
@@ -116,6 +116,23 @@ TEST(ConnectionWatch, AFailedInitialisationIsTriedAgainAtTheNextCheck) {
     w.seconds(0.4f);
     EXPECT_EQ(w.initialisations(), 2);
     EXPECT_TRUE(w.watch().adsInit);
+}
+
+// Trying again with the network back: the panel and "Trying To Reconnect..." go in the next
+// frame, not at a later check.
+TEST(ConnectionWatch, TryingAgainWithTheNetworkBackClosesThePanelAtOnce) {
+    Watch w("Y", false);
+    w.open();
+    w.seconds(5.1f);
+    ASSERT_TRUE(w.shown("connectionLost"));
+    w.net(true);
+    ASSERT_TRUE(w.host.tapByName("connectionLostButton"));
+    EXPECT_TRUE(w.shown("reconnectText"));
+    w.host.frame(1.0f / 60.0f);
+    EXPECT_FALSE(w.shown("connectionLost"));
+    EXPECT_FALSE(w.shown("reconnectText"));
+    // Back to the slow watch once the panel has gone.
+    EXPECT_GT(w.watch().intTimeRemaining, 9.0f);
 }
 
 TEST(ConnectionWatch, TheRetryControlWithSoundOffShowsTheMessageSilently) {

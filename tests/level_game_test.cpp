@@ -508,6 +508,7 @@ TEST(LevelDraws, OpeningHandsOfLevelsFiveAndNine) {
 
 struct Popup {
     int stored;
+    int played;  // the level the match plays
     const char* title;
     const char* display;  // "" when none
 };
@@ -516,20 +517,22 @@ TEST(LevelPopup, TitleGoalAndIllustration) {
     const char* displays[] = {"level1Display", "level2Display", "level3Display",
                               "level4Display", "level5Display", "level6Display",
                               "level8Display", "level9Display", "level11Display"};
-    const Popup popups[] = {{1, "LEVEL 01", "level1Display"},
-                            {2, "LEVEL 02", "level2Display"},
-                            {7, "LEVEL 07", ""},
-                            {11, "LEVEL 11", "level11Display"},
-                            {12, "LEVEL 12", ""},
-                            {13, "LEVEL 13", ""},
-                            {0, "LEVEL 13", ""},
-                            {40, "LEVEL 13", ""}};
+    // A stored level the game never writes plays level 1, as the level selection shows it.
+    const Popup popups[] = {{1, 1, "LEVEL 01", "level1Display"},
+                            {2, 2, "LEVEL 02", "level2Display"},
+                            {7, 7, "LEVEL 07", ""},
+                            {11, 11, "LEVEL 11", "level11Display"},
+                            {12, 12, "LEVEL 12", ""},
+                            {13, 13, "LEVEL 13", ""},
+                            {0, 1, "LEVEL 01", "level1Display"},
+                            {40, 1, "LEVEL 01", "level1Display"}};
     for (const Popup& p : popups) {
         SCOPED_TRACE(p.stored);
         LevelMatch match({.level = p.stored});
         EXPECT_TRUE(match.shown("levelStart"));
         EXPECT_EQ(match.object("levelPopupMain").text(), p.title);
-        EXPECT_EQ(match.object("levelPopupText").text(), levelInfo(p.stored).goal);
+        EXPECT_EQ(match.field("level"), std::to_string(p.played));
+        EXPECT_EQ(match.object("levelPopupText").text(), levelInfo(p.played).goal);
         for (const char* display : displays)
             EXPECT_EQ(match.shown(display), std::string(display) == p.display) << display;
         ASSERT_TRUE(match.tap("LevelStart"));
@@ -656,7 +659,7 @@ TEST(LevelResults, AFailedLevelSaysWhyAndItsBoardStaysAsItEnded) {
 
 // The level's goal stays in sight in one line under the top bar, for every level.
 TEST(LevelResults, TheGoalStaysInOneLineUnderTheTopBar) {
-    for (int level = 1; level <= 14; ++level) {
+    for (int level = 1; level <= 13; ++level) {
         SCOPED_TRACE(level);
         LevelMatch match({.level = level});
         ASSERT_TRUE(match.tap("LevelStart"));

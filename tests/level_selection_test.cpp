@@ -1,6 +1,7 @@
 // Level selection: what each stored level shows and which button opens a match.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "front_fixture.h"
@@ -50,6 +51,50 @@ TEST(LevelSelection, TheStoredLevelMarksCompletedOpenAndLockedLevels) {
         }
         EXPECT_TRUE(screens.platform.log.lines.empty());
     }
+}
+
+// A stored level the game never writes (a damaged or hand-edited store) is level 1 on every
+// screen: the selection opens level 1, the level match plays level 1 rather than "COMING
+// SOON", and the menu shows 01. The store keeps what it holds.
+TEST(LevelSelection, AStoredLevelOutsideTheCampaignIsLevelOneOnEveryScreen) {
+    struct Bad {
+        const char* what;
+        std::function<void(SettingsStore&)> write;
+    };
+    const Bad cases[] = {
+        {"-3", [](SettingsStore& s) { s.setInt(keys::kLevel, -3); }},
+        {"14", [](SettingsStore& s) { s.setInt(keys::kLevel, 14); }},
+        {"999", [](SettingsStore& s) { s.setInt(keys::kLevel, 999); }},
+        {"text", [](SettingsStore& s) { s.setString(keys::kLevel, "7"); }},
+    };
+    for (const Bad& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrontScreens screens;
+        screens.store().setString(keys::kSound, "off");
+        c.write(screens.store());
+        const StoreContents before = screens.platform.memoryStore.contents();
+        screens.open("LevelSelection");
+        EXPECT_EQ(screens.object("level1").image(), "Extra/levelUnlocked");
+        screens.tap("level1");
+        screens.frames(1);
+        ASSERT_EQ(screens.host.currentScreen(), "LevelGame");
+        EXPECT_EQ(screens.field("level"), "1");
+        EXPECT_EQ(screens.object("levelPopupMain").text(), "LEVEL 01");
+        EXPECT_TRUE(screens.platform.memoryStore.contents() == before);
+    }
+}
+
+// The finished campaign is a level the game writes: the level match plays it as "COMING SOON"
+// and the menu shows the last level, without a complaint.
+TEST(LevelSelection, TheFinishedCampaignIsNotADamagedLevel) {
+    FrontScreens screens;
+    screens.store().setInt(keys::kLevel, 13);
+    screens.open("LevelGame");
+    EXPECT_EQ(screens.field("level"), "13");
+    EXPECT_EQ(screens.object("levelPopupText").text(), "COMING SOON");
+    screens.open("MainMenu");
+    EXPECT_EQ(screens.object("levelMainText").text(), "12");
+    EXPECT_TRUE(screens.platform.log.lines.empty());
 }
 
 TEST(LevelSelection, TheBalanceReadsInTwoDigits) {

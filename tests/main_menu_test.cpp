@@ -164,8 +164,9 @@ TEST(MainMenu, ScreenChangesWaitForTheClickOnlyWithSoundOn) {
         std::string tap, opens;
         bool named;
     };
+    // Without a name, COIN MATCH first says why the profile comes (its prompt is the tap here).
     const std::vector<Case> cases{{"multiPlayer", "RandomPlayer", true},
-                                  {"multiPlayer", "Profile", false},
+                                  {"namePrompt", "Profile", false},
                                   {"profileBorderGroup", "Profile", true},
                                   {"levelMain", "LevelSelection", true},
                                   {"storeButton", "Store", true}};
@@ -178,6 +179,12 @@ TEST(MainMenu, ScreenChangesWaitForTheClickOnlyWithSoundOn) {
             menu.store().setString(keys::kSound, soundOn ? "on" : "off");
             if (c.named) menu.store().setString(keys::kPlayerName, "Ann");
             menu.open();
+            if (!c.named) {
+                ASSERT_TRUE(menu.tap("multiPlayer"));
+                menu.frames(30);
+                EXPECT_EQ(menu.host.currentScreen(), "MainMenu");
+                EXPECT_TRUE(menu.shown("namePrompt"));
+            }
             ASSERT_TRUE(menu.tap(c.tap));
             menu.frames(1);
             EXPECT_EQ(menu.host.currentScreen(), soundOn ? "MainMenu" : c.opens);
@@ -529,7 +536,7 @@ TEST(MainMenu, HandWrittenStoreIsShownSensiblyAndLeftAlone) {
          "mainCoins", "00"},
         {"negative coins", [](SettingsStore& s) { s.setInt(keys::kPlayerCoins, -50); }, "mainCoins",
          "00"},
-        {"level 999", [](SettingsStore& s) { s.setInt(keys::kLevel, 999); }, "levelMainText", "12"},
+        {"level 999", [](SettingsStore& s) { s.setInt(keys::kLevel, 999); }, "levelMainText", "01"},
         {"level -3", [](SettingsStore& s) { s.setInt(keys::kLevel, -3); }, "levelMainText", "01"},
         {"long name", [&](SettingsStore& s) { s.setString(keys::kPlayerName, longName); },
          "leaderName", "xxxxxxxxxx\u2026"},

@@ -205,16 +205,43 @@ TEST(OpponentMatching, TheAdWatchedToTheEndWithSoundOffPaysWhenTheSilentSoundEnd
               1);
 }
 
-TEST(OpponentMatching, AFailedAdClosesThePanelWithoutCoinsAndTheSearchStillWaits) {
-    Matching matching({.coins = 100});
-    ASSERT_TRUE(matching.runUntil([&] { return matching.ad().loaded; }));
-    matching.platform.ads.showSucceeds = false;
-    matching.host.tapByName("getCoins");
-    ASSERT_TRUE(matching.runUntil([&] { return !matching.object("noCoins").isShown(); }));
-    matching.frames(60 * 5);
-    EXPECT_EQ(matching.store.getInt(keys::kPlayerCoins, -1), 100);
-    EXPECT_FALSE(matching.screen().oppoTimerIsRunning);
-    EXPECT_TRUE(matching.onScreen());
+// An ad that does not pay (skipped, undetermined, failed to show) changes nothing: no coins,
+// the panel stays, no search starts, and "getCoins" shows the next ad, which may pay.
+TEST(OpponentMatching, AnAdThatDoesNotPayLeavesThePanelAndTheNextAdCanShow) {
+    struct Case {
+        const char* name;
+        bool showSucceeds;
+        ShowCompletion completion;
+    };
+    for (const Case& c : {Case{"skipped", true, ShowCompletion::Skipped},
+                          Case{"undetermined", true, ShowCompletion::Unknown},
+                          Case{"failed to show", false, ShowCompletion::Completed}}) {
+        SCOPED_TRACE(c.name);
+        Matching matching({.coins = 100});
+        randomPlayer& screen = matching.screen();
+        ASSERT_TRUE(matching.runUntil([&] { return matching.ad().loaded; }));
+        matching.platform.ads.showSucceeds = c.showSucceeds;
+        matching.platform.ads.completion = c.completion;
+        ASSERT_TRUE(matching.host.tapByName("getCoins"));
+        ASSERT_TRUE(matching.runUntil([&] { return !screen.showingAd; }, 600));
+        matching.frames(60 * 5);
+        EXPECT_TRUE(matching.object("noCoins").isShown());
+        EXPECT_EQ(matching.store.getInt(keys::kPlayerCoins, -1), 100);
+        EXPECT_EQ(screen.pcoins, 100);
+        EXPECT_FALSE(screen.oppoTimerIsRunning);
+        EXPECT_TRUE(matching.onScreen());
+        // The next ad was loaded, and this one is watched to the end.
+        ASSERT_TRUE(matching.ad().loaded);
+        matching.platform.ads.showSucceeds = true;
+        matching.platform.ads.completion = ShowCompletion::Completed;
+        ASSERT_TRUE(matching.host.tapByName("getCoins"));
+        ASSERT_TRUE(matching.runUntil([&] { return !screen.showingAd; }));
+        EXPECT_FALSE(matching.object("noCoins").isShown());
+        EXPECT_EQ(matching.store.getInt(keys::kPlayerCoins, -1), 2100);
+        EXPECT_EQ(std::count(matching.platform.ads.calls.begin(), matching.platform.ads.calls.end(),
+                             "show Rewarded_Android"),
+                  2);
+    }
 }
 
 // Back after the opponent was found clears the stored opponent and random mode, and the match

@@ -345,9 +345,17 @@ TEST(CoinMatchClosed, CostsTheLossAtTheNextStartExactlyOnce) {
         EXPECT_EQ(store.getInt(keys::kPlayerLostOn, 0), 3);
         EXPECT_EQ(again.object("mainCoins").text(), "1200");
         EXPECT_FALSE(save.current());
-        // Opening the menu again in the same run pays nothing more.
+        // The menu says what happened, once; a tap puts the notice away.
+        ASSERT_TRUE(again.object("forfeitNotice").isShown());
+        EXPECT_EQ(again.object("forfeitNoticeText").text(),
+                  "Your last coin match was closed before it ended, so it counts as a loss: "
+                  "-500 coins.");
+        ASSERT_TRUE(again.host.tapByName("forfeitNotice"));
+        EXPECT_FALSE(again.object("forfeitNotice").isShown());
+        // Opening the menu again in the same run pays nothing more, and tells nothing more.
         again.host.open("MainMenu");
         EXPECT_EQ(store.getInt(keys::kPlayerCoins, 0), 1200);
+        EXPECT_FALSE(again.object("forfeitNotice").isShown());
     }
     // A crash after the payout but before the save went: the next start finds it again.
     save.write(forfeit);
@@ -358,6 +366,7 @@ TEST(CoinMatchClosed, CostsTheLossAtTheNextStartExactlyOnce) {
         EXPECT_EQ(store.getInt(keys::kPlayerCoins, 0), 1200);
         EXPECT_EQ(store.getInt(keys::kPlayerLostOn, 0), 3);
         EXPECT_FALSE(save.current());
+        EXPECT_FALSE(again.object("forfeitNotice").isShown());
         save.restart();
     }
 }

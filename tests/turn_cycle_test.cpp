@@ -2,9 +2,11 @@
 // think times, the turn countdown of random mode and leaving the match.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "ads/InterstitialScript.h"
+#include "frontend/ConnectionLostScript.h"
 #include "match_fixture.h"
 
 namespace jl {
@@ -159,27 +161,101 @@ TEST(TurnCycle, RandomModeThinkTimesAreWholeSecondsFromOneToFourteen) {
     for (float t : seen) EXPECT_EQ(t, std::floor(t));
 }
 
-// The countdown lasts as long at any frame rate: the bar empties after 625 ticks of 1/60 s,
-// then nine blinks twenty ticks apart end it.
+// The countdown lasts as long at any frame rate: from the end of the deal, the bar empties
+// after 625 ticks of 1/60 s, then nine blinks twenty ticks apart end it.
 TEST(TurnCycle, CountdownLastsTheSameAtAnyFrameRate) {
     for (float fps : {60.0f, 30.0f, 144.0f}) {
         SCOPED_TRACE(fps);
         Match match({.random = "Y"});
         PlayerScript& s = match.script();
         const float dt = 1.0f / fps;
+        ASSERT_TRUE(match.runUntil([&] { return !s.marks.dealing; }, 10000, dt));
+        const double dealt = match.host.time();
         ASSERT_TRUE(match.runUntil([&] { return s.state.indicatorTime <= 0.5f; }, 10000, dt));
         const double slack = 1.0 / 60.0 + 2.0 * dt;
-        EXPECT_NEAR(match.host.time(), 312.5 / 60.0, slack);
+        EXPECT_NEAR(match.host.time() - dealt, 312.5 / 60.0, slack);
         EXPECT_NEAR(match.object("p1TurnMain").fill(), s.state.indicatorTime, 1e-6);
         ASSERT_TRUE(match.runUntil([&] { return s.state.tempIndicatorCount == 1; }, 10000, dt));
-        EXPECT_NEAR(match.host.time(), 640.0 / 60.0, slack);
+        EXPECT_NEAR(match.host.time() - dealt, 640.0 / 60.0, slack);
         EXPECT_EQ(match.object("p1TurnBacky").tint(), (Color{1, 0, 0, 1}));
         EXPECT_TRUE(match.object("p1Turn").isSoundPlaying());
         ASSERT_TRUE(match.runUntil([&] { return match.decided(); }, 10000, dt));
-        EXPECT_NEAR(match.host.time(), 800.0 / 60.0, slack + dt);
+        EXPECT_NEAR(match.host.time() - dealt, 800.0 / 60.0, slack + dt);
         EXPECT_EQ(match.object("p1TurnBacky").tint(), kWhite);
         EXPECT_FALSE(match.object("p1Turn").isShown());
     }
+}
+
+// The human's clock counts only time the human can use: nothing of it goes while the cards
+// are dealt, and it stands still under every panel that takes the taps. A player who waits
+// there for longer than a whole turn still has the turn, and the 500 coins.
+TEST(TurnCycle, TheHumansCountdownStandsStillDuringTheDealAndUnderAPanel) {
+    Match match({.random = "Y", .sound = "off", .coins = 800});
+    PlayerScript& s = match.script();
+    ASSERT_TRUE(s.marks.dealing);
+    ASSERT_TRUE(match.runUntil([&] { return !s.marks.dealing; }));
+    EXPECT_EQ(s.state.indicatorCount, 0);
+    EXPECT_EQ(s.state.turnTimer.remaining, kCountdownTime);
+    EXPECT_EQ(match.object("p1TurnMain").fill(), 1.0f);
+
+    // The network goes or comes back, and the connection watch notices at once.
+    auto network = [&](bool on) {
+        match.platform.device.setNetworkForTesting(on);
+        match.host.findComponent<ConnectionLostScript>()->intTimeRemaining = 0;
+        match.frames(1);
+        ASSERT_EQ(match.object("connectionLost").isShown(), !on);
+    };
+    struct Panel {
+        const char* name;
+        std::function<void()> open, close;
+    };
+    const Panel panels[] = {
+        {"quit dialog", [&] { match.tap("exitGame"); }, [&] { match.tap("quitNo"); }},
+        {"connection lost", [&] { network(false); }, [&] { network(true); }},
+    };
+    for (const Panel& panel : panels) {
+        SCOPED_TRACE(panel.name);
+        match.frames(120);
+        panel.open();
+        const int ticks = s.state.indicatorCount;
+        const float bar = s.state.indicatorTime;
+        match.frames(60 * 30);  // longer than a whole turn
+        EXPECT_FALSE(match.decided());
+        EXPECT_EQ(s.state.indicatorCount, ticks);
+        EXPECT_EQ(s.state.indicatorTime, bar);
+        EXPECT_EQ(match.object("p1TurnMain").fill(), bar);
+        panel.close();
+        match.frames(60);
+        EXPECT_GT(s.state.indicatorCount, ticks);
+    }
+    // Left alone without a panel, the turn is missed as before.
+    ASSERT_TRUE(match.runUntil([&] { return match.decided(); }));
+    EXPECT_EQ(match.platform.store->getInt(keys::kPlayerCoins, 0), 300);
+}
+
+// The bar says how many whole seconds the turn has left, the time the countdown really ends
+// the turn, and goes away with the move.
+TEST(TurnCycle, TheHumansBarShowsTheSecondsLeft) {
+    Match match({.random = "Y", .sound = "off", .coins = 800});
+    PlayerScript& s = match.script();
+    ObjectHandle seconds = match.object("p1TurnSeconds");
+    ASSERT_TRUE(match.runUntil([&] { return !s.marks.dealing; }));
+    match.frames(1);
+    EXPECT_TRUE(seconds.isActiveInHierarchy());
+    EXPECT_EQ(seconds.text(), "14 s");  // 800 ticks: 13.3 s
+    ASSERT_TRUE(match.runUntil([&] { return seconds.text() == "1 s"; }));
+    const double atOne = match.host.time();
+    ASSERT_TRUE(match.runUntil([&] { return match.decided(); }));
+    EXPECT_LE(match.host.time() - atOne, 1.0 + 2.0 / 60.0);
+    EXPECT_FALSE(seconds.isShown());
+
+    Match moving({.random = "Y", .sound = "off", .coins = 800});
+    ASSERT_TRUE(moving.runUntil([&] { return !moving.script().marks.dealing; }));
+    moving.frames(1);
+    ASSERT_TRUE(moving.object("p1TurnSeconds").isShown());
+    ASSERT_TRUE(moving.playHumanTurnByTaps());
+    moving.frames(1);
+    EXPECT_FALSE(moving.object("p1TurnSeconds").isShown());
 }
 
 // The human's move closes the countdown without a loss; the next human turn starts afresh.

@@ -58,17 +58,17 @@ void RewardedAds::onShowStart(const std::string&) {}
 
 void RewardedAds::onShowClick(const std::string&) {}
 
-// A failed show ends the episode without coins.
+// A failed show pays nothing: the panel stays, and the player may try again.
 void RewardedAds::onShowFailure(const std::string&, const std::string&, const std::string&) {
-    rewarded = true;
+    endUnpaid();
 }
 
-// A skipped or undetermined view of our own ad ends the episode unpaid, as a failed show does:
-// otherwise the opponent-matching screen would wait for it for good.
+// A skipped or undetermined view of our own ad pays nothing either, and leaves the panel as it
+// was.
 void RewardedAds::onShowComplete(const std::string& placement, ShowCompletion state) {
     if (placement != _adUnitId) return;
     if (state != ShowCompletion::Completed) {
-        rewarded = true;
+        endUnpaid();
         return;
     }
     outOfCoins.hide();
@@ -80,9 +80,16 @@ void RewardedAds::onShowComplete(const std::string& placement, ShowCompletion st
     showingAnim = true;
 }
 
+// A shown ad is used up: the next one must be loaded before it can show.
+void RewardedAds::endUnpaid() {
+    unpaid = true;
+    loaded = false;
+}
+
 std::optional<std::string> RewardedAds::field(std::string_view name) const {
     if (name == "loaded") return loaded ? "1" : "0";
     if (name == "rewarded") return rewarded ? "1" : "0";
+    if (name == "unpaid") return unpaid ? "1" : "0";
     if (name == "showingAnim") return showingAnim ? "1" : "0";
     if (name == "_adUnitId") return _adUnitId;
     return std::nullopt;

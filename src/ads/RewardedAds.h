@@ -1,5 +1,5 @@
 // The rewarded ad of the out-of-coins panel: a watched ad pays 2000 coins once the reward
-// animation's sound has ended.
+// animation's sound has ended; an ad not watched to the end pays nothing and changes nothing.
 #pragma once
 
 #include <string>
@@ -30,9 +30,11 @@ class RewardedAds : public Component,
     std::string gameID;
     bool testMode = false;
 
-    // Read by opponent matching: an ad is ready; the ad episode is over (paid or not).
+    // Read by opponent matching: an ad is ready; the ad was watched and has paid; the last ad
+    // ended without paying (skipped, undetermined or failed to show), and the panel stays.
     bool loaded = false;
     bool rewarded = false;
+    bool unpaid = false;
     ObjectHandle outOfCoins;
     ObjectHandle rewardAnim;
     bool showingAnim = false;
@@ -55,6 +57,9 @@ class RewardedAds : public Component,
     void onShowFailure(const std::string& placement, const std::string& error,
                        const std::string& message) override;
     void onShowComplete(const std::string& placement, ShowCompletion state) override;
+
+  private:
+    void endUnpaid();
 };
 
 }  // namespace jl

@@ -6,6 +6,7 @@
 #include "ads/RewardedAdsMain.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
+#include "state/Campaign.h"
 #include "state/StoredKeys.h"
 #include "state/StoredReads.h"
 
@@ -17,8 +18,6 @@ constexpr std::string_view kSelectedText = "SELECTED";
 constexpr std::string_view kUnlockedText = "UNLOCKED";
 constexpr std::string_view kSelectedImage = "Extra/green_tick";
 constexpr std::string_view kUnlockedImage = "Extra/storeUnlocked";
-// The campaign has twelve levels; 13 is what a finished campaign may read as.
-constexpr int kHighestLevel = 13;
 
 // The design number of a control named "Chip" followed by digits only; none otherwise.
 std::optional<int> designOfControl(std::string_view name) {
@@ -47,7 +46,7 @@ void CoinsStore::start() {
 void CoinsStore::init() {
     StoredReads reads(platform().store);
     pcoins = reads.integer(keys::kPlayerCoins, 0, 0, INT32_MAX, 0);
-    level = reads.integer(keys::kLevel, 1, 1, kHighestLevel, 1);
+    level = storedLevel(reads);
     selectedChip = reads.integer(keys::kSelectedChip, 1, 1, maxChips, 1);
     chips.assign(static_cast<std::size_t>(maxChips + 1), "N");
     chipsAds.assign(static_cast<std::size_t>(maxChips + 1), 0);

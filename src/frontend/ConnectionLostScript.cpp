@@ -51,7 +51,9 @@ void ConnectionLostScript::timerStep(const Frame& frame) {
     } else if (randomMode == "Y") {
         connectionLost.show();
     }
-    intTimeRemaining = kCheckEvery;
+    // While the panel holds the match up, the network's return is looked for often, so that
+    // the panel and its message go as soon as the network is back.
+    intTimeRemaining = connectionLost.isShown() ? kCheckWhileLost : kCheckEvery;
 }
 
 void ConnectionLostScript::onInitializationComplete() {
@@ -67,6 +69,8 @@ void ConnectionLostScript::tap(ObjectHandle control) {
     if (control.name() != kRetryButton) return;
     if (sound == "on") connectionLost.playSound();
     reconnectText.show();
+    // Trying again looks at the network in the next frame.
+    intTimeRemaining = 0;
 }
 
 std::optional<std::string> ConnectionLostScript::field(std::string_view name) const {

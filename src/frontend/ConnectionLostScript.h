@@ -16,7 +16,7 @@ class ConnectionLostScript : public Component, public AdInitListener {
     explicit ConnectionLostScript(ScreenContext& context) : Component(context) {}
 
     static constexpr const char* kRetryButton = "connectionLostButton";
-    static constexpr float kFirstCheck = 5, kCheckEvery = 10;
+    static constexpr float kFirstCheck = 5, kCheckEvery = 10, kCheckWhileLost = 0.5f;
 
     ObjectHandle connectionLost, reconnectText, AdsManager;
     std::string sound = "on";

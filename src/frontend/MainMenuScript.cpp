@@ -1,6 +1,7 @@
 // The main menu: start-of-screen reading, the prompts, the tap dispatcher and the screen changes.
 #include "frontend/MainMenuScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
 #include "screen/TabletScale.h"
+#include "state/Campaign.h"
 #include "state/GameSpeed.h"
 #include "state/StoredKeys.h"
 #include "state/StoredState.h"
@@ -141,6 +143,7 @@ void MainMenuScript::start() {
     init();
     promptRule();
     if (canContinue) scene().find(menu::kContinuePanel).show();
+    showForfeitNotice();
 }
 
 void MainMenuScript::complain(const std::string& line) {
@@ -192,11 +195,13 @@ void MainMenuScript::init() {
     if (level == 0) {
         store.setInt(keys::kLevel, 1);
         level = 1;
-    } else if (level < 0 || level > kHighestLevel) {
-        complain("the level " + std::to_string(level) + " is not 1 to 12");
-        level = level < 0 ? 1 : kHighestLevel;
+    } else if (!isStoredLevel(level)) {
+        // Read as every screen reads it: the campaign's start.
+        complain("the level " + std::to_string(level) + " is not 1 to 13; shown as 1");
+        level = 1;
     }
-    levelMainText.setText(twoDigits(level));
+    // A finished campaign shows its last level.
+    levelMainText.setText(twoDigits(std::min(level, kCampaignLevels)));
     mainCoins.setText(twoDigits(pcoins));
 
     if (readText(keys::kSound, "on") == "on") {
@@ -354,7 +359,7 @@ void MainMenuScript::tap(ObjectHandle control) {
         clickSound();
         startMatch(name);
     } else if (name == kMultiPlayer) {
-        multiPlayerTapped();
+        multiPlayerTapped(control);
     } else if (name == kStats) {
         ownSound(control);
         statsMain.show();
@@ -412,6 +417,12 @@ void MainMenuScript::tap(ObjectHandle control) {
     } else if (name == kContinueLater) {
         clickSound();
         scene().find(kContinuePanel).hide();
+    } else if (name == kForfeitNotice) {
+        clickSound();
+        control.hide();
+    } else if (name == kNamePrompt) {
+        control.hide();
+        DelayedLoad("Profile");
     }
 }
 
@@ -440,13 +451,15 @@ void MainMenuScript::startMatch(std::string_view difficulty) {
     screens().requestScreen("MainGame");
 }
 
-void MainMenuScript::multiPlayerTapped() {
-    // Opponent matching needs a name: without one the profile comes first.
+void MainMenuScript::multiPlayerTapped(ObjectHandle control) {
+    // Opponent matching needs a name: without one the profile comes first, and a prompt says
+    // why before it opens.
     if (platform().store.getString(keys::kPlayerName) != "") {
         platform().store.setString(keys::kSingleOpponent, opponentCount);
         DelayedLoad("RandomPlayer");
     } else {
-        DelayedLoad("Profile");
+        ownSound(control);
+        scene().find(menu::kNamePrompt).show();
     }
 }
 

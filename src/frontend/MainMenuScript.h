@@ -46,6 +46,9 @@ inline constexpr std::string_view kStorePopup = "storePopup";
 inline constexpr std::string_view kContinueMatch = "continueMatch";
 inline constexpr std::string_view kContinueLater = "continueLater";
 inline constexpr std::string_view kContinuePanel = "continuePanel";
+// The notices of the coin match: the one left unfinished and paid as lost, and the name it needs.
+inline constexpr std::string_view kForfeitNotice = "forfeitNotice";
+inline constexpr std::string_view kNamePrompt = "namePrompt";
 
 // Objects that are not controller fields but that the menu marks.
 inline constexpr std::string_view kCanvasRoot = "Canvas";
@@ -60,7 +63,6 @@ inline constexpr double kHoursBetweenRewards = 24.0;
 inline constexpr float kRewardCounterBudget = 6.0f;  // seconds
 inline constexpr int kRewardCounterSteps = 10;
 inline constexpr int kRatedVisits = 31;  // the stored visit count once the player chose to rate
-inline constexpr int kHighestLevel = 12;
 
 // "07" for 7, "00" for 0; 10 and above as they are.
 std::string twoDigits(int value);
@@ -105,6 +107,8 @@ class MainMenuScript : public Component {
     // Settles what the last run left behind; true when a match it left may be continued.
     bool settleLeftBehind();
     void continueTapped();
+    // Tells, once, that the coin match the last run closed was paid as lost.
+    void showForfeitNotice();
 
     // Screen objects.
     ObjectHandle singlePlayerGroup, singleOpponents, singleDifficulty, singleMainImage;
@@ -128,6 +132,8 @@ class MainMenuScript : public Component {
     int iosRatingCounter = 0;
     bool settingSliderOut = false;
     std::string gameSpeed = "normal";
+    // What the forfeit notice says this visit; "" when there is nothing to tell.
+    std::string forfeitNotice;
 
     // State of the daily rewards.
     int rday = 0;
@@ -148,7 +154,7 @@ class MainMenuScript : public Component {
     void markOpponentChoice();
     void showSingleGroup();
     void startMatch(std::string_view difficulty);
-    void multiPlayerTapped();
+    void multiPlayerTapped(ObjectHandle control);
     void settingTapped();
     void soundTapped();
     void speedTapped(std::size_t choice);

@@ -16,13 +16,24 @@ struct Platform;
 std::string coinMatchId(const SettingsStore& store);
 
 // The loss of a coin match, as the quit dialog's "yes" pays it: the human's sequences are
-// counted, 500 coins go when the balance holds them, and the loss is counted.
-void payCoinMatchLoss(SettingsStore& store, int seqP1);
+// counted, the stake goes when the balance holds it, and the loss is counted. Returns the coins
+// taken.
+int payCoinMatchLoss(SettingsStore& store, int seqP1);
+
+// What the start of the game found that the last run left.
+struct LeftBehind {
+    // The match that may be continued; it stays saved until a new match starts or it is
+    // continued.
+    std::optional<MatchSnapshot> match;
+    // A coin match closed in the middle was paid as lost by this start (never twice), and the
+    // coins that loss took: the menu tells the player once.
+    bool forfeitPaid = false;
+    int coinsLost = 0;
+};
 
 // What the last run left behind is settled: a damaged or foreign save is moved aside (one log
-// line), a coin match's loss is paid once and its save removed. Returns the match that may be
-// continued, when there is one; it stays saved until a new match starts or it is continued.
-std::optional<MatchSnapshot> settleLeftBehindMatch(Platform& platform);
+// line), a coin match's loss is paid once and its save removed.
+LeftBehind settleLeftBehindMatch(Platform& platform);
 
 // The player chose to continue: the match screen takes the save when it opens. Returns the
 // screen to open, "" when nothing can be continued.

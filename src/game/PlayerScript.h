@@ -60,6 +60,9 @@ class PlayerScript : public Component {
     virtual void changeTimer(const Frame& frame);
     void thinkTimer(const Frame& frame);
     void turnCountdown(const Frame& frame);
+    // Whether the human's countdown stands still: the deal is not over or a panel takes the taps.
+    bool humanClockHeld() const;
+    void showTurnSeconds();
     void adHandOff();
 
     // ---- Drawing (PlayerScript_drawing.cpp) ----
@@ -190,6 +193,11 @@ class PlayerScript : public Component {
   private:
     // The dealt cards' flying pictures and the gaps they fill, found once.
     std::array<ObjectHandle, 5> dealCards_{}, dealGaps_{};
+    // The sheets behind the screen's panels, and the human's seconds left ("p1TurnSeconds")
+    // with the figure it shows (-1 while hidden).
+    std::vector<ObjectHandle> blockers_;
+    ObjectHandle turnSeconds_;
+    int secondsShown_ = -2;
     // A screen laid out without a catalogue holder still gets a list of its own.
     std::vector<Cards> ownCatalogue_;
     std::vector<Cards>* catalogue_ = &ownCatalogue_;

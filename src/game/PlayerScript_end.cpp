@@ -1,4 +1,5 @@
 // The end of a match: the result, the end panels, payouts and statistics, and clearing the board.
+#include "game/CoinMatch.h"
 #include "game/Hands.h"
 #include "game/MatchRules.h"
 #include "game/PlayerScript.h"
@@ -113,13 +114,14 @@ void PlayerScript::givePoints(const std::string& type) {
     if (state.randomMode == "Y") {
         addToInt(store, keys::kPlayerSeqOn, state.seqP1);
         if (type == "won") {
-            addToInt(store, keys::kPlayerCoins, 1000);
+            addToInt(store, keys::kPlayerCoins, kCoinMatchWin);
             wonCoins.setImage("Extra/coins1000");
             wonTextImage.setImage("Extra/youWon");
             addToInt(store, keys::kPlayerWonOn, 1);
         } else if (type == "wonlost" || type == "lost") {
             // A loss never takes the balance below 0.
-            if (balance >= 500) store.setInt(keys::kPlayerCoins, balance - 500);
+            if (balance >= kCoinMatchStake)
+                store.setInt(keys::kPlayerCoins, balance - kCoinMatchStake);
             if (type == "wonlost") {
                 wonCoins.setImage("Extra/coins500");
                 wonTextImage.setImage("Extra/youLost");
@@ -132,7 +134,7 @@ void PlayerScript::givePoints(const std::string& type) {
         } else if (type == "draw") {
             // The draw shows the 500 picture although it adds 250: the picture is a stack of
             // coins without an amount, and the panel's text says +250.
-            addToInt(store, keys::kPlayerCoins, 250);
+            addToInt(store, keys::kPlayerCoins, kCoinMatchDraw);
             gameoverCoins.setImage("Extra/coins500");
             gameoverCoins.show();
             gameoverDrawText.show();

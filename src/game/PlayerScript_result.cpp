@@ -2,6 +2,7 @@
 // sequences, and the coins won or lost with their sign; and the players' panels' scores.
 #include <string>
 
+#include "game/CoinMatch.h"
 #include "game/PlayerScript.h"
 
 namespace jl {
@@ -10,7 +11,6 @@ namespace {
 constexpr Color kGainGold{0.52f, 0.33f, 0.0f, 1};
 constexpr Color kLossRed{0.72f, 0.14f, 0.12f, 1};
 constexpr Color kNoChange{0.12f, 0.12f, 0.16f, 1};
-constexpr int kStake = 500;
 
 // The game-over panel's columns, by the number of sides: x of each side's label and count.
 constexpr float kTwoSides[] = {330, 750};
@@ -60,8 +60,8 @@ void PlayerScript::showResultTexts() {
                                                      : kNoChange;
         // A loss takes the stake only from a balance that holds it.
         stake.setText(marks.lossNotTaken
-                          ? "Under " + std::to_string(kStake) + " coins: nothing is taken"
-                          : "Stake " + std::to_string(kStake) + " \u00b7 You have " +
+                          ? "Under " + std::to_string(kCoinMatchStake) + " coins: nothing is taken"
+                          : "Stake " + std::to_string(kCoinMatchStake) + " \u00b7 You have " +
                                 std::to_string(marks.coinsAfter));
     }
     if (won) return;

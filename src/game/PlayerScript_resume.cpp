@@ -2,6 +2,7 @@
 // change, and putting it back into a freshly opened match screen.
 #include <algorithm>
 
+#include "game/CoinMatch.h"
 #include "game/Hands.h"
 #include "game/MatchResume.h"
 #include "game/PlayerScript.h"
@@ -31,35 +32,42 @@ std::string coinMatchId(const SettingsStore& store) {
     return "coin-match-" + std::to_string(results + 1);
 }
 
-void payCoinMatchLoss(SettingsStore& store, int seqP1) {
+int payCoinMatchLoss(SettingsStore& store, int seqP1) {
     const int balance = store.getInt(keys::kPlayerCoins, 0);
     addToInt(store, keys::kPlayerSeqOn, seqP1);
-    if (balance >= 500) store.setInt(keys::kPlayerCoins, balance - 500);
+    const int taken = balance >= kCoinMatchStake ? kCoinMatchStake : 0;
+    if (taken > 0) store.setInt(keys::kPlayerCoins, balance - taken);
     addToInt(store, keys::kPlayerLostOn, 1);
+    return taken;
 }
 
-std::optional<MatchSnapshot> settleLeftBehindMatch(Platform& platform) {
+LeftBehind settleLeftBehindMatch(Platform& platform) {
+    LeftBehind found;
     MatchSave* save = platform.matchSave;
-    if (!save || !save->leftBehind()) return std::nullopt;
+    if (!save || !save->leftBehind()) return found;
     std::string fault;
     std::optional<MatchSnapshot> snapshot = readSnapshot(*save->leftBehind(), fault);
     if (!snapshot) {
         save->discardLeftBehind("is no match the game can go on with (" + fault + ")");
-        return std::nullopt;
+        return found;
     }
-    if (!snapshot->forfeit()) return snapshot;
+    if (!snapshot->forfeit()) {
+        found.match = std::move(snapshot);
+        return found;
+    }
     // Closing a coin match is the quit it would have been: the loss, paid once. The payout and
     // its mark are one change, so a crash before the save is removed cannot pay it twice.
     SettingsStore& store = platform.store;
     if (store.getString(keys::kForfeitPaid, "") != snapshot->id) {
         StoreBatch batch(store);
-        payCoinMatchLoss(store, snapshot->seqP1);
+        found.coinsLost = payCoinMatchLoss(store, snapshot->seqP1);
+        found.forfeitPaid = true;
         store.setString(keys::kForfeitPaid, snapshot->id);
         platform.log.write("match save: the coin match closed in the middle counts as lost");
     }
     save->clear();
     save->settleLeftBehind();
-    return std::nullopt;
+    return found;
 }
 
 std::string continueLeftBehindMatch(Platform& platform) {

@@ -5,6 +5,7 @@
 
 #include "game/BoardLook.h"
 #include "game/CardsDatabase.h"
+#include "game/CoinMatch.h"
 #include "game/Hands.h"
 #include "game/PlayerScript.h"
 #include "platform/Device.h"
@@ -53,6 +54,8 @@ void PlayerScript::created() {
     JL_BIND(gameoverDrawText), JL_BIND(connectionLost);
     allCoins = bind("AllCoins");
     sAllCoins = bind("sAllCoins");
+    blockers_ = scene().findByTag(kBlockerTag);
+    turnSeconds_ = scene().find("p1TurnSeconds");
 
     applyTabletScale(identifier, scene().find(kCanvasRoot));
     applyTabletScale(identifier, seqCanvas);
@@ -91,6 +94,10 @@ void PlayerScript::init() {
         p2Image.setImage("Extra/seq_icon" + state.oppoAvatar);
         p2Text.setText(state.oppoName);
         state.turnTimer.running = true;
+        // Leaving a coin match costs its stake, and the quit dialog says so.
+        scene()
+            .find("quitMessage")
+            .setText("Leaving costs you " + std::to_string(kCoinMatchStake) + " coins.");
     } else {
         p2Text.hide();
     }

@@ -1,11 +1,13 @@
 // The per-frame order, the change timer, passing the turn, the think timer, the turn countdown
 // of random mode and leaving the match.
+#include <algorithm>
 #include <cmath>
 
 #include "ads/InterstitialScript.h"
 #include "game/Hands.h"
 #include "game/MatchRules.h"
 #include "game/PlayerScript.h"
+#include "game/TurnClock.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
@@ -14,12 +16,6 @@ namespace jl {
 
 namespace {
 constexpr Color kBlinkRed{1, 0, 0, 1};
-// The countdown is paced in ticks of 1/60 s: the bar loses this much per tick, and the
-// background blinks every twenty ticks once the bar is empty, nine times.
-constexpr float kTicksPerSecond = 60.0f;
-constexpr float kBarPerTick = 0.0016f;
-constexpr int kTicksPerBlink = 20;
-constexpr int kBlinks = 9;
 constexpr int kLongestThink = 14;
 }  // namespace
 
@@ -41,6 +37,7 @@ void PlayerScript::update(const Frame& frame) {
     timerSwapAnimation(waiting);
     gameOverTimer(frame);
     turnCountdown(frame);
+    showTurnSeconds();
     thinkTimer(waiting);
     adHandOff();
     updateMarks(frame);
@@ -171,6 +168,10 @@ void PlayerScript::turnCountdown(const Frame& frame) {
         closeCountdown(false);
         return;
     }
+    // The human's time is only the time the human can use: it stands still while the cards
+    // are still being dealt and while a panel takes every tap (the quit dialog, the lost
+    // connection).
+    if (state.currentPlayer == "player1" && humanClockHeld()) return;
     if (state.turnTimer.remaining <= 0) {
         closeCountdown(true);
         return;
@@ -179,9 +180,7 @@ void PlayerScript::turnCountdown(const Frame& frame) {
     state.indicatorClock += frame.deltaTime;
     const auto due = static_cast<int>(std::floor(state.indicatorClock * kTicksPerSecond + 1e-3));
     while (state.indicatorCount < due) {
-        state.indicatorTime -= kBarPerTick;
-        ++state.indicatorCount;
-        if (state.indicatorTime > 0 || state.indicatorCount % kTicksPerBlink != 0) continue;
+        if (!countdownTick(state.indicatorTime, state.indicatorCount)) continue;
         if (state.currentPlayer == "player1" && !p1Turn.isSoundPlaying() && soundOn())
             p1Turn.playSound();
         ObjectHandle& background = turnBackground(state.currentPlayer);
@@ -192,6 +191,25 @@ void PlayerScript::turnCountdown(const Frame& frame) {
         }
     }
     turnBar(state.currentPlayer).setFill(state.indicatorTime);
+}
+
+bool PlayerScript::humanClockHeld() const {
+    if (marks.dealing) return true;
+    return std::any_of(blockers_.begin(), blockers_.end(),
+                       [](const ObjectHandle& sheet) { return sheet.isActiveInHierarchy(); });
+}
+
+// The human's bar says in whole seconds how long the turn has left; it shows only while that
+// countdown can still be missed.
+void PlayerScript::showTurnSeconds() {
+    const bool counting = state.turnTimer.running && state.currentPlayer == "player1" &&
+                          !state.p1Played && !matchDecided();
+    const int seconds =
+        counting ? static_cast<int>(std::ceil(countdownSecondsLeft(state) - 1e-3f)) : -1;
+    if (seconds == secondsShown_) return;
+    secondsShown_ = seconds;
+    turnSeconds_.setActive(seconds >= 0);
+    if (seconds >= 0) turnSeconds_.setText(std::to_string(seconds) + " s");
 }
 
 void PlayerScript::closeCountdown(bool mayLose) {

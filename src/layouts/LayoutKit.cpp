@@ -77,9 +77,11 @@ SceneObject wideButton(std::string_view name, float x, float y, std::string_view
 }
 
 // A full-screen dark sheet behind a panel. It is a control that no controller knows, so a tap
-// on it reaches nothing beneath the panel.
+// on it reaches nothing beneath the panel; its tag tells a screen that such a panel is up.
 SceneObject blocker(std::string_view name) {
-    return control(canvas(name, 540, 960, 1080, 1920, "Extra/overlay"));
+    SceneObject sheet = control(canvas(name, 540, 960, 1080, 1920, "Extra/overlay"));
+    sheet.tag = std::string(kBlockerTag);
+    return sheet;
 }
 
 SceneObject slidingPanel(std::string_view name) {

@@ -36,7 +36,7 @@ SceneObject button(std::string_view name, float x, float y, std::string_view lab
 // A button of the result panels, wide enough for their longest labels ("PLAY AGAIN").
 SceneObject wideButton(std::string_view name, float x, float y, std::string_view label);
 // A full-screen dark sheet behind a panel. It is a control that no controller knows, so a tap
-// on it reaches nothing beneath the panel.
+// on it reaches nothing beneath the panel. It carries kBlockerTag.
 SceneObject blocker(std::string_view name);
 // A panel over the whole reference canvas that slides in when it is shown.
 SceneObject slidingPanel(std::string_view name);

@@ -98,6 +98,8 @@ void buildHand(Scene& scene) {
               hand);
     // The human's sequences out of the two that win, above the chip.
     scene.add(withText(world("p1SeqCount", {-35, -80.3f, 0}, 9, 4.8f), "0/2", 4.0f), hand);
+    // In a coin match, the seconds the human's turn has left, at the end of the bar.
+    scene.add(hidden(withText(world("p1TurnSeconds", {28, -80.6f, 0}, 12, 4.8f), "", 4.0f)), hand);
 }
 
 // One opponent's panel; side -1 is the left (player2), +1 the right (player3).

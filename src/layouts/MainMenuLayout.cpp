@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/CoinMatch.h"
 #include "layouts/LayoutKit.h"
 #include "platform/Scene.h"
 
@@ -98,7 +99,7 @@ void buildHome(Scene& scene, ObjectHandle root) {
         root);
 
     scene.add(menuButton("singlePlayer", 820, "Extra/buttonGreen", "PLAY VS COMPUTER"), root);
-    scene.add(menuButton("multiPlayer", 1010, "Extra/buttonBlue", "COIN MATCH"), root);
+    scene.add(menuButton("multiPlayer", 1010, "Extra/buttonBlue", kCoinMatchName), root);
     ObjectHandle levels =
         scene.add(menuButton("levelMain", 1200, "Extra/buttonOrange", "LEVELS"), root);
     scene.add(canvas("levelBadge", 810, 1200, 130, 100, "Extra/badge"), levels);
@@ -152,18 +153,18 @@ void buildStatistics(Scene& scene, ObjectHandle root) {
     };
     constexpr std::array<Row, 6> rows{{{"leaderVsCmp", "Won vs computer"},
                                        {"leaderSeqVsCmp", "Sequences, computer"},
-                                       {"leaderVsReal", "Won online"},
-                                       {"leaderVsRealRate", "Online win rate"},
-                                       {"leaderSeqVsReal", "Sequences, online"},
+                                       {"leaderVsReal", "Coin matches won"},
+                                       {"leaderVsRealRate", "Coin match win rate"},
+                                       {"leaderSeqVsReal", "Coin match sequences"},
                                        {"leaderCoins", "Coins"}}};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const float y = 780 + 115 * static_cast<float>(i);
         const std::string n = std::to_string(i + 1);
         scene.add(canvas("statRow" + n, 540, y, 840, 96, "Extra/statRow"), stats);
-        scene.add(aligned(label("statLabel" + n, 390, y, 500, 70, rows[i].text, kLabelText),
+        scene.add(aligned(label("statLabel" + n, 410, y, 560, 70, rows[i].text, kLabelText),
                           TextAlign::Left),
                   stats);
-        scene.add(aligned(label(rows[i].value, 800, y, 280, 70, "0", 46), TextAlign::Right), stats);
+        scene.add(aligned(label(rows[i].value, 830, y, 220, 70, "0", 46), TextAlign::Right), stats);
     }
     scene.add(closeButton("backButtonLeader", 930, 390), stats);
 }
@@ -177,7 +178,14 @@ void buildHowToPlay(Scene& scene, ObjectHandle root) {
     struct Page {
         std::string_view heading, picture, body;
     };
-    constexpr std::array<Page, 6> pages{{
+    const std::string stake = std::to_string(kCoinMatchStake);
+    const std::string coinMatches = "In a coin match " + stake +
+                                    " coins are at stake: a win pays " +
+                                    std::to_string(kCoinMatchWin) + ", a draw " +
+                                    std::to_string(kCoinMatchDraw) + ", a loss costs the " + stake +
+                                    ". Every turn has a time limit, shown on your bar: a "
+                                    "missed turn loses the match.";
+    const std::array<Page, 7> pages{{
         {"Make two sequences", "Coins/greenCoin_seq",
          "A sequence is five of your chips in a row, a column or a diagonal. The first player "
          "with two sequences wins the match."},
@@ -197,8 +205,8 @@ void buildHowToPlay(Scene& scene, ObjectHandle root) {
          "a new card; your move is still yours to make."},
         {"Winning and draws", "Extra/trophy",
          "Two sequences win. When the board is full, or the player to move holds no card that "
-         "can be played, the match is a draw. Online matches give every turn a time limit: a "
-         "missed turn loses."},
+         "can be played, the match is a draw."},
+        {"Coin matches", "Extra/coins500", coinMatches},
     }};
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const std::string n = std::to_string(i + 1);
@@ -209,7 +217,7 @@ void buildHowToPlay(Scene& scene, ObjectHandle root) {
         scene.add(label("rulesText" + n, 540, 1050, 800, 560, pages[i].body, kBodyText), handle);
     }
     scene.add(smallButton("rulesPrev", 230, 1580, 200, "Extra/buttonBlue", "<"), rules);
-    scene.add(label("rulesPageNumber", 540, 1580, 300, 70, "1 / 6", 44), rules);
+    scene.add(label("rulesPageNumber", 540, 1580, 300, 70, "1 / 7", 44), rules);
     scene.add(smallButton("rulesNext", 850, 1580, 200, "Extra/buttonBlue", ">"), rules);
     scene.add(closeButton("backButtonRules", 940, 300), rules);
 }
@@ -255,7 +263,8 @@ void buildDailyRewards(Scene& scene, ObjectHandle root) {
 
 // A prompt that the player closes by tapping it anywhere.
 void buildTapPrompt(Scene& scene, ObjectHandle root, std::string_view name, std::string_view title,
-                    std::string_view picture, std::string_view text) {
+                    std::string_view picture, std::string_view text,
+                    std::string_view hint = "TAP TO CONTINUE") {
     const std::string n(name);
     ObjectHandle prompt = scene.add(
         withAnimation(hidden(control(canvas(name, 540, 960, 1080, 1920, "Extra/overlay"))),
@@ -265,9 +274,7 @@ void buildTapPrompt(Scene& scene, ObjectHandle root, std::string_view name, std:
     scene.add(label(n + "Title", 540, 650, 760, 90, title, 60), prompt);
     scene.add(canvas(n + "Picture", 540, 830, 220, 220, picture), prompt);
     scene.add(label(n + "Text", 540, 1060, 760, 200, text, kBodyText), prompt);
-    scene.add(
-        label(n + "Hint", 540, 1290, 760, 60, "TAP TO CONTINUE", 40, Color{0.4f, 0.3f, 0.15f, 1}),
-        prompt);
+    scene.add(label(n + "Hint", 540, 1290, 760, 60, hint, 40, Color{0.4f, 0.3f, 0.15f, 1}), prompt);
 }
 
 void buildRateUs(Scene& scene, ObjectHandle root) {
@@ -343,6 +350,13 @@ void buildMainMenu(Scene& scene) {
     buildRateUs(scene, root);
     buildStartScreen(scene, root);
     buildContinuePanel(scene, root);
+    // The coin match's notices; the menu writes the forfeit's text when it has one to tell.
+    buildTapPrompt(scene, root, "forfeitNotice", std::string(kCoinMatchName) + " LOST",
+                   "Extra/coins500", "");
+    buildTapPrompt(scene, root, "namePrompt", "CHOOSE A NAME", "Extra/seq_icon3",
+                   "In a coin match your opponent sees your name. Choose one in your profile, "
+                   "then play.",
+                   "TAP TO OPEN THE PROFILE");
 }
 
 }  // namespace jl

@@ -2,6 +2,9 @@
 // line, the chest of the stake at the bottom; the out-of-coins and connection panels on top.
 #include "layouts/RandomPlayerLayout.h"
 
+#include <string>
+
+#include "game/CoinMatch.h"
 #include "layouts/LayoutKit.h"
 #include "platform/Scene.h"
 
@@ -12,7 +15,7 @@ namespace {
 constexpr Color kTextGold{1, 0.86f, 0.35f, 1};
 
 void buildPlayers(Scene& scene, ObjectHandle root) {
-    scene.add(withText(canvas("title", 540, 200, 860, 110), "QUICK MATCH", 84, kTextLight), root);
+    scene.add(withText(canvas("title", 540, 200, 860, 110), kCoinMatchName, 84, kTextLight), root);
 
     ObjectHandle player = scene.add(canvas("playerPanel", 540, 520, 920, 360, "Extra/panel"), root);
     scene.add(canvas("playerImage", 265, 520, 260, 260, "Extra/seq_icon3"), player);
@@ -40,8 +43,14 @@ void buildPlayers(Scene& scene, ObjectHandle root) {
             withSound(canvas("treasureBox", 540, 1530, 300, 260, "Extra/treasureBox"), "coins"),
             "treasureOpen", 1.0f, false, false),
         root);
-    scene.add(withText(canvas("stakeText", 540, 1720, 860, 80), "Win 1000 coins", 52, kTextGold),
-              root);
+    // What the match puts at stake, and what each result pays.
+    scene.add(
+        withText(canvas("stakeText", 540, 1705, 860, 80), coinMatchStakeText(), 56, kTextGold),
+        root);
+    const std::string results = "Win +" + std::to_string(kCoinMatchWin) + "   Draw +" +
+                                std::to_string(kCoinMatchDraw) + "   Loss -" +
+                                std::to_string(kCoinMatchStake);
+    scene.add(withText(canvas("stakeResults", 540, 1785, 860, 60), results, 42, kTextLight), root);
 }
 
 void buildNoCoins(Scene& scene, ObjectHandle root) {
@@ -49,7 +58,8 @@ void buildNoCoins(Scene& scene, ObjectHandle root) {
     scene.add(blocker("noCoinsBlocker"), panel);
     scene.add(canvas("noCoinsPanel", 540, 960, 880, 820, "Extra/panel"), panel);
     scene.add(withText(canvas("noCoinsTitle", 540, 660, 780, 100), "Not enough coins", 68), panel);
-    scene.add(withText(canvas("noCoinsMessage", 540, 770, 760, 60), "A match needs 500 coins.", 46),
+    scene.add(withText(canvas("noCoinsMessage", 540, 770, 760, 60),
+                       "A coin match needs " + std::to_string(kCoinMatchStake) + " coins.", 46),
               panel);
     scene.add(
         withText(canvas("noCoinsOffer", 540, 840, 760, 60), "Watch a video for 2000 coins.", 42),

@@ -5,7 +5,9 @@
 
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
+#include "state/Campaign.h"
 #include "state/StoredKeys.h"
+#include "state/StoredReads.h"
 
 namespace jl {
 
@@ -83,7 +85,10 @@ void LevelGameScript::readSettings() {
     PlayerScript::readSettings();
     state.difficultyLevel = "hard";
     state.randomMode = "N";
-    level = platform().store.getInt(keys::kLevel, 1);
+    // A damaged level plays as the level selection showed it.
+    StoredReads reads(platform().store);
+    level = storedLevel(reads);
+    reads.report(platform().log, "LevelGame");
 }
 
 void LevelGameScript::init() {

@@ -12,8 +12,6 @@ namespace jl {
 namespace {
 constexpr std::string_view kCompletedImage = "Extra/levelCompleted";
 constexpr std::string_view kUnlockedImage = "Extra/levelUnlocked";
-// 13 reads as the whole campaign finished.
-constexpr int kFinishedLevel = kCampaignLevels + 1;
 
 // Below 10 a number gets a leading zero: 7 reads 07.
 std::string twoDigits(int value) {
@@ -38,8 +36,8 @@ void LevelSelectionScript::start() {
 void LevelSelectionScript::init() {
     StoredReads reads(platform().store);
     // A level outside the campaign (a damaged store) shows the campaign's start rather than
-    // nothing to play or stars beyond the 36 there are.
-    level = reads.integer(keys::kLevel, 1, 1, kFinishedLevel, 1);
+    // nothing to play or stars beyond the 36 there are, as the level match plays it.
+    level = storedLevel(reads);
     pcoins = reads.integer(keys::kPlayerCoins, 0, 0, INT32_MAX, 0);
     reads.report(platform().log, "LevelSelection");
     Coins.setText(twoDigits(pcoins));
@@ -52,7 +50,7 @@ void LevelSelectionScript::init() {
         for (int n = 1; n < level; ++n) lvl[n - 1].setImage(kCompletedImage);
         lvl[level - 1].setImage(kUnlockedImage);
         for (int n = 1; n <= level; ++n) lvlText[n - 1].show();
-    } else if (level == kFinishedLevel) {
+    } else if (level == kCampaignFinished) {
         for (int n = 1; n <= kCampaignLevels; ++n) {
             lvl[n - 1].setImage(kCompletedImage);
             lvlText[n - 1].show();

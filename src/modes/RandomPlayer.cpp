@@ -174,6 +174,12 @@ void randomPlayer::adStep() {
         showingAd = false;
         loadAds = false;
         showCoins();
+    } else if (showingAd && rewardedAd_->unpaid) {
+        // An ad that did not pay changes nothing: the panel stays, and the next ad is loaded so
+        // that "getCoins" can show it.
+        rewardedAd_->unpaid = false;
+        showingAd = false;
+        loadAds = true;
     }
 }
 
@@ -232,13 +238,13 @@ void randomPlayer::showAvatar(ObjectHandle& image, int avatar) {
 
 // What the screen is doing, in the line under the opponent; written only when it changes.
 void randomPlayer::showStatus() {
-    const char* status = "";
+    std::string status;
     if (!oname.empty())
         status = "Opponent found";
     else if (!connected)
         status = "Waiting for the network...";
     else if (pcoins < kMatchCoins)
-        status = "A match needs 500 coins";
+        status = "A coin match needs " + std::to_string(kMatchCoins) + " coins";
     else
         status = "Finding an opponent\xE2\x80\xA6";
     if (statusShown_ == status) return;

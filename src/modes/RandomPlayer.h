@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/CoinMatch.h"
 #include "platform/Component.h"
 
 namespace jl {
@@ -26,7 +27,7 @@ class randomPlayer : public Component {
   public:
     explicit randomPlayer(ScreenContext& context) : Component(context) {}
 
-    static constexpr int kMatchCoins = 500;  // a match needs at least this balance
+    static constexpr int kMatchCoins = kCoinMatchStake;  // a match needs at least the stake
     static constexpr float kRetestSeconds = 3;
     static constexpr float kSearchSeconds = 3;
     static constexpr float kOpenSeconds = 2.5f;

@@ -70,6 +70,9 @@ struct LayoutRect {
     friend bool operator==(const LayoutRect&, const LayoutRect&) = default;
 };
 
+// The tag of a full-screen sheet behind a panel: while one is shown, the panel takes every tap.
+inline constexpr std::string_view kBlockerTag = "Blocker";
+
 // One screen object. Positions are absolute in the object's space: moving a panel does not
 // move its children (an animation of a panel does, in the renderer).
 struct SceneObject {
