@@ -108,6 +108,8 @@ void buildIntroduction(Scene& scene, ObjectHandle root) {
 
 void buildDemoMainGame(Scene& scene) {
     buildMainGame(scene);
+    // The tutorial is left through its end panel only: the match's way out would only click.
+    scene.find("exitGame").hide();
     buildPointers(scene);
     buildCornerPointer(scene);
     buildIntroduction(scene, scene.find("Canvas"));
