@@ -327,17 +327,6 @@ void coinPill(Image& image, FontSet&) {
                  rgb(0xf2b705, 0.7f));
 }
 
-void coin(Image& image, FontSet&) {
-    Area a = areaOf(image);
-    Rgba gold = rgb(0xf2b705), edge = rgb(0x8a5a00);
-    image.fill(circle(a.cx, a.cy, a.m * 0.48f), edge);
-    image.fill(circle(a.cx, a.cy, a.m * 0.42f), [&](float x, float y) {
-        return mix(shade(gold, 1.35f), gold, std::clamp((x + y) / (a.w + a.h), 0.0f, 1.0f));
-    });
-    image.stroke(circle(a.cx, a.cy, a.m * 0.3f), std::max(1.0f, a.m * 0.05f), edge);
-    image.fill(star(a.cx, a.cy, a.m * 0.17f, a.m * 0.08f, 5), edge);
-}
-
 void chipCover(Image& image, FontSet&) {
     Area a = areaOf(image);
     image.fill(circle(a.cx, a.cy, a.m * 0.5f - 0.5f), rgb(0x101418, 0.72f));
@@ -527,6 +516,7 @@ void coinBar(Image& image, FontSet&) {
     image.fill(grow(pill, -std::max(2.0f, a.m * 0.05f)), rgb(0x000000, 0.55f));
 }
 
+// The one coin of the game, wherever a balance or a price shows: gold, marked with the J.
 void coinIcon(Image& image, FontSet& fonts) {
     Area a = areaOf(image);
     image.fill(circle(a.cx, a.cy, a.m * 0.48f), rgb(0x9a6a00));
@@ -871,7 +861,6 @@ constexpr std::array<ExtraPainter, 82> kExtras{{
     {"youLost", youLost},
     {"back", backIcon},
     {"coinPill", coinPill, 0.5f},
-    {"coin", coin},
     {"chipCover", chipCover},
     {"lock", lockIcon},
     {"green_tick", greenTick},

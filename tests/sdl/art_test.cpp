@@ -39,7 +39,7 @@ std::vector<std::string> allAssetPaths() {
                               "barBack",      "arrow",          "cardBorder",  "cardBack",
                               "pile",         "overlay",        "glow",        "spark",
                               "trophy",       "sequenceBanner", "wifiOff",     "background",
-                              "headerBar",    "back",           "coinPill",    "coin",
+                              "headerBar",    "back",           "coinPill",    "coinIcon",
                               "chipCover",    "lock",           "green_tick",  "storeUnlocked",
                               "adButton",     "buttonMask",     "nextArrow",   "avatarFrame",
                               "inputField",   "star",           "levelLocked", "levelCompleted",
