@@ -68,7 +68,7 @@ void buildShowCase(Scene& scene, ObjectHandle root) {
                                "WATCH AD", 50, kTextLight)),
               showCase);
     // Up while no ad is ready: it says whether one is on its way, and a tap asks again.
-    scene.add(control(withText(canvas("maskDoubleUp", 540, 1480, 540, 130, "Extra/buttonMask"),
+    scene.add(control(withText(canvas("maskDoubleUp", 540, 1480, 540, 130, "Extra/maskDouble"),
                                "AD LOADING...", 40, kTextLight)),
               showCase);
 }

@@ -382,12 +382,6 @@ void adButton(Image& image, FontSet&) {
                rgb(0xe08a00));
 }
 
-void buttonMask(Image& image, FontSet&) {
-    Area a = areaOf(image);
-    image.fill(roundedRect(a.cx, a.cy, a.w / 2 - 0.5f, a.h / 2 - 0.5f, a.h * 0.4f),
-               rgb(0x3a3a3a, 0.72f));
-}
-
 void nextArrow(Image& image, FontSet&) {
     Area a = areaOf(image);
     float s = a.m, x = a.cx, y = a.cy;
@@ -866,7 +860,6 @@ constexpr std::array<ExtraPainter, 82> kExtras{{
     {"green_tick", greenTick},
     {"storeUnlocked", storeUnlocked},
     {"adButton", adButton},
-    {"buttonMask", buttonMask, 0.5f},
     {"nextArrow", nextArrow},
     {"avatarChoiceFrame", avatarChoiceFrame},
     {"inputField", inputField, 0.3f},

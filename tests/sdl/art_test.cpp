@@ -41,7 +41,7 @@ std::vector<std::string> allAssetPaths() {
                               "trophy",       "sequenceBanner", "wifiOff",     "background",
                               "headerBar",    "back",           "coinPill",    "coinIcon",
                               "chipCover",    "lock",           "green_tick",  "storeUnlocked",
-                              "adButton",     "buttonMask",     "nextArrow",   "avatarFrame",
+                              "adButton",     "maskDouble",     "nextArrow",   "avatarFrame",
                               "inputField",   "star",           "levelLocked", "levelCompleted",
                               "levelUnlocked"}) {
         paths.push_back(std::string("Extra/") + extra);
