@@ -97,6 +97,33 @@ TEST(LevelSelection, TheFinishedCampaignIsNotADamagedLevel) {
     EXPECT_TRUE(screens.platform.log.lines.empty());
 }
 
+// A tap on a level that cannot be played says under the levels which level opens it, or that
+// it is won, and which level to play instead.
+TEST(LevelSelection, ALevelThatCannotBePlayedSaysWhy) {
+    struct HintCase {
+        int level, tapped;
+        const char* hint;
+    };
+    const HintCase cases[] = {
+        {1, 2, "Level 2 opens when you win level 1"},
+        {2, 12, "Level 12 opens when you win level 11. Play level 2 now"},
+        {5, 3, "Level 3 is won. Play level 5 now"},
+        {13, 7, "All 12 levels are won"},
+    };
+    for (const HintCase& c : cases) {
+        SCOPED_TRACE(c.tapped);
+        FrontScreens screens;
+        screens.store().setInt(keys::kLevel, c.level);
+        screens.open("LevelSelection");
+        const std::size_t sounds = screens.platform.sound.played.size();
+        ASSERT_TRUE(screens.tap("level" + std::to_string(c.tapped)));
+        EXPECT_EQ(screens.object("levelHint").text(), c.hint);
+        EXPECT_EQ(screens.platform.sound.played.size(), sounds + 1);  // the tap is heard
+        screens.frames(30);
+        EXPECT_EQ(screens.host.currentScreen(), "LevelSelection");
+    }
+}
+
 TEST(LevelSelection, TheBalanceReadsInTwoDigits) {
     for (auto [coins, shown] : {std::pair{0, "00"}, {7, "07"}, {10, "10"}, {25000, "25000"}}) {
         FrontScreens screens;

@@ -1,6 +1,11 @@
 // The tutorial match: its script, its gating, its pointers and its end.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
+#include <optional>
+#include <regex>
+
 #include "match_fixture.h"
 #include "platform/SeededRandom.h"
 #include "tutorial_fixture.h"
@@ -120,6 +125,49 @@ TEST(TutorialPointers, EveryTurnShowsItsOwnPointers) {
         }
     }
     EXPECT_EQ(t.script().state.winner, "player1");
+}
+
+// The number a hint line claims for "<n> in a column" or "corner and <n> chip(s) out", if any.
+std::optional<int> claimedCount(const std::string& hint, const std::regex& pattern) {
+    static const std::map<std::string, int> kWords{
+        {"one", 1}, {"two", 2}, {"three", 3}, {"four", 4}, {"five", 5}};
+    std::smatch found;
+    if (!std::regex_search(hint, found, pattern)) return std::nullopt;
+    std::string word = found[1].str();
+    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return kWords.at(word);
+}
+
+// Every hint that counts chips counts the chips the human really has when the turn begins:
+// the column of the first sequence, and the line out from the corner.
+TEST(TutorialPointers, TheHintsCountTheChipsOnTheBoard) {
+    const std::regex column("(One|Two|Three|Four|Five|one|two|three|four|five) in a column");
+    const std::regex corner("corner and (one|two|three) chips? out");
+    auto humanChips = [](const Tutorial& t, std::initializer_list<int> cells) {
+        int n = 0;
+        for (int cell : cells) n += t.cards()[cell].playerName == "player1" ? 1 : 0;
+        return n;
+    };
+    Tutorial t;
+    t.tap("tutoPlay");
+    int claims = 0;
+    for (int turn = 1; turn <= 10; ++turn) {
+        ASSERT_TRUE(t.waitForHumanTurn()) << "turn " << turn;
+        const std::string hint = t.object("demoStepText").text();
+        if (auto n = claimedCount(hint, column)) {
+            EXPECT_EQ(*n, humanChips(t, {35, 45, 55, 65, 75})) << "turn " << turn << ": " << hint;
+            ++claims;
+        }
+        if (auto n = claimedCount(hint, corner)) {
+            ASSERT_EQ(t.cards()[90].playerName, "player1") << "turn " << turn;
+            EXPECT_EQ(*n, humanChips(t, {81, 72, 63})) << "turn " << turn << ": " << hint;
+            ++claims;
+        }
+        t.tap(*t.pointedSlot());
+        t.tapCell(*t.pointedCell());
+    }
+    // The column's three counts and the corner line's two.
+    EXPECT_EQ(claims, 5);
 }
 
 TEST(TutorialGating, ACardThatIsNotTheTurnsOnlyPlaysTheTapSound) {
@@ -308,6 +356,46 @@ TEST(TutorialControls, TheExitOnlyClicks) {
     EXPECT_EQ(t.script().state.winner, "NA");
     t.frames(60);
     EXPECT_EQ(t.host.currentScreen(), "DemoMainGame");
+}
+
+// The back key neither opens the match's quit panel nor leaves: not while the tutorial is
+// played, not on its end panel.
+TEST(TutorialControls, TheBackKeyDoesNothing) {
+    Tutorial t;
+    t.host.registerScreen("MainMenu", {[](Scene&) {}, {}});
+    t.tap("tutoPlay");
+    auto pressBack = [&] {
+        const std::size_t sounds = t.soundsPlayed();
+        t.platform.device.backKey = true;
+        t.frames(1);
+        t.platform.device.backKey = false;
+        t.frames(30);
+        EXPECT_FALSE(t.shown("quitGame"));
+        EXPECT_EQ(t.soundsPlayed(), sounds);
+        EXPECT_EQ(t.host.currentScreen(), "DemoMainGame");
+    };
+    pressBack();
+    EXPECT_FALSE(t.shown("exitGame"));  // no way out that would only click
+    t.script().state.seqP2 = 2;
+    t.script().setupTurn("player2");
+    ASSERT_TRUE(t.shown("winnerAnim"));
+    pressBack();
+    EXPECT_TRUE(t.shown("winnerAnim"));
+}
+
+// SEE BOARD on the end panel puts the panel aside, and RESULT brings it back.
+TEST(TutorialControls, SeeBoardShowsTheBoardAndTheResultComesBack) {
+    Tutorial t;
+    t.tap("tutoPlay");
+    t.script().state.seqP2 = 2;
+    t.script().setupTurn("player2");
+    ASSERT_TRUE(t.shown("winnerAnim"));
+    ASSERT_TRUE(t.tap("viewBoardWon"));
+    EXPECT_FALSE(t.shown("winnerAnim"));
+    EXPECT_TRUE(t.shown("showResult"));
+    ASSERT_TRUE(t.tap("showResult"));
+    EXPECT_TRUE(t.shown("winnerAnim"));
+    EXPECT_FALSE(t.shown("showResult"));
 }
 
 // Taps anywhere, in any order, never break the tutorial: the step only grows and stays in the

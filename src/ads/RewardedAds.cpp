@@ -4,14 +4,42 @@
 #include "platform/Device.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
+#include "state/Campaign.h"
+#include "state/DailyRewardTable.h"
 #include "state/StoredKeys.h"
+#include "state/StoredReads.h"
 #include "state/StoredState.h"
 
 namespace jl {
 
+namespace {
+constexpr std::string_view kOfferText = "Watch a video for 2000 coins.";
+constexpr std::string_view kWatchText = "WATCH AD";
+constexpr std::string_view kTryAgainText = "TRY AGAIN";
+
+// Where else coins come from for this player: the level to win next, while the campaign lasts,
+// and the daily rewards, while some are left.
+std::string otherWaysToCoins(const SettingsStore& store) {
+    StoredReads reads(store);
+    const int level = reads.integer(keys::kLevel, 1, 1, kCampaignLevels + 1, 1);
+    const int rewardsTaken = reads.integer(keys::kRewardsDay, 0, 0, kDailySteps, kDailySteps);
+    const bool levelLeft = level <= kCampaignLevels;
+    const bool rewardsLeft = rewardsTaken < kDailySteps;
+    if (!levelLeft && !rewardsLeft) return "Try again later: a video may be available then.";
+    std::string ways = "Other ways to get coins: ";
+    if (levelLeft) ways += "win level " + std::to_string(level);
+    if (levelLeft && rewardsLeft) ways += ", or ";
+    if (rewardsLeft) ways += "collect your daily reward on the menu, a new one each day";
+    return ways + ".";
+}
+}  // namespace
+
 void RewardedAds::created() {
     outOfCoins = bind(kPanelName);
     rewardAnim = bind(kRewardAnimName);
+    offer = bind(kOfferName);
+    otherWays = bind(kOtherWaysName);
+    watchControl = bind(kWatchControlName);
     // The Android pair is the one in use; the iOS pair is kept but not selected.
     _adUnitId = _androidAdUnitId;
     gameID = androidGameID;
@@ -19,19 +47,50 @@ void RewardedAds::created() {
 
 // It does not load by itself: opponent matching asks for the ad once the service is ready.
 void RewardedAds::start() {
+    otherWays.setText(otherWaysToCoins(platform().store));
     if (platform().device.reachable() && !platform().ads.isInitialized())
         platform().ads.initialize(gameID, testMode, this);
 }
 
 // The coins are paid when the reward animation's sound has ended, silent or not.
-void RewardedAds::update(const Frame&) {
+void RewardedAds::update(const Frame& frame) {
+    adWait.update(frame.deltaTime);
+    showWaitingTexts();
     if (!showingAnim || rewardAnim.isSoundPlaying()) return;
     rewarded = true;
     showingAnim = false;
     addToInt(platform().store, keys::kPlayerCoins, kReward);
 }
 
+// While a video can come the panel offers it; when none can, it says so and tells the other
+// ways to coins.
+void RewardedAds::showWaitingTexts() {
+    const bool noVideo = adWait.state() == AdWait::State::Unavailable || adWait.noticeShowing();
+    showText(offer, noVideo ? adWait.text() : kOfferText);
+    if (otherWays.isShown() != noVideo) otherWays.setActive(noVideo);
+    switch (adWait.state()) {
+        case AdWait::State::Loading:
+            showText(watchControl, kAdLoadingText);
+            break;
+        case AdWait::State::Ready:
+            showText(watchControl, kWatchText);
+            break;
+        case AdWait::State::Unavailable:
+            showText(watchControl, kTryAgainText);
+            break;
+    }
+}
+
+// A tap on the ad control while no ad is ready starts the wait again: the opponent search asks
+// for the ad once the service is ready.
+void RewardedAds::tap(ObjectHandle control) {
+    if (control.name() != kWatchControlName || loaded) return;
+    adWait.requested();
+    showWaitingTexts();
+}
+
 void RewardedAds::LoadAd() {
+    adWait.requested();
     platform().ads.load(_adUnitId, this);
 }
 
@@ -42,16 +101,19 @@ void RewardedAds::ShowAd() {
 void RewardedAds::onInitializationComplete() {}
 
 void RewardedAds::onInitializationFailed(const std::string&, const std::string&) {
+    adWait.unavailable();
     if (platform().device.reachable() && !platform().ads.isInitialized())
         platform().ads.initialize(gameID, testMode, this);
 }
 
 void RewardedAds::onAdLoaded(const std::string&) {
     loaded = true;
+    adWait.ready();
 }
 
 void RewardedAds::onAdFailedToLoad(const std::string&, const std::string&, const std::string&) {
     loaded = false;
+    adWait.unavailable();
 }
 
 void RewardedAds::onShowStart(const std::string&) {}
@@ -60,6 +122,7 @@ void RewardedAds::onShowClick(const std::string&) {}
 
 // A failed show pays nothing: the panel stays, and the player may try again.
 void RewardedAds::onShowFailure(const std::string&, const std::string&, const std::string&) {
+    adWait.showFailed();
     endUnpaid();
 }
 
@@ -68,6 +131,7 @@ void RewardedAds::onShowFailure(const std::string&, const std::string&, const st
 void RewardedAds::onShowComplete(const std::string& placement, ShowCompletion state) {
     if (placement != _adUnitId) return;
     if (state != ShowCompletion::Completed) {
+        adWait.endedUnpaid(state == ShowCompletion::Skipped);
         endUnpaid();
         return;
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/AdIdentifiers.h"
+#include "ads/AdWait.h"
 #include "platform/AdService.h"
 #include "platform/Component.h"
 
@@ -21,6 +22,10 @@ class RewardedAds : public Component,
     static constexpr const char* kPanelName = "noCoins";
     static constexpr const char* kRewardAnimName = "rewardAnim";
     static constexpr int kReward = 2000;
+    // The panel's lines and its ad control, which say whether a video can come.
+    static constexpr const char* kOfferName = "noCoinsOffer";
+    static constexpr const char* kOtherWaysName = "noCoinsElse";
+    static constexpr const char* kWatchControlName = "getCoins";
 
     std::string _androidAdUnitId = ads::kRewardedAndroid;
     std::string _iOSAdUnitId = ads::kRewardedIos;
@@ -38,10 +43,13 @@ class RewardedAds : public Component,
     ObjectHandle outOfCoins;
     ObjectHandle rewardAnim;
     bool showingAnim = false;
+    ObjectHandle offer, otherWays, watchControl;
+    AdWait adWait;
 
     void created() override;
     void start() override;
     void update(const Frame& frame) override;
+    void tap(ObjectHandle control) override;
     std::optional<std::string> field(std::string_view name) const override;
 
     void LoadAd();
@@ -60,6 +68,7 @@ class RewardedAds : public Component,
 
   private:
     void endUnpaid();
+    void showWaitingTexts();
 };
 
 }  // namespace jl

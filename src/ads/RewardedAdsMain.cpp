@@ -7,6 +7,7 @@
 namespace jl {
 
 void RewardedAdsMain::created() {
+    waitingControl = bind(kWaitingControlName);
     // The Android pair is the one in use; the iOS pair is kept but not selected.
     _adUnitId = _androidAdUnitId;
     gameID = androidGameID;
@@ -19,7 +20,20 @@ void RewardedAdsMain::start() {
         LoadAd();
 }
 
+void RewardedAdsMain::update(const Frame& frame) {
+    adWait.update(frame.deltaTime);
+    showText(waitingControl, adWait.text());
+}
+
+// A tap on the cover while no ad is ready asks for one again.
+void RewardedAdsMain::tap(ObjectHandle control) {
+    if (control.name() != kWaitingControlName || loaded) return;
+    ShowAd();
+    showText(waitingControl, adWait.text());
+}
+
 void RewardedAdsMain::LoadAd() {
+    adWait.requested();
     platform().ads.load(_adUnitId, this);
 }
 
@@ -32,8 +46,10 @@ void RewardedAdsMain::ShowAd() {
     // Nothing to show: ask for one, or start the service that was never reached.
     if (!platform().device.reachable() || platform().ads.isInitialized())
         LoadAd();
-    else
+    else {
+        adWait.requested();
         platform().ads.initialize(gameID, testMode, nullptr);
+    }
 }
 
 void RewardedAdsMain::onInitializationComplete() {
@@ -41,16 +57,19 @@ void RewardedAdsMain::onInitializationComplete() {
 }
 
 void RewardedAdsMain::onInitializationFailed(const std::string&, const std::string&) {
+    adWait.unavailable();
     if (platform().device.reachable() && !platform().ads.isInitialized())
         platform().ads.initialize(gameID, testMode, this);
 }
 
 void RewardedAdsMain::onAdLoaded(const std::string&) {
     loaded = true;
+    adWait.ready();
 }
 
 void RewardedAdsMain::onAdFailedToLoad(const std::string&, const std::string&, const std::string&) {
     loaded = false;
+    adWait.unavailable();
 }
 
 void RewardedAdsMain::onShowStart(const std::string&) {}
@@ -59,11 +78,16 @@ void RewardedAdsMain::onShowClick(const std::string&) {}
 
 void RewardedAdsMain::onShowFailure(const std::string&, const std::string&, const std::string&) {
     rewarded = false;
+    adWait.showFailed();
 }
 
 // Only an ad of our own placement watched to the end counts; the next one loads at once.
 void RewardedAdsMain::onShowComplete(const std::string& placement, ShowCompletion state) {
-    if (placement != _adUnitId || state != ShowCompletion::Completed) return;
+    if (placement != _adUnitId) return;
+    if (state != ShowCompletion::Completed) {
+        adWait.endedUnpaid(state == ShowCompletion::Skipped);
+        return;
+    }
     rewarded = true;
     loaded = false;
     LoadAd();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/AdIdentifiers.h"
+#include "ads/AdWait.h"
 #include "platform/AdService.h"
 #include "platform/Component.h"
 
@@ -27,9 +28,16 @@ class RewardedAdsMain : public Component,
     // Read by the main menu and the store every frame.
     bool loaded = false;
     bool rewarded = false;
+    // What the cover over the double-up control says while no ad is ready; the screen's own
+    // controller decides when the cover is up.
+    static constexpr const char* kWaitingControlName = "maskDoubleUp";
+    ObjectHandle waitingControl;
+    AdWait adWait;
 
     void created() override;
     void start() override;
+    void update(const Frame& frame) override;
+    void tap(ObjectHandle control) override;
     std::optional<std::string> field(std::string_view name) const override;
 
     void LoadAd();

@@ -36,6 +36,7 @@ void CoinsStore::created() {
     JL_BIND(showCaseText), JL_BIND(showCaseLevel), JL_BIND(showCaseAdCnt);
     JL_BIND(showCaseAdProgress), JL_BIND(chipSelectionAnim), JL_BIND(chipSelectionImg1);
     JL_BIND(chipSelectionImg2), JL_BIND(doubleUp), JL_BIND(maskDoubleUp), JL_BIND(storeCoins);
+    JL_BIND(showCaseNeed), JL_BIND(showCaseLevels);
 }
 
 void CoinsStore::start() {
@@ -172,6 +173,7 @@ void CoinsStore::showCasePopup(int k) {
     showCaseLevel.setText(design->levelText);
     showCaseText.setText(std::to_string(design->price));
     showCaseImage.setImage(design->showcaseImage);
+    explainLock(*design);
     int count = remembered;
     if (isDesign(clickedChip)) {
         // Out-of-range counts were already reported when the store opened.
@@ -188,6 +190,19 @@ void CoinsStore::showAdCount(int count, int fillCount) {
                           " )");
     showCaseAdProgress.setFill(static_cast<float>(fillCount) /
                                static_cast<float>(kAdsToUnlockChip));
+}
+
+// The showcase says what the player still lacks, the level or the coins, and offers the levels
+// while the campaign lasts: they open designs for sale and pay coins.
+void CoinsStore::explainLock(const ChipDesign& design) {
+    if (level < design.requiredLevel) {
+        showCaseNeed.setText("You are at level " + std::to_string(level) +
+                             ": win levels to reach it.");
+    } else {
+        showCaseNeed.setText("You have " + std::to_string(pcoins) + " coins: " +
+                             std::to_string(design.price - pcoins) + " more to buy it.");
+    }
+    showCaseLevels.setActive(level <= kCampaignLevels);
 }
 
 void CoinsStore::showBalance() {
@@ -222,7 +237,12 @@ void CoinsStore::adCheck() {
             collectRewards = true;
         }
     }
-    if (collectRewards && maskDouble && rewardedAd->loaded) {
+    // A view that paid nothing puts the cover back for a moment, saying why.
+    if (collectRewards && !maskDouble && rewardedAd->adWait.noticeShowing()) {
+        maskDoubleUp.show();
+        maskDouble = true;
+    }
+    if (collectRewards && maskDouble && rewardedAd->loaded && !rewardedAd->adWait.noticeShowing()) {
         maskDoubleUp.hide();
         maskDouble = false;
     }
@@ -246,6 +266,8 @@ void CoinsStore::tap(ObjectHandle control) {
     } else if (pointerName == kBackButtonShowCase) {
         tapSound();
         chipShowCase.hide();
+    } else if (pointerName == kShowCaseLevels) {
+        DelayedLoad("LevelSelection");
     } else if (auto number = designOfControl(pointerName)) {
         if (designsCovered()) return;
         tapSound();

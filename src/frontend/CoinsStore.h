@@ -19,6 +19,8 @@ inline constexpr std::string_view kBackButton = "backButton";
 inline constexpr std::string_view kBackButtonShowCase = "backButtonShowCase";
 inline constexpr std::string_view kChipPrefix = "Chip";
 inline constexpr std::string_view kDoubleUp = "doubleUp";
+// The showcase's road to a locked design through the campaign.
+inline constexpr std::string_view kShowCaseLevels = "showCaseLevels";
 }  // namespace storeControls
 
 // Names of the per-design objects, each followed by the design number.
@@ -50,6 +52,8 @@ class CoinsStore : public Component {
     ObjectHandle showCaseLevel;
     ObjectHandle showCaseAdCnt;
     ObjectHandle showCaseAdProgress;
+    // What still stands between the player and a locked design, and the way to the levels.
+    ObjectHandle showCaseNeed, showCaseLevels;
     ObjectHandle chipSelectionAnim;
     ObjectHandle chipSelectionImg1, chipSelectionImg2;
     ObjectHandle doubleUp;
@@ -79,6 +83,7 @@ class CoinsStore : public Component {
     void unlock(int n, bool adsReward, int price);
     void adCheck();
     void showAdCount(int count, int fillCount);
+    void explainLock(const ChipDesign& design);
     void showBalance();
     bool designsCovered() const;
     void tapSound();

@@ -149,8 +149,14 @@ void MainMenuScript::doubleUpWatch() {
         maskDoubleUp.show();
         giveDailyRewards(2);
     }
+    // A view that paid nothing puts the cover back for a moment, saying why; another ad may
+    // still double the step.
+    if (collectDailyRewards && !maskDouble && ads->adWait.noticeShowing()) {
+        maskDoubleUp.show();
+        maskDouble = true;
+    }
     // The cover comes off once an ad is ready.
-    if (collectDailyRewards && maskDouble && ads->loaded) {
+    if (collectDailyRewards && maskDouble && ads->loaded && !ads->adWait.noticeShowing()) {
         maskDoubleUp.hide();
         maskDouble = false;
     }

@@ -10,6 +10,7 @@
 
 #include "platform/Calendar.h"
 #include "platform/Component.h"
+#include "state/DailyRewardTable.h"
 
 namespace jl {
 
@@ -56,10 +57,6 @@ inline constexpr std::string_view kOpponentMark = "opponentMark";
 inline constexpr std::string_view kStoreAddress = "market://details?id=";
 }  // namespace menu
 
-// Coins of the six daily steps; the double-up ad pays twice as much.
-inline constexpr std::array<int, 6> kDailyRewardCoins{1000, 2000, 4000, 6000, 8000, 10000};
-inline constexpr int kDailySteps = 6;
-inline constexpr double kHoursBetweenRewards = 24.0;
 inline constexpr float kRewardCounterBudget = 6.0f;  // seconds
 inline constexpr int kRewardCounterSteps = 10;
 inline constexpr int kRatedVisits = 31;  // the stored visit count once the player chose to rate

@@ -109,6 +109,8 @@ void buildIntroduction(Scene& scene, ObjectHandle root) {
 
 void buildDemoMainGame(Scene& scene) {
     buildMatch(scene, MatchLayout{.beneathSequenceShow = buildPointers});
+    // The tutorial is left through its end panel only: the match's way out would only click.
+    scene.find("exitGame").hide();
     buildCornerPointer(scene);
     buildIntroduction(scene, scene.find("Canvas"));
 }

@@ -25,7 +25,7 @@ void clickSoundRef(Scene& scene, ObjectHandle root) {
 
 void coinPill(Scene& scene, ObjectHandle root, std::string_view textName, std::string_view text) {
     ObjectHandle pill = scene.add(canvas("coinPill", 895, 110, 300, 100, "Extra/coinPill"), root);
-    scene.add(canvas("coinIcon", 790, 110, 76, 76, "Extra/coin"), pill);
+    scene.add(canvas("coinIcon", 790, 110, 76, 76, "Extra/coinIcon"), pill);
     SceneObject amount = withText(canvas(textName, 940, 110, 180, 80), text, 52, kTextLight);
     amount.textAlign = TextAlign::Left;
     scene.add(std::move(amount), pill);

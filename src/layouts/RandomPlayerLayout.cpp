@@ -56,17 +56,23 @@ void buildPlayers(Scene& scene, ObjectHandle root) {
 void buildNoCoins(Scene& scene, ObjectHandle root) {
     ObjectHandle panel = scene.add(hidden(canvas("noCoins", 540, 960)), root);
     scene.add(blocker("noCoinsBlocker"), panel);
-    scene.add(canvas("noCoinsPanel", 540, 960, 880, 820, "Extra/panel"), panel);
-    scene.add(withText(canvas("noCoinsTitle", 540, 660, 780, 100), "Not enough coins", 68), panel);
-    scene.add(withText(canvas("noCoinsMessage", 540, 770, 760, 60),
+    scene.add(canvas("noCoinsPanel", 540, 960, 880, 1000, "Extra/panel"), panel);
+    scene.add(withText(canvas("noCoinsTitle", 540, 580, 780, 100), "Not enough coins", 68), panel);
+    scene.add(withText(canvas("noCoinsMessage", 540, 690, 760, 60),
                        "A coin match needs " + std::to_string(kCoinMatchStake) + " coins.", 46),
               panel);
+    // Offers the video, or says why none can come.
     scene.add(
-        withText(canvas("noCoinsOffer", 540, 840, 760, 60), "Watch a video for 2000 coins.", 42),
+        withText(canvas("noCoinsOffer", 540, 765, 760, 60), "Watch a video for 2000 coins.", 42),
         panel);
-    scene.add(canvas("noCoinsPicture", 540, 990, 360, 230, "Extra/coins2000"), panel);
-    scene.add(button("cancelCoins", 340, 1230, "CANCEL"), panel);
-    scene.add(button("getCoins", 740, 1230, "WATCH AD"), panel);
+    scene.add(canvas("noCoinsPicture", 540, 910, 360, 230, "Extra/coins2000"), panel);
+    // Shown while no video can come: where else coins are found.
+    scene.add(hidden(withText(canvas("noCoinsElse", 540, 1110, 780, 150), "", 40)), panel);
+    scene.add(button("cancelCoins", 310, 1320, "CANCEL"), panel);
+    // Wide enough for "AD LOADING..." with a margin.
+    SceneObject getCoins = wideButton("getCoins", 740, 1320, "WATCH AD");
+    getCoins.width = 440;
+    scene.add(getCoins, panel);
 }
 
 void buildConnectionLost(Scene& scene, ObjectHandle root) {

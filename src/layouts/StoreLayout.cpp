@@ -38,32 +38,39 @@ void buildGrid(Scene& scene, ObjectHandle root) {
               root);
 }
 
+// The showcase of a locked design: what it costs, what still stands in the way, and the two
+// roads to it, the levels and the ads.
 void buildShowCase(Scene& scene, ObjectHandle root) {
     ObjectHandle showCase = scene.add(slidingPanel("chipShowCase"), root);
     scene.add(blocker("showCaseBlocker"), showCase);
-    scene.add(canvas("showCasePanel", 540, 960, 900, 1160, "Extra/panel"), showCase);
-    scene.add(control(canvas("backButtonShowCase", 920, 440, 104, 104, "Extra/close")), showCase);
-    scene.add(withText(canvas("showCaseTitle", 540, 500, 700, 90), "LOCKED CHIP", 64), showCase);
-    scene.add(canvas("showCaseGlow", 540, 700, 340, 340, "Extra/spark"), showCase);
-    scene.add(canvas("showCaseImage", 540, 700, 260, 260, "Coins/blueCoin_seq"), showCase);
-    scene.add(withText(canvas("showCaseBuyLabel", 540, 880, 700, 60), "BUY FROM", 40), showCase);
-    scene.add(withText(canvas("showCaseLevel", 540, 950, 700, 80), "LEVEL 03", 64), showCase);
-    scene.add(canvas("showCaseCoin", 420, 1050, 76, 76, "Extra/coin"), showCase);
-    SceneObject price = withText(canvas("showCaseText", 600, 1050, 260, 80), "1000", 64);
+    scene.add(canvas("showCasePanel", 540, 960, 900, 1320, "Extra/panel"), showCase);
+    scene.add(control(canvas("backButtonShowCase", 920, 360, 104, 104, "Extra/close")), showCase);
+    scene.add(withText(canvas("showCaseTitle", 540, 400, 700, 90), "LOCKED CHIP", 64), showCase);
+    scene.add(canvas("showCaseGlow", 540, 590, 300, 300, "Extra/spark"), showCase);
+    scene.add(canvas("showCaseImage", 540, 590, 230, 230, "Coins/blueCoin_seq"), showCase);
+    scene.add(withText(canvas("showCaseBuyLabel", 540, 760, 700, 60), "BUY IT FROM", 40), showCase);
+    scene.add(withText(canvas("showCaseLevel", 540, 830, 700, 80), "LEVEL 03", 64), showCase);
+    scene.add(canvas("showCaseCoin", 420, 920, 76, 76, "Extra/coinIcon"), showCase);
+    SceneObject price = withText(canvas("showCaseText", 600, 920, 260, 80), "1000", 64);
     price.textAlign = TextAlign::Left;
     scene.add(std::move(price), showCase);
-    scene.add(withText(canvas("showCaseAdsLabel", 540, 1160, 700, 60), "OR WATCH FIVE ADS", 40),
+    // What is still missing: the level, or the coins.
+    scene.add(withText(canvas("showCaseNeed", 540, 1005, 780, 60), "", 38), showCase);
+    scene.add(wideButton("showCaseLevels", 540, 1105, "PLAY LEVELS"), showCase);
+    scene.add(withText(canvas("showCaseAdsLabel", 540, 1215, 700, 60), "OR WATCH FIVE ADS", 40),
               showCase);
-    scene.add(canvas("showCaseAdBack", 540, 1235, 600, 44, "Extra/barBack"), showCase);
-    SceneObject progress = canvas("showCaseAdProgress", 540, 1235, 600, 44, "Extra/bar");
+    scene.add(canvas("showCaseAdBack", 540, 1285, 600, 44, "Extra/barBack"), showCase);
+    SceneObject progress = canvas("showCaseAdProgress", 540, 1285, 600, 44, "Extra/bar");
     progress.fill = 0;
     scene.add(std::move(progress), showCase);
-    scene.add(withText(canvas("showCaseAdCnt", 540, 1305, 400, 60), "( 0 / 5 )", 44), showCase);
-    scene.add(control(withText(canvas("doubleUp", 540, 1425, 540, 130, "Extra/adButton"),
+    scene.add(withText(canvas("showCaseAdCnt", 540, 1350, 400, 60), "( 0 / 5 )", 44), showCase);
+    scene.add(control(withText(canvas("doubleUp", 540, 1480, 540, 130, "Extra/adButton"),
                                "WATCH AD", 50, kTextLight)),
               showCase);
-    // Up while no ad is ready: the button reads as unavailable.
-    scene.add(canvas("maskDoubleUp", 540, 1425, 540, 130, "Extra/buttonMask"), showCase);
+    // Up while no ad is ready: it says whether one is on its way, and a tap asks again.
+    scene.add(control(withText(canvas("maskDoubleUp", 540, 1480, 540, 130, "Extra/maskDouble"),
+                               "AD LOADING...", 40, kTextLight)),
+              showCase);
 }
 
 void buildSelectionFlourish(Scene& scene, ObjectHandle root) {

@@ -24,23 +24,27 @@ bool isScriptedCell(std::string_view name) {
            demo::kScriptedCells.end();
 }
 
-// What each turn of the script teaches, turn 1 first.
+// What each turn of the script teaches, turn 1 first. Each line speaks of the board as the
+// human finds it at the start of the turn, before the turn's chip goes down.
 constexpr std::array<std::string_view, demo::kPointedTurns> kStepHints{
     "Tap the card the hand points at. The cell that shows the same card lights up: tap it to "
     "place your chip there.",
-    "Your opponent has played too. Go on building your column: tap the pointed card, then its "
-    "lit cell.",
-    "Three in a column. Five chips in a row, a column or a diagonal make a SEQUENCE.",
-    "Four in a column: one more chip and your first sequence is done.",
-    "Place the fifth chip to complete your first sequence. Two sequences win the match.",
-    "A one-eyed Jack removes an opponent's chip that is not part of a sequence. Tap the Jack, "
-    "then the chip the hand points at.",
+    "Your first chip is down and your opponent has played too. Go on building your column: tap "
+    "the pointed card, then its lit cell.",
+    "Two in a column. Five chips in a row, a column or a diagonal make a SEQUENCE: place the "
+    "third.",
+    "Three in a column: two more chips and your first sequence is done.",
+    "Four in a column: place the fifth chip to complete your first sequence. Two sequences win "
+    "the match.",
+    "First sequence done! A one-eyed Jack takes away an opponent's chip that is in no "
+    "sequence: tap the Jack, then the pointed chip.",
     "The corner card goes on a free corner. A corner and the next three cells out from it make "
     "a sequence too.",
-    "Build out from your corner along the diagonal: tap the pointed card, then its lit cell.",
-    "Two chips from the corner. One more after this one completes the line.",
-    "A two-eyed Jack places your chip on any free cell. Tap it, then the cell the hand points "
-    "at to win!",
+    "You hold the corner. Build out from it along the diagonal: tap the pointed card, then its "
+    "lit cell.",
+    "The corner and one chip out from it: two more chips complete the line.",
+    "The corner and two chips out from it. A two-eyed Jack goes on any free cell: tap it, "
+    "then the pointed cell to win!",
 };
 
 }  // namespace
@@ -180,6 +184,8 @@ void DemoPlayerScript::tap(ObjectHandle control) {
     } else if (name == kTutoPlay) {
         tutorialScreen.hide();
         introDetail.show();
+    } else {
+        marksTap(name);  // SEE BOARD and back to the result, as in every match
     }
 }
 

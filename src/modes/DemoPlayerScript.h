@@ -55,6 +55,8 @@ class DemoPlayerScript : public PlayerScript {
     std::string resumeScreen() const override { return ""; }
     void changeChips() override;
     void changePlayer(const std::string& playerNow) override;
+    // The tutorial is left only through its end panel: the back key does nothing here.
+    void backKey() override {}
     Random& drawSource(const std::string& player) override;
     bool highlightable(int index) const override;
     void sequenceCheck(const std::string& pname) override;

@@ -27,6 +27,7 @@ void LevelSelectionScript::created() {
     }
     Coins = bind("Coins");
     starsText = bind("starsText");
+    levelHint = bind("levelHint");
 }
 
 void LevelSelectionScript::start() {
@@ -67,7 +68,27 @@ void LevelSelectionScript::tap(ObjectHandle control) {
         int number = 0;
         auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
         if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return;
-        if (number == level) DelayedLoad(levelScreen);
+        if (number == level)
+            DelayedLoad(levelScreen);
+        else
+            explainLevel(number);
+    }
+}
+
+void LevelSelectionScript::explainLevel(int number) {
+    if (number < 1 || number > kCampaignLevels) return;
+    if (soundOn()) clickSoundRef.playSound();
+    const std::string n = std::to_string(number);
+    const std::string open = std::to_string(level);
+    const bool campaignLeft = level <= kCampaignLevels;
+    if (number > level) {
+        // A level opens when the one before it is won.
+        std::string why = "Level " + n + " opens when you win level " + std::to_string(number - 1);
+        levelHint.setText(number - 1 == level ? why : why + ". Play level " + open + " now");
+    } else if (campaignLeft) {
+        levelHint.setText("Level " + n + " is won. Play level " + open + " now");
+    } else {
+        levelHint.setText("All " + std::to_string(kCampaignLevels) + " levels are won");
     }
 }
 

@@ -35,6 +35,8 @@ class LevelSelectionScript : public Component {
     std::array<ObjectHandle, kCampaignLevels> lvlText;
     ObjectHandle Coins;
     ObjectHandle starsText;
+    // The line under the levels; a tap on a level that cannot be played says why there.
+    ObjectHandle levelHint;
     int level = 1;
     int pcoins = 0;
     int stars = 0;
@@ -45,6 +47,8 @@ class LevelSelectionScript : public Component {
 
   private:
     bool soundOn() const { return sound == "on"; }
+    // Why the level with this number does not open, and what to play instead.
+    void explainLevel(int number);
 };
 
 }  // namespace jl

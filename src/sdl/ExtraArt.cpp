@@ -334,17 +334,6 @@ void coinPill(Image& image, FontSet&) {
                  rgb(0xf2b705, 0.7f));
 }
 
-void coin(Image& image, FontSet&) {
-    Area a = areaOf(image);
-    Rgba gold = rgb(0xf2b705), edge = rgb(0x8a5a00);
-    image.fill(circle(a.cx, a.cy, a.m * 0.48f), edge);
-    image.fill(circle(a.cx, a.cy, a.m * 0.42f), [&](float x, float y) {
-        return mix(shade(gold, 1.35f), gold, std::clamp((x + y) / (a.w + a.h), 0.0f, 1.0f));
-    });
-    image.stroke(circle(a.cx, a.cy, a.m * 0.3f), std::max(1.0f, a.m * 0.05f), edge);
-    image.fill(star(a.cx, a.cy, a.m * 0.17f, a.m * 0.08f, 5), edge);
-}
-
 void chipCover(Image& image, FontSet&) {
     Area a = areaOf(image);
     image.fill(circle(a.cx, a.cy, a.m * 0.5f - 0.5f), rgb(0x101418, 0.72f));
@@ -398,12 +387,6 @@ void adButton(Image& image, FontSet&) {
     image.fill(polygon({px - r * 0.4f, a.cy - r * 0.6f, px + r * 0.7f, a.cy, px - r * 0.4f,
                         a.cy + r * 0.6f}),
                rgb(0xe08a00));
-}
-
-void buttonMask(Image& image, FontSet&) {
-    Area a = areaOf(image);
-    image.fill(roundedRect(a.cx, a.cy, a.w / 2 - 0.5f, a.h / 2 - 0.5f, a.h * 0.4f),
-               rgb(0x3a3a3a, 0.72f));
 }
 
 void nextArrow(Image& image, FontSet&) {
@@ -534,6 +517,7 @@ void coinBar(Image& image, FontSet&) {
     image.fill(grow(pill, -std::max(2.0f, a.m * 0.05f)), rgb(0x000000, 0.55f));
 }
 
+// The one coin of the game, wherever a balance or a price shows: gold, marked with the J.
 void coinIcon(Image& image, FontSet& fonts) {
     Area a = areaOf(image);
     image.fill(circle(a.cx, a.cy, a.m * 0.48f), rgb(0x9a6a00));
@@ -878,13 +862,11 @@ constexpr std::array<ExtraPainter, 82> kExtras{{
     {"youLost", youLost},
     {"back", backIcon},
     {"coinPill", coinPill, 0.5f},
-    {"coin", coin},
     {"chipCover", chipCover},
     {"lock", lockIcon},
     {"green_tick", greenTick},
     {"storeUnlocked", storeUnlocked},
     {"adButton", adButton},
-    {"buttonMask", buttonMask, 0.5f},
     {"nextArrow", nextArrow},
     {"avatarChoiceFrame", avatarChoiceFrame},
     {"inputField", inputField, 0.3f},

@@ -40,9 +40,9 @@ std::vector<std::string> allAssetPaths() {
                               "barBack",      "arrow",          "cardBorder",  "cardBack",
                               "pile",         "overlay",        "glow",        "spark",
                               "trophy",       "sequenceBanner", "wifiOff",     "background",
-                              "headerBar",    "back",           "coinPill",    "coin",
+                              "headerBar",    "back",           "coinPill",    "coinIcon",
                               "chipCover",    "lock",           "green_tick",  "storeUnlocked",
-                              "adButton",     "buttonMask",     "nextArrow",   "avatarFrame",
+                              "adButton",     "maskDouble",     "nextArrow",   "avatarFrame",
                               "inputField",   "star",           "levelLocked", "levelCompleted",
                               "levelUnlocked"}) {
         paths.push_back(std::string("Extra/") + extra);
