@@ -8,6 +8,7 @@
 #include <memory>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/ScreenHost.h"
@@ -596,6 +597,30 @@ TEST_F(MatchSaveFile, NotARegularFileIsMovedAsideWithoutWaiting) {
     EXPECT_FALSE(save.leftBehind());
     EXPECT_EQ(asideCount(), 1);
     EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(MatchSaveFile, InAFolderTheGameMayNotChangeTheLogSaysTheDamagedSaveStays) {
+    put(std::string(FileMatchSave::kMaxFileBytes + 1, 'x'));
+    ::chmod(file.c_str(), 0644);
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    // A child that may not change the folder (root may change any: it plays an ordinary user).
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        MemoryLog log;
+        { FileMatchSave save(file, log); }
+        const bool stays = std::filesystem::exists(file);
+        const bool saysSo = log.lines.size() == 1 &&
+                            log.lines[0].find("so it stays") != std::string::npos &&
+                            log.lines[0].find("is removed") == std::string::npos;
+        ::_exit(stays && saysSo ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::chmod(folder.c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the log line does not tell the file stays";
 }
 
 }  // namespace
