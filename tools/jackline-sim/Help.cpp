@@ -11,12 +11,14 @@ void printHelp() {
 USAGE
   jackline-sim play --matches N --seed S [--mode standard|random|level|tutorial] [--level N]
                     [--players 2|3] [--difficulty easy|medium|hard] [--random-mode]
-                    [--dt SECONDS] [--check] [--json] [--data-dir DIR] [--record FILE] [--hash]
+                    [--dt SECONDS] [--check] [--json] [--data-dir DIR [--match-save]]
+                    [--record FILE] [--hash]
   jackline-sim balance --matches N [--seed S] [--mode standard|random] [--dt SECONDS]
                        [--out FILE]
-  jackline-sim script FILE [--data-dir DIR] [--check] [--record FILE] [--hash]
+  jackline-sim script FILE [--data-dir DIR [--match-save]] [--check] [--record FILE] [--hash]
   jackline-sim replay FILE [--check] [--record FILE] [--hash]
-  jackline-sim monkey --frames N --seed S [--data-dir DIR] [--record FILE] [--hash]
+  jackline-sim monkey --frames N --seed S [--data-dir DIR [--match-save]] [--record FILE]
+                      [--hash]
   jackline-sim --help
 
 COMMANDS
@@ -111,6 +113,10 @@ OPTIONS
   --out FILE         where balance writes its JSON (default standard output)
   --data-dir DIR     keep the settings store in DIR/settings.json instead of memory; refused
                      (status 2) while the game or another tool holds that folder
+  --match-save       with --data-dir: keep the unfinished match in DIR/match.json as the game
+                     does (a coin match's loss at its start, a standard or level match at
+                     every turn change); opening MainMenu settles what the last run left
+                     there (the continue panel, the loss of a coin match closed in the middle)
   --record FILE      write the input log to FILE (format below)
   --hash             print "hash HEX" over the final state at the end (below)
 
