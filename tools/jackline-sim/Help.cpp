@@ -84,10 +84,15 @@ COMMANDS
            writing a random player count, difficulty and mode) and on about one frame in
            six taps one of: an object name of the current scene, a board cell, a hand
            slot, one of the menu's controls, a quit, exit or replay control, or a name that
-           exists nowhere; on about one frame in 900 it presses the back key. It follows the
-           screens those taps open; when the game quits (the back key on the menu) it starts
-           it again at the start screen, and when a finished match offers no way on for a
-           minute of game time, it opens the start screen again. --check is always on.
+           exists nowhere; on about one frame in 60 it types a name into the profile's
+           name field where it shows (and taps "save" after every other one); on about one
+           frame in 900 it presses the back key. It follows the screens those taps open;
+           when the game quits (the back key on the menu) it starts it again at the start
+           screen, one start in three as for a new player (the tutorial not yet played),
+           and when a finished match offers no way on for a minute of game time, or the
+           tutorial has run for half a minute, it opens the start screen again. With
+           --match-save the next run on the same folder meets what this one left (the
+           continue panel, a coin match's loss). --check is always on.
 
 OPTIONS
   --matches N        matches to play (play; balance: per setting)
