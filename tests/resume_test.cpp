@@ -563,6 +563,8 @@ TEST_F(MatchSaveFile, DamagedOrForeignSaveIsMovedAsideWithOneLine) {
         replaced("\"handCards\":[", "\"handCards\":[4000,"),
         replaced("\"screen\":\"MainGame\"", "\"screen\":\"Store\""),
         replaced("[\"Y\",\"\"]", "[\"Q\",\"\"]"),
+        replaced("\"id\":\"match-1\"", "\"id\":\"\""),
+        replaced("\"id\":\"match-1\"", "\"id\":7"),
     };
     for (const std::string& text : damaged) {
         SCOPED_TRACE(text.substr(0, 60));
