@@ -4,11 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/ScreenHost.h"
@@ -392,6 +394,195 @@ TEST(CoinMatchClosed, AMatchWithAResultCostsNothingMore) {
     EXPECT_EQ(store.getInt(keys::kPlayerLostOn, 0), 1);
 }
 
+// ---- A crash at every durable step of a match's end ----
+
+// What the disk holds after each durable step of the store or the save: a crash keeps the
+// store as its last batch (or single write) left it and the save as its last write or removal.
+struct DiskState {
+    StoreContents store;
+    std::optional<std::string> save;
+};
+
+class CrashJournal;
+
+class JournalStore : public MemorySettingsStore {
+  public:
+    explicit JournalStore(CrashJournal& journal) : journal_(journal) {}
+    void setInt(std::string_view key, int value) override;
+    void setString(std::string_view key, std::string_view value) override;
+
+  protected:
+    void batchEnded() override;
+
+  private:
+    CrashJournal& journal_;
+};
+
+class JournalSave : public MemoryMatchSave {
+  public:
+    explicit JournalSave(CrashJournal& journal) : journal_(journal) {}
+    void write(const std::string& text) override;
+    void clear() override;
+
+  private:
+    CrashJournal& journal_;
+};
+
+class CrashJournal {
+  public:
+    JournalStore store{*this};
+    JournalSave save{*this};
+    // Every disk state from the moment recording starts, the first one included.
+    std::vector<DiskState> points;
+    void start() {
+        recording_ = true;
+        take();
+    }
+    void take() {
+        if (recording_) points.push_back({store.contents(), save.current()});
+    }
+
+  private:
+    bool recording_ = false;
+};
+
+void JournalStore::setInt(std::string_view key, int value) {
+    MemorySettingsStore::setInt(key, value);
+    if (!inBatch()) journal_.take();
+}
+void JournalStore::setString(std::string_view key, std::string_view value) {
+    MemorySettingsStore::setString(key, value);
+    if (!inBatch()) journal_.take();
+}
+void JournalStore::batchEnded() {
+    journal_.take();
+}
+void JournalSave::write(const std::string& text) {
+    MemoryMatchSave::write(text);
+    journal_.take();
+}
+void JournalSave::clear() {
+    MemoryMatchSave::clear();
+    journal_.take();
+}
+
+// The game as the disk was at a crash, started twice; the second start's menu and store.
+struct AfterCrash {
+    explicit AfterCrash(const DiskState& disk) {
+        for (const auto& [key, value] : disk.store.ints) store.setInt(key, value);
+        for (const auto& [key, value] : disk.store.texts) store.setString(key, value);
+        if (disk.save) save.write(*disk.save);
+        for (int start = 0; start < 2; ++start) {
+            save.restart();
+            GameRun run(store, save);
+            run.host.open("MainMenu");
+            continueOffered = run.object("continuePanel").isShown();
+        }
+    }
+    MemorySettingsStore store;
+    MemoryMatchSave save;
+    bool continueOffered = false;
+};
+
+// Whether the match had begun by point k: its save had reached the disk.
+bool begunBy(const CrashJournal& journal, std::size_t k) {
+    for (std::size_t j = 0; j <= k; ++j)
+        if (journal.points[j].save) return true;
+    return false;
+}
+
+TEST(CrashAtTheEnd, ACoinMatchIsCountedOnceOrNeverBegun) {
+    // The end of a coin match (the quit's loss) and, after a crash in the middle, the next
+    // start's forfeit: at every step the disk must hold a match counted once or not at all.
+    for (const bool closedInTheMiddle : {false, true}) {
+        SCOPED_TRACE(closedInTheMiddle ? "the forfeit at start-up" : "the quit's loss");
+        CrashJournal journal;
+        prepareStore(journal.store, "2");
+        journal.store.setString(keys::kRandom, "Y");
+        journal.store.setInt(keys::kPlayerCoins, 1700);
+        journal.start();
+        {
+            GameRun run(journal.store, journal.save);
+            run.host.open("MainGame");
+            run.playTurns(3);
+            if (!closedInTheMiddle) {
+                run.host.tapByName("exitGame");
+                ASSERT_TRUE(run.host.tapByName("quitYes"));
+            }
+        }
+        if (closedInTheMiddle) {
+            journal.save.restart();
+            GameRun again(journal.store, journal.save);
+            again.host.open("MainMenu");
+        }
+        ASSERT_EQ(journal.store.getInt(keys::kPlayerLostOn, 0), 1);
+        ASSERT_GE(journal.points.size(), 3u);
+        for (std::size_t k = 0; k < journal.points.size(); ++k) {
+            SCOPED_TRACE("crash after step " + std::to_string(k));
+            AfterCrash after(journal.points[k]);
+            const bool begun = begunBy(journal, k);
+            EXPECT_EQ(after.store.getInt(keys::kPlayerLostOn, 0), begun ? 1 : 0);
+            EXPECT_EQ(after.store.getInt(keys::kPlayerCoins, 0), begun ? 1200 : 1700);
+            EXPECT_FALSE(after.save.current());
+            EXPECT_FALSE(after.continueOffered);
+        }
+    }
+}
+
+TEST(CrashAtTheEnd, ACompletedLevelKeepsItsRewardOrItsMatch) {
+    CrashJournal journal;
+    prepareStore(journal.store, "2");  // level 3: one line without a Jack
+    journal.store.setInt(keys::kPlayerCoins, 250);
+    journal.start();
+    {
+        GameRun run(journal.store, journal.save);
+        run.host.open("LevelGame");
+        run.host.tapByName("LevelStart");
+        for (int cell : {20, 21, 22, 23}) run.script().setupChip(cell, "player1", "R");
+        run.script().setupHand("player1", {24, kNone, kNone, kNone, kNone});
+        run.host.tapByName("card1");
+        ASSERT_TRUE(run.host.tapByName(std::to_string(idNoOf(24))));
+        run.frames(600);
+        ASSERT_EQ(journal.store.getInt(keys::kLevel, 0), 4);
+    }
+    for (std::size_t k = 0; k < journal.points.size(); ++k) {
+        SCOPED_TRACE("crash after step " + std::to_string(k));
+        AfterCrash after(journal.points[k]);
+        const int level = after.store.getInt(keys::kLevel, 0);
+        const int coins = after.store.getInt(keys::kPlayerCoins, 0);
+        if (level == 4) {
+            // Rewarded once, and the finished match is not offered to be played again.
+            EXPECT_EQ(coins, 3250);
+            EXPECT_FALSE(after.continueOffered);
+            EXPECT_FALSE(after.save.current());
+        } else {
+            EXPECT_EQ(level, 3);
+            EXPECT_EQ(coins, 250);
+            // Not rewarded: the match can still be played on, unless it never began.
+            EXPECT_EQ(after.continueOffered, begunBy(journal, k));
+        }
+    }
+}
+
+TEST(LevelReward, SaturatesAtTheTopOfTheBalance) {
+    MemorySettingsStore store;
+    MemoryMatchSave save;
+    prepareStore(store, "2");
+    store.setInt(keys::kPlayerCoins, std::numeric_limits<int>::max() - 1000);
+    GameRun run(store, save);
+    run.host.open("LevelGame");
+    run.host.tapByName("LevelStart");
+    for (int cell : {20, 21, 22, 23}) run.script().setupChip(cell, "player1", "R");
+    run.script().setupHand("player1", {24, kNone, kNone, kNone, kNone});
+    run.host.tapByName("card1");
+    run.host.tapByName(std::to_string(idNoOf(24)));
+    run.frames(600);
+    EXPECT_EQ(store.getInt(keys::kLevel, 0), 4);
+    EXPECT_EQ(store.getInt(keys::kPlayerCoins, 0), std::numeric_limits<int>::max());
+    EXPECT_EQ(run.object("levelCompCoinsMain").text(),
+              std::to_string(std::numeric_limits<int>::max()));
+}
+
 // ---- The save file ----
 
 class MatchSaveFile : public ::testing::Test {
@@ -502,6 +693,8 @@ TEST_F(MatchSaveFile, DamagedOrForeignSaveIsMovedAsideWithOneLine) {
         replaced("\"chipPictures\":[\"Coins/", "\"chipPictures\":[\"../../"),
         replaced("\"lastMoves\":[", "\"lastMoves\":[100,"),
         replaced("\"pile\":[", "\"pile\":[\"x9\","),
+        replaced("\"id\":\"match-1\"", "\"id\":\"\""),
+        replaced("\"id\":\"match-1\"", "\"id\":7"),
     };
     for (const std::string& text : damaged) {
         SCOPED_TRACE(text.substr(0, 60));
@@ -536,6 +729,30 @@ TEST_F(MatchSaveFile, NotARegularFileIsMovedAsideWithoutWaiting) {
     EXPECT_FALSE(save.leftBehind());
     EXPECT_EQ(asideCount(), 1);
     EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(MatchSaveFile, InAFolderTheGameMayNotChangeTheLogSaysTheDamagedSaveStays) {
+    put(std::string(FileMatchSave::kMaxFileBytes + 1, 'x'));
+    ::chmod(file.c_str(), 0644);
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    // A child that may not change the folder (root may change any: it plays an ordinary user).
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        MemoryLog log;
+        { FileMatchSave save(file, log); }
+        const bool stays = std::filesystem::exists(file);
+        const bool saysSo = log.lines.size() == 1 &&
+                            log.lines[0].find("so it stays") != std::string::npos &&
+                            log.lines[0].find("is removed") == std::string::npos;
+        ::_exit(stays && saysSo ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::chmod(folder.c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the log line does not tell the file stays";
 }
 
 }  // namespace

@@ -15,6 +15,10 @@ struct Platform;
 // coin matches with a result so far, which each result (a forfeit too) counts up.
 std::string coinMatchId(const SettingsStore& store);
 
+// The id of any other match that starts now and keeps a save: one the settled mark does not
+// hold, so that its save is never taken for a match that has its result.
+std::string nextMatchId(const SettingsStore& store);
+
 // The loss of a coin match, as the quit dialog's "yes" pays it: the human's sequences are
 // counted, the stake goes when the balance holds it, and the loss is counted. Returns the coins
 // taken.
@@ -32,7 +36,8 @@ struct LeftBehind {
 };
 
 // What the last run left behind is settled: a damaged or foreign save is moved aside (one log
-// line), a coin match's loss is paid once and its save removed.
+// line), the save of a match whose result is written already is removed, a coin match's loss
+// is paid once and its save removed.
 LeftBehind settleLeftBehindMatch(Platform& platform);
 
 // The player chose to continue: the match screen takes the save when it opens. Returns the

@@ -52,6 +52,18 @@ bool readText(const Json& document, const char* key, std::string& out, std::stri
     return true;
 }
 
+// A match's id: a forfeit must have one; a match that goes on has one since its end is settled
+// by it (saves of older versions have none).
+bool readId(const Json& document, bool required, std::string& out, std::string& fault) {
+    if (!required && !document.contains("id")) return true;
+    if (!readText(document, "id", out, fault)) return false;
+    if (out.empty() || out.size() > kLongestId) {
+        fault = "the id is empty or too long";
+        return false;
+    }
+    return true;
+}
+
 bool readCatalogue(const Json& document, MatchSnapshot& s, std::string& fault) {
     auto it = document.find("catalogue");
     if (it == document.end() || !it->is_array() ||
@@ -237,6 +249,7 @@ std::string snapshotText(const MatchSnapshot& s) {
         document["seqP1"] = s.seqP1;
         return document.dump(1, ' ', false, Json::error_handler_t::replace) + "\n";
     }
+    if (!s.id.empty()) document["id"] = s.id;
     document["totalPlayers"] = s.totalPlayers;
     document["difficultyLevel"] = s.difficultyLevel;
     Json catalogue = Json::array();
@@ -285,20 +298,17 @@ std::optional<MatchSnapshot> readSnapshot(std::string_view text, std::string& fa
         return std::nullopt;
     }
     if (s.kind == "forfeit") {
-        if (!readText(document, "id", s.id, fault) ||
+        if (!readId(document, true, s.id, fault) ||
             !readInt(document, "seqP1", 0, 2, s.seqP1, fault))
             return std::nullopt;
-        if (s.id.empty() || s.id.size() > kLongestId) {
-            fault = "the forfeit's id is empty or too long";
-            return std::nullopt;
-        }
         return s;
     }
     if (s.kind != "resume") {
         fault = "is of the kind \"" + s.kind + "\", which the game does not know";
         return std::nullopt;
     }
-    if (!readInt(document, "totalPlayers", 2, 3, s.totalPlayers, fault) ||
+    if (!readId(document, false, s.id, fault) ||
+        !readInt(document, "totalPlayers", 2, 3, s.totalPlayers, fault) ||
         !readText(document, "difficultyLevel", s.difficultyLevel, fault))
         return std::nullopt;
     if (s.difficultyLevel != "easy" && s.difficultyLevel != "medium" &&

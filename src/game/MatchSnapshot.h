@@ -15,7 +15,8 @@ struct MatchSnapshot {
     // "resume": the match goes on where it was. "forfeit": a coin match whose loss is due.
     std::string kind = "resume";
     std::string screen = "MainGame";  // "MainGame" or "LevelGame"
-    // A forfeit's own name, so that its loss is paid once however often the game starts.
+    // The match's own name, so that its result or its loss is paid once however often the game
+    // starts: a forfeit always has one, a match that goes on has one from this version on.
     std::string id;
 
     int totalPlayers = 2;

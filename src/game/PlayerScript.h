@@ -21,6 +21,7 @@ namespace jl {
 struct ComputerTurn;
 class InterstitialScript;
 class Random;
+class SettingsStore;
 
 // Control names of the match screen, matched in the tap handler in this order.
 namespace controls {
@@ -160,6 +161,10 @@ class PlayerScript : public Component {
     void saveForResume();
     // The saved match is gone: the match has its result or was left.
     void forgetSavedMatch();
+    // Inside the batch that writes the match's result: the mark that this match's save is
+    // settled, so that a start that still finds the save removes it without paying again.
+    // Written only by a match that keeps a save.
+    void settleSavedMatch(SettingsStore& store) const;
 
     // ---- The match ----
     MatchState state;
@@ -201,6 +206,8 @@ class PlayerScript : public Component {
     // A screen laid out without a catalogue holder still gets a list of its own.
     std::vector<Cards> ownCatalogue_;
     std::vector<Cards>* catalogue_ = &ownCatalogue_;
+    // The id of the save this match keeps; "" while it keeps none.
+    std::string savedMatchId_;
 
   protected:
     // Steps a mode built on this match may change; the standard match's own are these.

@@ -10,6 +10,15 @@
 
 namespace jl {
 
+namespace {
+// Removes the match's save when it goes out of scope: declared before the result's batch, it
+// ends after that batch has made the result durable.
+struct ForgetSaveAtEnd {
+    PlayerScript& script;
+    ~ForgetSaveAtEnd() { script.forgetSavedMatch(); }
+};
+}  // namespace
+
 void PlayerScript::findWinner() {
     state.winner = "NA";
     const bool random = state.randomMode == "Y";
@@ -98,11 +107,13 @@ void PlayerScript::givePoints(const std::string& type) {
     // One result per match is paid and counted, however many end paths run.
     if (state.pointsGiven) return;
     state.pointsGiven = true;
-    // The result is paid now: a start after a crash must not pay it again.
-    forgetSavedMatch();
     SettingsStore& store = platform().store;
-    // The payout and the statistics are one change: a crash keeps both or neither.
+    // The payout, the statistics and the mark that settles this match's save are one change: a
+    // crash keeps all or none. The save goes only after that change: a start that still finds
+    // it knows the match as settled and pays nothing again.
+    const ForgetSaveAtEnd forget{*this};
     StoreBatch batch(store);
+    settleSavedMatch(store);
     const int balance = store.getInt(keys::kPlayerCoins, 0);
     // What the result panel tells of the coins.
     auto noteCoins = [&] {

@@ -32,6 +32,18 @@ std::string coinMatchId(const SettingsStore& store) {
     return "coin-match-" + std::to_string(results + 1);
 }
 
+std::string nextMatchId(const SettingsStore& store) {
+    // The number the last settled id ends in, whatever its kind, and one more: never the id
+    // that is settled now.
+    const std::string settled = store.getString(keys::kSettledMatch, "");
+    std::size_t digits = settled.size();
+    while (digits > 0 && settled.size() - digits < 15 && settled[digits - 1] >= '0' &&
+           settled[digits - 1] <= '9')
+        --digits;
+    const long long last = digits == settled.size() ? 0 : std::stoll(settled.substr(digits));
+    return "match-" + std::to_string(last + 1);
+}
+
 int payCoinMatchLoss(SettingsStore& store, int seqP1) {
     const int balance = store.getInt(keys::kPlayerCoins, 0);
     addToInt(store, keys::kPlayerSeqOn, seqP1);
@@ -51,20 +63,28 @@ LeftBehind settleLeftBehindMatch(Platform& platform) {
         save->discardLeftBehind("is no match the game can go on with (" + fault + ")");
         return found;
     }
+    SettingsStore& store = platform.store;
+    if (!snapshot->id.empty() && store.getString(keys::kSettledMatch, "") == snapshot->id) {
+        // The match has its result: the game stopped after writing it, before the save went.
+        platform.log.write("match save: the match it holds has its result already; removed");
+        save->clear();
+        save->settleLeftBehind();
+        return found;
+    }
     if (!snapshot->forfeit()) {
         found.match = std::move(snapshot);
         return found;
     }
     // Closing a coin match is the quit it would have been: the loss, paid once. The payout and
-    // its mark are one change, so a crash before the save is removed cannot pay it twice.
-    SettingsStore& store = platform.store;
-    if (store.getString(keys::kForfeitPaid, "") != snapshot->id) {
+    // its mark are one change, and the save goes only after it, so a crash at any moment pays
+    // the loss once.
+    {
         StoreBatch batch(store);
         found.coinsLost = payCoinMatchLoss(store, snapshot->seqP1);
         found.forfeitPaid = true;
-        store.setString(keys::kForfeitPaid, snapshot->id);
-        platform.log.write("match save: the coin match closed in the middle counts as lost");
+        store.setString(keys::kSettledMatch, snapshot->id);
     }
+    platform.log.write("match save: the coin match closed in the middle counts as lost");
     save->clear();
     save->settleLeftBehind();
     return found;
@@ -86,6 +106,7 @@ std::string continueLeftBehindMatch(Platform& platform) {
 MatchSnapshot PlayerScript::snapshot() const {
     MatchSnapshot s;
     s.screen = resumeScreen();
+    s.id = savedMatchId_;
     s.totalPlayers = state.totalPlayers;
     s.difficultyLevel = state.difficultyLevel;
     for (const Cards& record : cards()) {
@@ -131,14 +152,20 @@ void PlayerScript::saveForResume() {
         forfeit.kind = "forfeit";
         forfeit.screen = resumeScreen();
         forfeit.id = coinMatchId(platform().store);
+        savedMatchId_ = forfeit.id;
         save->write(snapshotText(forfeit));
         return;
     }
+    if (savedMatchId_.empty()) savedMatchId_ = nextMatchId(platform().store);
     save->write(snapshotText(snapshot()));
 }
 
 void PlayerScript::forgetSavedMatch() {
     if (MatchSave* save = platform().matchSave; save && !resumeScreen().empty()) save->clear();
+}
+
+void PlayerScript::settleSavedMatch(SettingsStore& store) const {
+    if (!savedMatchId_.empty()) store.setString(keys::kSettledMatch, savedMatchId_);
 }
 
 bool PlayerScript::resumeSavedMatch() {
@@ -156,6 +183,8 @@ bool PlayerScript::resumeSavedMatch() {
     }
 
     readSettings();
+    // A save of an older version has no id: the match takes one now.
+    savedMatchId_ = s->id.empty() ? nextMatchId(platform().store) : s->id;
     state.totalPlayers = s->totalPlayers;
     state.difficultyLevel = s->difficultyLevel;
     state.randomMode = "N";

@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
 #include "state/StoredKeys.h"
+#include "state/StoredState.h"
 
 namespace jl {
 
@@ -273,27 +274,30 @@ void LevelGameScript::levelAnimation() {
         gameOverAnim.hide();
     if (!rewardPaid_) {
         rewardPaid_ = true;
-        forgetSavedMatch();
         SettingsStore& store = platform().store;
         const int reward = levelReward(level);
-        const int balance = coinBalance() + reward;
-        levelCompCoins.setText("+" + std::to_string(reward));
-        levelCompCoinsMain.setText(std::to_string(balance));
-        scene()
-            .find("levelMainReason")
-            .setText("Goal met: " + std::string(levelInfo(level).shortGoal));
+        const std::string goal(levelInfo(level).shortGoal);
         if (level < maxLevel) level += 1;
-        // The reward and the next level are one change: a crash keeps both or neither.
-        StoreBatch batch(store);
-        store.setInt(keys::kLevel, level);
-        store.setInt(keys::kPlayerCoins, balance);
+        {
+            // The reward, the next level and the mark that settles the save are one change: a
+            // crash keeps all or none. The save goes only after it.
+            StoreBatch batch(store);
+            store.setInt(keys::kLevel, level);
+            addToInt(store, keys::kPlayerCoins, reward);
+            settleSavedMatch(store);
+        }
+        forgetSavedMatch();
+        levelCompCoins.setText("+" + std::to_string(reward));
+        levelCompCoinsMain.setText(std::to_string(coinBalance()));
+        scene().find("levelMainReason").setText("Goal met: " + goal);
     }
     levelMain.show();
 }
 
 // Nothing is paid or counted in a level match, whatever the result.
 void LevelGameScript::givePoints(const std::string&) {
-    forgetSavedMatch();
+    // A completed level's save goes with its reward, not before it.
+    if (!levelComplete) forgetSavedMatch();
 }
 
 void LevelGameScript::gameOver(const std::string&) {

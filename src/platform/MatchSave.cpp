@@ -39,8 +39,15 @@ void FileMatchSave::moveAside(std::string_view reason) {
     std::string line = "match save: " + path_.string() + " " + std::string(reason);
     if (error) {
         // Then it goes: a save that cannot be read must not stand in the way of every start.
-        std::filesystem::remove(path_, error);
-        line += "; it could not be moved aside and is removed; the menu starts as usual";
+        std::error_code removeError;
+        std::filesystem::remove(path_, removeError);
+        if (removeError) {
+            // A folder the game may not change: the file stays, and says so at every start.
+            line += "; it can be neither moved aside nor removed (" + error.message() +
+                    "), so it stays; the menu starts as usual";
+        } else {
+            line += "; it could not be moved aside and is removed; the menu starts as usual";
+        }
     } else {
         durable::syncFolder(durable::folderOf(path_));
         line += "; moved aside to " + aside.filename().string() + ", the menu starts as usual";

@@ -107,6 +107,8 @@ std::string PictureCacheFile::defaultFolder() {
 
 PictureCacheFile::PictureCacheFile(std::filesystem::path file, std::string stamp, Log& log)
     : file_(std::move(file)), stamp_(std::move(stamp)), log_(log) {
+    // A write killed before its rename leaves its temporary file, a whole picture cache's size.
+    durable::removeStaleTemporaries(file_);
     open();
 }
 
@@ -131,9 +133,16 @@ void PictureCacheFile::open() {
     }
     struct stat info {};
     if (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ignore("is not a regular file");
         close(fd_);
         fd_ = -1;
+        // Moved aside, or the file could never be written in its place: every start would
+        // paint every picture again.
+        const std::filesystem::path aside = durable::asideName(file_, "corrupt");
+        std::error_code error;
+        std::filesystem::rename(file_, aside, error);
+        ignore(std::string("is not a regular file but ") + durable::kindOf(info.st_mode) +
+               (error ? " and cannot be moved aside (" + error.message() + ")"
+                      : "; moved aside to " + aside.filename().string()));
         return;
     }
     fileSize_ = static_cast<std::uint64_t>(info.st_size);

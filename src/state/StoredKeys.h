@@ -51,8 +51,11 @@ inline constexpr std::string_view kStorePopup = "Seq StorePopup";
 inline constexpr std::string_view kChipPrefix = "Seq Chip";
 inline constexpr std::string_view kChipsAdsPrefix = "Seq ChipsAds";
 inline constexpr std::string_view kSelectedChip = "Seq Selectedchip";
-// The last coin match whose loss was paid after the game was closed in the middle of it.
-inline constexpr std::string_view kForfeitPaid = "Seq Forfeitpaid";
+// The id of the last saved match that is settled: its result written at its end, or its loss
+// paid at the next start after the game was closed in the middle of a coin match. A save that
+// bears it is removed without paying again. (The key is older than its wider use.) Written only
+// by matches that keep a save.
+inline constexpr std::string_view kSettledMatch = "Seq Forfeitpaid";
 
 // A key of a prefixed family: the prefix followed by the design number in decimal.
 inline std::string withNumber(std::string_view prefix, int number) {

@@ -4,8 +4,6 @@
 // - a file it loaded is left as it was by loading, a write puts it back whole (a copy kept
 //   first when entries were skipped), and that file reloads to the same contents with no log
 //   line.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "FuzzScratch.h"
 #include "platform/FileSettingsStore.h"
 #include "platform/Log.h"
 
@@ -37,18 +36,6 @@ std::string readFile(const fs::path& path) {
     return text.str();
 }
 
-// On a memory file system when there is one: every write of the store is synced.
-const fs::path& workFolder() {
-    static const fs::path folder = [] {
-        fs::path base =
-            fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "jackline-store-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        return fs::path(pattern);
-    }();
-    return folder;
-}
-
 std::size_t filesStartingWith(const fs::path& folder, const std::string& prefix) {
     std::size_t count = 0;
     for (const auto& entry : fs::directory_iterator(folder))
@@ -59,8 +46,9 @@ std::size_t filesStartingWith(const fs::path& folder, const std::string& prefix)
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fs::path& folder = workFolder();
-    for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+    const jl::fuzz::ScratchFolder& scratch = jl::fuzz::scratch("jackline-store-fuzz");
+    scratch.clear();
+    const fs::path& folder = scratch.path();
     const fs::path file = folder / "settings.json";
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     std::ofstream(file, std::ios::binary) << bytes;

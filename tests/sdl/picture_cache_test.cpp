@@ -184,5 +184,31 @@ TEST_F(PictureCache, ADamagedFileIsPaintedOverWithOneLogLine) {
     }
 }
 
+TEST_F(PictureCache, AFolderInItsPlaceAndTemporariesOfKilledWritesAreCleared) {
+    const FirstFrame painted = firstFrame({});
+    fs::create_directories(file_ / "inside");
+    // What a write killed before its rename leaves: nobody holds it any longer.
+    const fs::path leftOver = folder_ / "pictures.bin.tmp-Ab12Cd";
+    writeAll(leftOver, std::string(1 << 20, 'x'));
+
+    const FirstFrame first = firstFrame(file_);
+    EXPECT_EQ(first.pixels, painted.pixels);
+    ASSERT_EQ(first.cacheLines.size(), 1u);
+    EXPECT_NE(first.cacheLines[0].find("a folder; moved aside to pictures.bin.corrupt-"),
+              std::string::npos)
+        << first.cacheLines[0];
+    EXPECT_FALSE(fs::exists(leftOver));
+    EXPECT_TRUE(fs::is_regular_file(file_));
+    int asideFolders = 0;
+    for (const auto& entry : fs::directory_iterator(folder_))
+        asideFolders += entry.is_directory() &&
+                        entry.path().filename().string().starts_with("pictures.bin.corrupt-");
+    EXPECT_EQ(asideFolders, 1);
+    // The file written in its place is read by the next start without a word.
+    const FirstFrame next = firstFrame(file_);
+    EXPECT_TRUE(next.cacheLines.empty());
+    EXPECT_EQ(next.pixels, painted.pixels);
+}
+
 }  // namespace
 }  // namespace jl::sdl::test

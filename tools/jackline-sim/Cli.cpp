@@ -19,11 +19,13 @@ struct UsageError {
 // Which options each command takes.
 const std::set<std::string>& allowedOptions(const std::string& command) {
     static const std::set<std::string> play{
-        "--matches", "--seed",  "--players", "--difficulty", "--random-mode", "--mode", "--level",
-        "--dt",      "--check", "--json",    "--data-dir",   "--record",      "--hash"};
-    static const std::set<std::string> script{"--data-dir", "--check", "--record", "--hash"};
+        "--matches",  "--seed",   "--players", "--difficulty", "--random-mode",
+        "--mode",     "--level",  "--dt",      "--check",      "--json",
+        "--data-dir", "--record", "--hash",    "--match-save"};
+    static const std::set<std::string> script{"--data-dir", "--check", "--record", "--hash",
+                                              "--match-save"};
     static const std::set<std::string> replay{"--check", "--record", "--hash"};
-    static const std::set<std::string> monkey{"--frames", "--seed", "--data-dir",
+    static const std::set<std::string> monkey{"--frames", "--seed", "--data-dir", "--match-save",
                                               "--record", "--hash", "--check"};
     static const std::set<std::string> balance{"--matches", "--seed", "--mode", "--dt", "--out"};
     static const std::set<std::string> none;
@@ -102,6 +104,8 @@ CliOptions parse(const std::vector<std::string>& args) {
             options.hash = true;
         else if (arg == "--data-dir")
             options.dataDir = value();
+        else if (arg == "--match-save")
+            options.matchSave = true;
         else if (arg == "--record")
             options.record = value();
         else if (arg == "--out")
@@ -117,6 +121,7 @@ CliOptions parse(const std::vector<std::string>& args) {
     if (!needsFile && !options.positional.empty())
         throw UsageError{"unexpected argument " + options.positional[0]};
     if (options.command == "play" && !options.seedGiven) throw UsageError{"play needs --seed S"};
+    if (options.matchSave && !options.dataDir) throw UsageError{"--match-save needs --data-dir"};
     if (options.levelGiven && options.mode != "level")
         throw UsageError{"--level needs --mode level"};
     if (options.randomMode && options.mode != "standard" && options.mode != "random")

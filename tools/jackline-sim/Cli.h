@@ -27,6 +27,7 @@ struct CliOptions {
     bool json = false;
     bool hash = false;
     std::optional<std::string> dataDir;
+    bool matchSave = false;  // keep the unfinished match in the data folder too
     std::optional<std::string> record;
     std::optional<std::string> out;  // balance: the JSON's file (default: standard output)
     std::uint64_t frames = 0;

@@ -11,12 +11,14 @@ void printHelp() {
 USAGE
   jackline-sim play --matches N --seed S [--mode standard|random|level|tutorial] [--level N]
                     [--players 2|3] [--difficulty easy|medium|hard] [--random-mode]
-                    [--dt SECONDS] [--check] [--json] [--data-dir DIR] [--record FILE] [--hash]
+                    [--dt SECONDS] [--check] [--json] [--data-dir DIR [--match-save]]
+                    [--record FILE] [--hash]
   jackline-sim balance --matches N [--seed S] [--mode standard|random] [--dt SECONDS]
                        [--out FILE]
-  jackline-sim script FILE [--data-dir DIR] [--check] [--record FILE] [--hash]
+  jackline-sim script FILE [--data-dir DIR [--match-save]] [--check] [--record FILE] [--hash]
   jackline-sim replay FILE [--check] [--record FILE] [--hash]
-  jackline-sim monkey --frames N --seed S [--data-dir DIR] [--record FILE] [--hash]
+  jackline-sim monkey --frames N --seed S [--data-dir DIR [--match-save]] [--record FILE]
+                      [--hash]
   jackline-sim --help
 
 COMMANDS
@@ -82,10 +84,15 @@ COMMANDS
            writing a random player count, difficulty and mode) and on about one frame in
            six taps one of: an object name of the current scene, a board cell, a hand
            slot, one of the menu's controls, a quit, exit or replay control, or a name that
-           exists nowhere; on about one frame in 900 it presses the back key. It follows the
-           screens those taps open; when the game quits (the back key on the menu) it starts
-           it again at the start screen, and when a finished match offers no way on for a
-           minute of game time, it opens the start screen again. --check is always on.
+           exists nowhere; on about one frame in 60 it types a name into the profile's
+           name field where it shows (and taps "save" after every other one); on about one
+           frame in 900 it presses the back key. It follows the screens those taps open;
+           when the game quits (the back key on the menu) it starts it again at the start
+           screen, one start in three as for a new player (the tutorial not yet played),
+           and when a finished match offers no way on for a minute of game time, or the
+           tutorial has run for half a minute, it opens the start screen again. With
+           --match-save the next run on the same folder meets what this one left (the
+           continue panel, a coin match's loss). --check is always on.
 
 OPTIONS
   --matches N        matches to play (play; balance: per setting)
@@ -111,6 +118,10 @@ OPTIONS
   --out FILE         where balance writes its JSON (default standard output)
   --data-dir DIR     keep the settings store in DIR/settings.json instead of memory; refused
                      (status 2) while the game or another tool holds that folder
+  --match-save       with --data-dir: keep the unfinished match in DIR/match.json as the game
+                     does (a coin match's loss at its start, a standard or level match at
+                     every turn change); opening MainMenu settles what the last run left
+                     there (the continue panel, the loss of a coin match closed in the middle)
   --record FILE      write the input log to FILE (format below)
   --hash             print "hash HEX" over the final state at the end (below)
 

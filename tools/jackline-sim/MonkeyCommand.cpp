@@ -21,7 +21,7 @@ int runMonkeyCommand(const CliOptions& options) {
     MonkeyReport report = runMonkey(run.driver(), options.frames, options.seed);
     std::cout << "monkey frames " << report.frames << " taps " << report.taps << " hits "
               << report.tapsThatHit << " restarts " << report.restarts << " quits " << report.quits
-              << "\n";
+              << " names " << report.namesTyped << "\n";
     for (const auto& [screen, count] : report.screensOpened)
         std::cout << "screen " << screen << " opened " << count << "\n";
     if (options.hash) run.printHash();

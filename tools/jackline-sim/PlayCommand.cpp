@@ -143,9 +143,9 @@ int runPlay(const CliOptions& options) {
         } else {
             std::cout << "match " << number << " seed " << seed;
             if (levels) std::cout << " level " << report.level;
-            std::cout << " result " << report.result << " winner " << report.winner << " seq " << report.seq[0] << " "
-                      << report.seq[1] << " " << report.seq[2] << " turns " << report.turns
-                      << " frames " << report.frames << "\n";
+            std::cout << " result " << report.result << " winner " << report.winner << " seq "
+                      << report.seq[0] << " " << report.seq[1] << " " << report.seq[2] << " turns "
+                      << report.turns << " frames " << report.frames << "\n";
         }
         if (report.stalled) {
             std::cerr << "match " << number << " seed " << seed << " did not end within "
@@ -166,28 +166,26 @@ int runPlay(const CliOptions& options) {
         for (const auto& [name, side] : sides) {
             sideJson[name] = {{"wins", side.wins}, {"losses", side.losses}, {"draws", side.draws}};
         }
-        nlohmann::json document = {{"settings",
-                                    {{"mode", options.mode},
-                                     {"players", options.players},
-                                     {"difficulty", options.difficulty},
-                                     {"randomMode", options.randomMode},
-                                     {"dt", options.deltaTime},
-                                     {"seed", options.seed}}},
-                                   {"matches", matches},
-                                   {"summary",
-                                    {{"matches", options.matches},
-                                     {"stalled", stalled},
-                                     {"sides", sideJson},
-                                     {"levels", levels ? nlohmann::json{{"complete",
-                                                                         levelResults["complete"]},
-                                                                        {"failed",
-                                                                         levelResults["failed"]},
-                                                                        {"other",
-                                                                         levelResults["other"]}}
-                                                       : nlohmann::json()},
-                                     {"meanTurns", meanTurns},
-                                     {"matchesPerSecond", perSecond},
-                                     {"cpuMsPerMatch", cpuPerMatch}}}};
+        nlohmann::json document = {
+            {"settings",
+             {{"mode", options.mode},
+              {"players", options.players},
+              {"difficulty", options.difficulty},
+              {"randomMode", options.randomMode},
+              {"dt", options.deltaTime},
+              {"seed", options.seed}}},
+            {"matches", matches},
+            {"summary",
+             {{"matches", options.matches},
+              {"stalled", stalled},
+              {"sides", sideJson},
+              {"levels", levels ? nlohmann::json{{"complete", levelResults["complete"]},
+                                                 {"failed", levelResults["failed"]},
+                                                 {"other", levelResults["other"]}}
+                                : nlohmann::json()},
+              {"meanTurns", meanTurns},
+              {"matchesPerSecond", perSecond},
+              {"cpuMsPerMatch", cpuPerMatch}}}};
         std::cout << document.dump(2) << "\n";
     } else {
         std::cout << "summary matches " << options.matches << " stalled " << stalled << "\n";

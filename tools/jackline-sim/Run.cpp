@@ -11,7 +11,7 @@ namespace jl::sim {
 Run::Run(const CliOptions& options, bool check, bool useDataDir) {
     std::optional<std::filesystem::path> dataDir;
     if (useDataDir && options.dataDir) dataDir = *options.dataDir;
-    session_ = std::make_unique<Session>(options.seed, dataDir);
+    session_ = std::make_unique<Session>(options.seed, dataDir, options.matchSave);
     if (!session_->error().empty()) {
         error_ = session_->error();
         return;

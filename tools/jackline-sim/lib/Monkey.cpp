@@ -75,6 +75,18 @@ std::string pickName(Driver& driver, SeededRandom& random) {
     }
 }
 
+// A name as a player might type one: mostly letters and digits of a fitting length, now and
+// then too short, too long or with characters the field refuses.
+std::string typedName(SeededRandom& random) {
+    static constexpr std::string_view kLetters =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 _-!";
+    std::string name;
+    for (int n = random.range(0, 13); n > 0; --n)
+        name +=
+            kLetters[static_cast<std::size_t>(random.range(0, static_cast<int>(kLetters.size())))];
+    return name;
+}
+
 // How often the game was asked to quit (the back key on the menu); 0 on other devices.
 int quitsSoFar(Driver& driver) {
     auto* device = dynamic_cast<HeadlessDevice*>(&driver.host().platform().device);
@@ -98,6 +110,8 @@ MonkeyReport runMonkey(Driver& driver, std::uint64_t frames, std::uint64_t seed)
     const std::string start = driver.host().hasScreen("MainMenu") ? "MainMenu" : "MainGame";
     auto restart = [&] {
         if (start == "MainGame") writeMatchSettings(driver, random);
+        // Now and then the game starts as for a new player, who is offered the tutorial.
+        if (random.range(0, 3) == 0) driver.storeText(std::string(keys::kDemo), "No");
         driver.open(start);
         ++report.screensOpened[start];
     };
@@ -106,12 +120,21 @@ MonkeyReport runMonkey(Driver& driver, std::uint64_t frames, std::uint64_t seed)
     std::uint64_t overSince = 0;
     bool over = false;
     constexpr std::uint64_t kPatience = 3600;  // frames of a finished match without a way on
+    // The tutorial leads on only through the moves it points at, which random taps seldom
+    // make: after half a minute in it the player closes the game and starts it again.
+    constexpr std::uint64_t kTutorialPatience = 1800;
+    std::uint64_t openedAt = 0;
 
     int quits = quitsSoFar(driver);
     for (std::uint64_t f = 0; f < frames; ++f) {
         if (random.range(0, 6) == 0) {
             ++report.taps;
             if (driver.tap(pickName(driver, random))) ++report.tapsThatHit;
+        }
+        // A name typed into the profile's field where it shows, and often saved.
+        if (random.range(0, 60) == 0 && driver.type("playerInput", typedName(random))) {
+            ++report.namesTyped;
+            if (random.range(0, 2) == 0 && driver.tap("save")) ++report.tapsThatHit;
         }
         if (random.range(0, 900) == 0) driver.keyBack();
         driver.frame(1.0f / 60.0f);
@@ -129,6 +152,14 @@ MonkeyReport runMonkey(Driver& driver, std::uint64_t frames, std::uint64_t seed)
             lastOpening = driver.screensOpened();
             ++report.screensOpened[driver.host().currentScreen()];
             over = false;
+            openedAt = f;
+        }
+        if (driver.host().currentScreen() == "DemoMainGame" && f - openedAt > kTutorialPatience) {
+            restart();
+            ++report.restarts;
+            lastOpening = driver.screensOpened();
+            openedAt = f;
+            continue;
         }
         if (driver.host().currentScreen().empty()) {
             restart();

@@ -6,7 +6,8 @@
 
 namespace jl::sim {
 
-Session::Session(std::uint64_t seed, const std::optional<std::filesystem::path>& dataDir) {
+Session::Session(std::uint64_t seed, const std::optional<std::filesystem::path>& dataDir,
+                 bool keepMatchSave) {
     if (dataDir) {
         std::filesystem::create_directories(*dataDir);
         folderLock_ = std::make_unique<DataFolderLock>(*dataDir);
@@ -15,9 +16,12 @@ Session::Session(std::uint64_t seed, const std::optional<std::filesystem::path>&
         } else {
             if (!folderLock_->held()) storeLog_.write("jackline-sim: " + folderLock_->problem());
             fileStore_ = std::make_unique<FileSettingsStore>(*dataDir / "settings.json", storeLog_);
+            if (keepMatchSave)
+                matchSave_ = std::make_unique<FileMatchSave>(*dataDir / "match.json", storeLog_);
         }
     }
     platform_ = std::make_unique<HeadlessPlatform>(seed, fileStore_.get());
+    platform_->services.matchSave = matchSave_.get();
     SafeAreaMain::Sim = SimDevice::None;  // every session starts on a plain device
     host_ = std::make_unique<ScreenHost>(platform_->services);
     registerScreens(*host_);

@@ -12,6 +12,7 @@
 #include "platform/DataFolderLock.h"
 #include "platform/FileSettingsStore.h"
 #include "platform/Log.h"
+#include "platform/MatchSave.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenario/Driver.h"
 
@@ -22,7 +23,10 @@ class Session {
     // With a data folder the store is the file "settings.json" in it (the folder is made when
     // missing); otherwise it lives in memory. A folder that the game (or another session)
     // holds is left alone: the session then has a store in memory and says why in error().
-    Session(std::uint64_t seed, const std::optional<std::filesystem::path>& dataDir);
+    // With keepMatchSave the unfinished match is kept in "match.json" in the folder as well, as
+    // the game keeps it: what the last run left there is settled when the menu opens.
+    Session(std::uint64_t seed, const std::optional<std::filesystem::path>& dataDir,
+            bool keepMatchSave = false);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -44,6 +48,7 @@ class Session {
     std::unique_ptr<DataFolderLock> folderLock_;
     StderrLog storeLog_;
     std::unique_ptr<FileSettingsStore> fileStore_;
+    std::unique_ptr<FileMatchSave> matchSave_;
     std::unique_ptr<HeadlessPlatform> platform_;
     std::unique_ptr<ScreenHost> host_;
 };

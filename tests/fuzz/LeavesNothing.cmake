@@ -1,0 +1,22 @@
+# Runs the fuzz target TARGET over a few inputs of CORPUS (what it finds goes to FOUND) and fails when a scratch folder named
+# PREFIX* it made is left in /dev/shm (or the temp folder) afterwards.
+if(IS_DIRECTORY /dev/shm)
+  set(base /dev/shm)
+elseif(DEFINED ENV{TMPDIR})
+  set(base $ENV{TMPDIR})
+else()
+  set(base /tmp)
+endif()
+file(GLOB before LIST_DIRECTORIES true ${base}/${PREFIX}*)
+execute_process(COMMAND ${TARGET} -runs=50 -seed=1 ${FOUND} ${CORPUS}
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the fuzz target failed (${status}):\n${err}")
+endif()
+file(GLOB after LIST_DIRECTORIES true ${base}/${PREFIX}*)
+if(before)
+  list(REMOVE_ITEM after ${before})
+endif()
+if(after)
+  message(FATAL_ERROR "left behind: ${after}")
+endif()
