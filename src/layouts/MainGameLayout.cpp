@@ -113,8 +113,11 @@ void buildOpponent(Scene& scene, int player, float side, std::string_view avatar
     ObjectHandle main = scene.add(std::move(panel));
     scene.add(hidden(world(p + "Turn", {avatarX, 71, 0}, 15, 15, "Extra/turnMarker")), main);
     scene.add(world(p + "Image", {avatarX, 71, 0}, 11, 11, avatar), main);
-    scene.add(world(p + "TurnBacky", {barX, 75, 0}, 20, 2.5f, "Extra/barBack"), main);
-    scene.add(world(p + "TurnMain", {barX, 75, 0}, 20, 2.5f, "Extra/bar"), main);
+    // The think bar, and at its end this opponent's sequences out of the two that win.
+    scene.add(world(p + "TurnBacky", {barX - 3.5f, 75, 0}, 13, 2.5f, "Extra/barBack"), main);
+    scene.add(world(p + "TurnMain", {barX - 3.5f, 75, 0}, 13, 2.5f, "Extra/bar"), main);
+    scene.add(withText(world(p + "SeqCount", {centre + 16.0f, 75, 0}, 8.5f, 4.8f), "0/2", 4.0f),
+              main);
     scene.add(withText(world(p + "Text", {barX + 1.0f, 68.5f, 0}, 25, 4.8f),
                        "Player" + std::to_string(player), 4.0f),
               main);
@@ -124,10 +127,7 @@ void buildOpponent(Scene& scene, int player, float side, std::string_view avatar
     scene.add(hidden(world(p + "AnimCard", {centre, 69, 0}, 12, 17, "Extra/cardBack")), main);
     // The opponent's chip under the avatar and a name for the panel when the match gives none;
     // a steady frame and label while it is this opponent's turn.
-    scene.add(world(p + "Legend", {avatarX, 59.6f, 0}, 5, 5, "Coins/blueCoin"), main);
-    // Beside the chip, this opponent's sequences out of the two that win.
-    scene.add(withText(world(p + "SeqCount", {avatarX + 5.4f, 59.6f, 0}, 7, 4.8f), "0/2", 4.0f),
-              main);
+    scene.add(world(p + "Legend", {avatarX, 60.6f, 0}, 5, 5, "Coins/blueCoin"), main);
     scene.add(hidden(withText(world(p + "Name", {barX + 1.0f, 68.5f, 0}, 25, 4.8f),
                               "PLAYER " + std::to_string(player), 4.0f)),
               main);
