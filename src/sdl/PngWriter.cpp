@@ -60,6 +60,14 @@ class PngStream {
     std::uint32_t crc_ = 0;
 };
 
+// Bands are compressed on helper threads where there are threads; a browser build without them
+// (the page's icons are painted under node) compresses each band when it is written.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr std::launch kBandPolicy = std::launch::deferred;
+#else
+constexpr std::launch kBandPolicy = std::launch::async | std::launch::deferred;
+#endif
+
 // A band of rows as a piece of one deflate stream: the pieces are filtered and compressed apart
 // from each other (so several at once), each ending on a byte boundary, and laid end to end.
 struct Piece {
@@ -204,7 +212,7 @@ void encodePngRows(int width, int height, const std::function<const std::uint32_
             spare.pop_back();
         }
         next.rows.assign(band.rows.end() - static_cast<std::ptrdiff_t>(stride), band.rows.end());
-        pending.push_back(std::async(std::launch::async | std::launch::deferred,
+        pending.push_back(std::async(kBandPolicy,
                                      [piece = std::move(band), rowBytes, &compressors]() mutable {
                                          compress(piece, rowBytes, compressors);
                                          return std::move(piece);

@@ -19,7 +19,7 @@ export function findChromium() {
 
 export class Browser {
   // Starts Chromium with the profile folder PROFILE and opens one page of WIDTH x HEIGHT
-  // points at SCALE device pixels per point, a phone's touch screen.
+  // points at SCALE device pixels per point, a phone's touch screen: returns that page's tab.
   static async launch({ executable, profile, width, height, scale }) {
     const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
                   '--disable-background-networking', '--disable-component-update', '--disable-sync',
@@ -32,21 +32,23 @@ export class Browser {
     const existing = targetInfos.find((t) => t.type === 'page');
     const targetId = existing ? existing.targetId
                               : (await browser.send('Target.createTarget', { url: 'about:blank' })).targetId;
-    browser.session = (await browser.send('Target.attachToTarget', { targetId, flatten: true })).sessionId;
-    await browser.page('Page.enable');
-    await browser.page('Runtime.enable');
-    browser.scale = scale;
-    await browser.resize(width, height);
-    await browser.page('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
-    return browser;
+    return browser.attach(targetId, { width, height, scale });
   }
 
-  // The phone turned (or the window resized): the page is now WIDTH x HEIGHT points.
-  resize(width, height) {
-    const angle = width > height ? 90 : 0;
-    return this.page('Emulation.setDeviceMetricsOverride', {
-      width, height, deviceScaleFactor: this.scale, mobile: true,
-      screenOrientation: { type: angle ? 'landscapePrimary' : 'portraitPrimary', angle } });
+  // Another tab of the same browser (the same profile, so the same stored folders).
+  async openTab({ width, height, scale }) {
+    const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' });
+    return this.attach(targetId, { width, height, scale });
+  }
+
+  async attach(targetId, { width, height, scale }) {
+    const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
+    const tab = new Tab(this, targetId, sessionId, scale);
+    await tab.page('Page.enable');
+    await tab.page('Runtime.enable');
+    await tab.resize(width, height);
+    await tab.page('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+    return tab;
   }
 
   constructor(child) {
@@ -94,11 +96,37 @@ export class Browser {
     });
   }
 
+  async close() {
+    await this.send('Browser.close').catch(() => {});
+    await new Promise((resolve) => {
+      if (this.child.exitCode !== null) resolve();
+      else this.child.once('exit', resolve);
+    });
+  }
+}
+
+// One tab of the browser: its page, driven through the tab's own session.
+export class Tab {
+  constructor(browser, targetId, session, scale) {
+    this.browser = browser;
+    this.targetId = targetId;
+    this.session = session;
+    this.scale = scale;
+  }
+
+  // The phone turned (or the window resized): the page is now WIDTH x HEIGHT points.
+  resize(width, height) {
+    const angle = width > height ? 90 : 0;
+    return this.page('Emulation.setDeviceMetricsOverride', {
+      width, height, deviceScaleFactor: this.scale, mobile: true,
+      screenOrientation: { type: angle ? 'landscapePrimary' : 'portraitPrimary', angle } });
+  }
+
   // A command to the page's own session.
-  page(method, params = {}) { return this.send(method, params, this.session); }
+  page(method, params = {}) { return this.browser.send(method, params, this.session); }
 
   // Calls LISTENER with every event of the page: { method, params }.
-  onEvent(listener) { this.listeners.push((message) => { if (message.sessionId === this.session) listener(message); }); }
+  onEvent(listener) { this.browser.listeners.push((message) => { if (message.sessionId === this.session) listener(message); }); }
 
   // Opens URL (or the same page again) and waits until the new page has loaded, so that
   // nothing read afterwards comes from the page before.
@@ -108,10 +136,10 @@ export class Browser {
     const load = new Promise((resolve) => {
       const listener = (message) => {
         if (message.sessionId !== this.session || message.method !== 'Page.loadEventFired') return;
-        this.listeners.splice(this.listeners.indexOf(listener), 1);
+        this.browser.listeners.splice(this.browser.listeners.indexOf(listener), 1);
         resolve();
       };
-      this.listeners.push(listener);
+      this.browser.listeners.push(listener);
     });
     await start();
     await load;
@@ -157,11 +185,9 @@ export class Browser {
     return Buffer.from(data, 'base64');
   }
 
-  async close() {
-    await this.send('Browser.close').catch(() => {});
-    await new Promise((resolve) => {
-      if (this.child.exitCode !== null) resolve();
-      else this.child.once('exit', resolve);
-    });
-  }
+  // Closes this tab alone, as a player closes it.
+  closeTab() { return this.browser.send('Target.closeTarget', { targetId: this.targetId }); }
+
+  // Closes the whole browser.
+  close() { return this.browser.close(); }
 }

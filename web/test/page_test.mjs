@@ -5,7 +5,8 @@
 // finished the tutorial, doubles the daily reward with a simulated ad, sets the game speed in
 // the menu's settings, starts a match from the menu, closes the page in the middle of it,
 // continues it on the next visit and plays it by touch to its end, and checks the result was
-// stored.
+// stored; then checks the page as a home-screen app: its manifest and icons, a start offline
+// from its worker's cache, and a second tab that waits while the first holds the stored folder.
 //   node web/test/page_test.mjs DIST_FOLDER
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -29,7 +30,11 @@ const address = server.address;
 const profile = await mkdtemp(path.join(tmpdir(), 'jackline-chromium-'));
 const page = await Browser.launch({ executable: findChromium(), profile, width: 390, height: 844, scale: 2 });
 const problems = [];
+// Every address the page asks for: none may leave for another origin.
+const elsewhere = [];
 page.onEvent(({ method, params }) => {
+  if (method === 'Network.requestWillBeSent' && !/^(data|blob):/.test(params.request.url) &&
+      !params.request.url.startsWith(address)) elsewhere.push(params.request.url);
   if (method === 'Runtime.exceptionThrown') problems.push(params.exceptionDetails.exception?.description ?? params.exceptionDetails.text);
   if (method === 'Runtime.consoleAPICalled' && params.type === 'error')
     problems.push(params.args.map((a) => a.value ?? a.description).join(' '));
@@ -163,8 +168,137 @@ async function playJack(card) {
   return false;
 }
 
+// The width and height of a PNG file's picture, or null when the bytes are not a PNG.
+function pngSize(bytes) {
+  const signature = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
+  if (bytes.length < 24 || signature.some((b, i) => bytes[i] !== b)) return null;
+  return { width: bytes.readUInt32BE(16), height: bytes.readUInt32BE(20) };
+}
+
+// The stored folder as the browser's storage holds it (each file's time and size), read
+// without the game.
+const storedFolder = (tab) => tab.evaluate(`(async () => {
+  const db = await new Promise((resolve, reject) => {
+    const request = indexedDB.open('/jackline');
+    request.onsuccess = () => resolve(request.result);
+    request.onerror = () => reject(request.error);
+  });
+  if (!db.objectStoreNames.contains('FILE_DATA')) return {};
+  const entries = await new Promise((resolve, reject) => {
+    const found = {};
+    const cursor = db.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
+    cursor.onsuccess = () => {
+      const at = cursor.result;
+      if (!at) { resolve(found); return; }
+      found[at.key] = new Date(at.value.timestamp).getTime() + ':' + (at.value.contents?.length ?? '-');
+      at.continue();
+    };
+    cursor.onerror = () => reject(cursor.error);
+  });
+  db.close();
+  return entries;
+})()`);
+
+// The page as an app on a phone's home screen: its manifest and icons, a start without the
+// network from what the first visit cached, and one tab at a time on the stored folder.
+async function asAnInstalledApp() {
+  const manifest = await fetch(`${address}manifest.webmanifest`).then((r) => r.json()).catch(() => ({}));
+  check(manifest.name === 'Jackline' && manifest.short_name && manifest.start_url &&
+        manifest.display === 'standalone' && manifest.orientation === 'portrait' &&
+        /^#[0-9a-f]{6}$/.test(manifest.theme_color) && /^#[0-9a-f]{6}$/.test(manifest.background_color),
+        `the manifest names the app and starts it standalone in portrait (${JSON.stringify(manifest).slice(0, 160)}...)`);
+  const icons = [...(manifest.icons ?? []), { src: 'apple-touch-icon.png', sizes: '180x180' }];
+  for (const icon of icons) {
+    const bytes = Buffer.from(await fetch(`${address}${icon.src}`).then((r) => r.arrayBuffer()).catch(() => new ArrayBuffer(0)));
+    const size = pngSize(bytes);
+    check(size && `${size.width}x${size.height}` === icon.sizes,
+          `the icon ${icon.src} is a PNG of ${icon.sizes} (${size ? `${size.width}x${size.height}` : 'not a PNG'})`);
+  }
+  check(manifest.icons?.some((i) => i.purpose === 'maskable') && manifest.icons.some((i) => i.sizes === '192x192'),
+        'the manifest has a 192 pixel icon and a maskable one');
+  const links = await page.evaluate(`[...document.querySelectorAll('link[rel=manifest], link[rel=apple-touch-icon]')].map((l) => l.rel)`);
+  check(links.includes('manifest') && links.includes('apple-touch-icon'), `the page links its manifest and its iOS icon (${links})`);
+
+  // Without the network: the page comes from what its worker cached on the first visit.
+  const worker = await waitFor('the offline worker', () => page.evaluate(`(async () => {
+    const registration = await navigator.serviceWorker?.getRegistration();
+    return Boolean(registration?.active) && Boolean(navigator.serviceWorker.controller);
+  })()`), 20).catch(() => false);
+  check(worker, 'an offline worker controls the page after its first visit');
+  await page.page('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  const served = server.requests;
+  await page.goto(`${address}?seed=4&screen=MainGame&mute`);
+  const cachedFirstFrame = await firstFrame().catch(() => 0);
+  console.log(`first frame from the cache, offline: ${cachedFirstFrame.toFixed(0)} ms after the page started loading`);
+  let offlineMove = null;
+  for (let attempt = 0; attempt < 10 && !offlineMove; attempt++) {
+    const cards = handCards((await waitFor('the hand', async () => {
+      const list = handCards((await controls()).controls);
+      return list.length === 5 ? (await controls()).controls : null;
+    }).catch(() => []))).filter((c) => !isJack(c));
+    if (cards.length) offlineMove = await playCard(cards[attempt % cards.length]);
+  }
+  check(Boolean(offlineMove), `offline, the page starts from its cache and a move is played (${offlineMove?.name})`);
+  check(server.requests === served, `nothing was asked of the server while offline (${server.requests - served} requests)`);
+  await page.page('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+
+  // A second tab while this one plays: it says so and touches nothing stored. The first tab's
+  // own writes (the computer's answer, the match saved at the turn) are over first.
+  let before = await storedFolder(page);
+  for (let still = 0; still < 3; ) {
+    await sleep(700);
+    const now = await storedFolder(page);
+    still = JSON.stringify(now) === JSON.stringify(before) ? still + 1 : 0;
+    before = now;
+  }
+  const second = await page.browser.openTab({ width: 390, height: 844, scale: 2 });
+  await second.goto(`${address}?seed=5`);
+  const busyText = () => second.evaluate(`(() => {
+    const box = document.getElementById('busy');
+    return getComputedStyle(box).display === 'none' ? null : document.getElementById('busyText').textContent;
+  })()`);
+  const message = await waitFor('the other-tab message', busyText, 10).catch(() => null);
+  check(message === 'Jackline is open in another tab', `a second tab shows "${message}"`);
+  const playHere = await second.evaluate(`(() => { const b = document.getElementById('playHere').getBoundingClientRect();
+    return [b.x + b.width / 2, b.y + b.height / 2]; })()`);
+  await second.tap(...playHere);
+  const still = await waitFor('the message to say the other tab is still open', async () =>
+    /still open/.test((await busyText()) ?? ''), 5).catch(() => false);
+  check(still, 'tapped while the first tab is open, the second tab says the game is still open there');
+  await sleep(500);
+  const during = await storedFolder(second);
+  check(JSON.stringify(during) === JSON.stringify(before) && Object.keys(before).length > 0,
+        `the second tab changed nothing stored (${Object.keys(before).length} files, ${JSON.stringify(during) === JSON.stringify(before) ? 'the same' : 'changed'})`);
+  check(!(await second.evaluate('window.jacklineFirstFrameMs')), 'the second tab does not start the game');
+  // The first tab plays on (brought to the front: a tab behind another draws no frames).
+  await page.page('Page.bringToFront');
+  const another = handCards((await controls()).controls).filter((c) => !isJack(c));
+  let playedOn = null;
+  for (const card of another) if ((playedOn = await playCard(card))) break;
+  check(Boolean(playedOn), 'the first tab plays on meanwhile');
+  // Once the first tab is closed, the second takes over by a tap.
+  await page.closeTab();
+  await second.page('Page.bringToFront');
+  await sleep(500);
+  await second.tap(...playHere);
+  const took = await waitFor('the second tab to start', () => second.evaluate('window.jacklineFirstFrameMs'), 30).catch(() => 0);
+  check(took > 0 && (await busyText()) === null, 'after the first tab closed, a tap on PLAY HERE starts the game in the second');
+
+  // What a phone downloads on the first visit.
+  const { gzipSync } = await import('node:zlib');
+  const { readdir, readFile } = await import('node:fs/promises');
+  let raw = 0, packed = 0;
+  for (const file of await readdir(dist)) {
+    const bytes = await readFile(path.join(dist, file));
+    raw += bytes.length;
+    packed += gzipSync(bytes, { level: 9 }).length;
+  }
+  console.log(`download: ${raw} bytes, ${packed} bytes with gzip`);
+}
+
 let status = 1;
 try {
+  await page.page('Network.enable');
   // A match opened directly: three moves by touch, each checked on the screen's pixels.
   await page.goto(`${address}?seed=3&screen=MainGame&mute`);
   const firstFrameMs = await firstFrame();
@@ -377,6 +511,8 @@ try {
     const stats = await waitFor('the statistics', () => shown('backButtonLeader'), 5).catch(() => null);
     check(Boolean(stats), 'after the back key on the menu the page still plays (a tap opens the statistics)');
   }
+  await asAnInstalledApp();
+  check(elsewhere.length === 0, `no request left for another origin${elsewhere.length ? ': ' + elsewhere.join(' ') : ''}`);
   check(problems.length === 0, `no errors in the page${problems.length ? ': ' + problems.join(' | ') : ''}`);
   status = failures === 0 ? 0 : 1;
 } catch (error) {

@@ -5,12 +5,16 @@ import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream' };
+                '.data': 'application/octet-stream', '.png': 'image/png',
+                '.webmanifest': 'application/manifest+json' };
 
-// Returns { address, close }: the folder's address ('http://127.0.0.1:PORT/') and how to stop.
+// Returns { address, close, requests }: the folder's address ('http://127.0.0.1:PORT/'), how to
+// stop, and how many requests it has answered so far.
 export async function serveFolder(folder) {
   const root = path.resolve(folder);
+  let requests = 0;
   const server = createServer(async (request, response) => {
+    requests++;
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     const file = path.join(root, name === '/' ? 'index.html' : name);
     if (!file.startsWith(root + path.sep)) { response.writeHead(403).end(); return; }
@@ -23,5 +27,6 @@ export async function serveFolder(folder) {
     }
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { address: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  return { address: `http://127.0.0.1:${server.address().port}/`, close: () => server.close(),
+           get requests() { return requests; } };
 }
