@@ -2,9 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <map>
 #include <optional>
-#include <regex>
 
 #include "match_fixture.h"
 #include "platform/SeededRandom.h"
@@ -127,22 +125,25 @@ TEST(TutorialPointers, EveryTurnShowsItsOwnPointers) {
     EXPECT_EQ(t.script().state.winner, "player1");
 }
 
-// The number a hint line claims for "<n> in a column" or "corner and <n> chip(s) out", if any.
-std::optional<int> claimedCount(const std::string& hint, const std::regex& pattern) {
-    static const std::map<std::string, int> kWords{
-        {"one", 1}, {"two", 2}, {"three", 3}, {"four", 4}, {"five", 5}};
-    std::smatch found;
-    if (!std::regex_search(hint, found, pattern)) return std::nullopt;
-    std::string word = found[1].str();
-    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return kWords.at(word);
+// The number a hint line claims in a phrase, its number word in place of "#" ("# in a column",
+// "corner and # chip"), if the line says it.
+std::optional<int> claimedCount(std::string hint, std::string_view phrase) {
+    for (char& c : hint) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const char* words[] = {"one", "two", "three", "four", "five"};
+    const std::size_t at = phrase.find('#');
+    for (int n = 1; n <= 5; ++n) {
+        const std::string said =
+            std::string(phrase.substr(0, at)) + words[n - 1] + std::string(phrase.substr(at + 1));
+        if (hint.find(said) != std::string::npos) return n;
+    }
+    return std::nullopt;
 }
 
 // Every hint that counts chips counts the chips the human really has when the turn begins:
 // the column of the first sequence, and the line out from the corner.
 TEST(TutorialPointers, TheHintsCountTheChipsOnTheBoard) {
-    const std::regex column("(One|Two|Three|Four|Five|one|two|three|four|five) in a column");
-    const std::regex corner("corner and (one|two|three) chips? out");
+    const std::string_view column = "# in a column";
+    const std::string_view corner = "corner and # chip";
     auto humanChips = [](const Tutorial& t, std::initializer_list<int> cells) {
         int n = 0;
         for (int cell : cells) n += t.cards()[cell].playerName == "player1" ? 1 : 0;
