@@ -27,16 +27,21 @@ TallFit tallFitFor(int width, int height, Rect safe) {
     return fit;
 }
 
-CanvasFit canvasFitFor(const TallFit& fit, float left, float top, float right, float bottom) {
+CanvasFit canvasFitFor(const TallFit& fit, float left, float top, float right, float bottom,
+                       float screenHeight) {
     if (!fit.tall() || right - left < 1 || bottom - top < 1) return {};
     const float scale = (right - left) / kCanvasWidth;
+    const float extra = (bottom - top) / scale - kCanvasHeight;
+    if (extra <= 0) return {};
     CanvasFit canvas;
-    canvas.extra = (bottom - top) / scale - kCanvasHeight;
-    if (canvas.extra <= 0) return {};
     // The frame may reach past the safe band (a panel lifted into a notch, one that reaches the
     // bottom edge): what keeps to an edge keeps to the safe one.
-    canvas.up = canvas.extra / 2 - std::max(0.0f, fit.safeTop - top) / scale;
-    canvas.down = canvas.extra / 2 - std::max(0.0f, bottom - fit.safeBottom) / scale;
+    canvas.up = extra / 2 - std::max(0.0f, fit.safeTop - top) / scale;
+    canvas.down = extra / 2 - std::max(0.0f, bottom - fit.safeBottom) / scale;
+    // The canvas is centred in its frame: the screen's top edge lies this far above its origin.
+    const float screenTop = -(top + (bottom - top - kCanvasHeight * scale) / 2) / scale;
+    canvas.sheetHeight = screenHeight / scale;
+    canvas.sheetY = screenTop + canvas.sheetHeight / 2;
     return canvas;
 }
 
@@ -76,7 +81,7 @@ void TallScreenFit::apply() {
     };
     std::vector<Placed> placed(scene().createdCount());
     std::map<std::uint32_t, CanvasFit> fits;
-    fits[kScreen] = canvasFitFor(fit, 0, 0, W, H);
+    fits[kScreen] = canvasFitFor(fit, 0, 0, W, H, H);
     scene().forEachInOrder([&](ObjectId id, const SceneObject& o) {
         Placed& p = placed[id.index];
         if (!o.parent.isNone()) p = placed[o.parent.index];
@@ -93,7 +98,7 @@ void TallScreenFit::apply() {
                 right = W;
                 bottom = H;
             }
-            fits[id.index] = canvasFitFor(fit, left, top, right, bottom);
+            fits[id.index] = canvasFitFor(fit, left, top, right, bottom, H);
         }
         SceneObject& object = *scene().get(id);
         if (o.space == Space::World) {
@@ -111,8 +116,8 @@ void TallScreenFit::apply() {
         if (p.anchor == Anchor::Top) object.position.y -= now.up - before.up;
         if (p.anchor == Anchor::Bottom) object.position.y += now.down - before.down;
         if (p.anchor == Anchor::FullHeight) {
-            object.position.y = kCanvasHeight / 2;
-            object.height = kCanvasHeight + now.extra;
+            object.position.y = now.sheetY;
+            object.height = now.sheetHeight;
         }
     });
     fit_ = fit;

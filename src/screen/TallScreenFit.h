@@ -31,14 +31,17 @@ struct TallFit {
 TallFit tallFitFor(int width, int height, Rect safe);
 
 // A canvas panel in a frame of a tall screen: the canvas is scaled by the frame's width and
-// centred in it, `extra` canvas units taller than the reference; the top anchored objects go up
-// to the safe band's top and the bottom ones down to its bottom (in canvas units).
+// centred in it, taller than the reference; the top anchored objects go up to the safe band's
+// top and the bottom ones down to its bottom, and a sheet covers the whole screen (in canvas
+// units).
 struct CanvasFit {
-    float extra = 0, up = 0, down = 0;
+    float up = 0, down = 0;
+    float sheetY = kCanvasHeight / 2, sheetHeight = kCanvasHeight;
 };
-// The frame in pixels (left, top, right, bottom from the screen's top left); nothing moves in a
-// frame no taller than 9:16.
-CanvasFit canvasFitFor(const TallFit& fit, float left, float top, float right, float bottom);
+// The frame in pixels (left, top, right, bottom from the screen's top left) on a screen of the
+// height; nothing moves in a frame no taller than 9:16.
+CanvasFit canvasFitFor(const TallFit& fit, float left, float top, float right, float bottom,
+                       float screenHeight);
 
 class TallScreenFit : public Component {
   public:
