@@ -40,63 +40,65 @@ bool overlaps(const PixelRect& a, const PixelRect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-class TallRender : public ::testing::TestWithParam<TallCase> {
-  protected:
-    void SetUp() override {
-        const TallCase& c = GetParam();
-        window_ = std::make_unique<TestWindow>(c.width, c.height);
-        ASSERT_TRUE(window_->ready()) << window_->error();
-        platform_.device.width = c.width;
-        platform_.device.height = c.height;
-        platform_.device.safe = {0, c.bottomInset, static_cast<float>(c.width),
-                                 c.height - c.topInset - c.bottomInset};
-        platform_.store->setString(keys::kSingleOpponent, "3");
-        registerScreens(host_);
-        host_.open(c.screen);
-        for (int i = 0; i < 180; ++i) host_.frame(1.0f / 60);
-        input_ = std::make_unique<PointerInput>(host_, window_->renderer());
+// A match screen opened on the phone, against both opponents, its deal over.
+class TallPhone {
+  public:
+    explicit TallPhone(const TallCase& c) : window(c.width, c.height) {
+        platform.device.width = c.width;
+        platform.device.height = c.height;
+        platform.device.safe = {0, c.bottomInset, static_cast<float>(c.width),
+                                c.height - c.topInset - c.bottomInset};
+        platform.store->setString(keys::kSingleOpponent, "3");
+        registerScreens(host);
+        host.open(c.screen);
+        for (int i = 0; i < 180; ++i) host.frame(1.0f / 60);
     }
-    Scene& scene() { return *host_.scene(); }
+    bool ready() const { return window.ready(); }
+    Scene& scene() { return *host.scene(); }
     // Draws the whole frame, every panel where its slide ends, and lists where everything landed.
     void look() {
         scene().forEachInOrder([&](ObjectId id, const SceneObject& o) {
             if (o.space == Space::Canvas && !o.playingAnimation.empty())
                 scene().handle(id).stopAnimation();
         });
-        window_->renderer().setPartialRedraw(false);
-        window_->draw(scene());
+        window.renderer().setPartialRedraw(false);
+        window.draw(scene());
     }
     const PixelRect* boxOf(const std::string& name) {
         ObjectHandle handle = scene().findActive(name);
-        for (const DrawnItem& item : window_->renderer().drawn()) {
+        for (const DrawnItem& item : window.renderer().drawn()) {
             if (handle && item.id == handle.id()) return &item.box;
         }
         return nullptr;
     }
     void tapAt(const PixelRect& r) {
-        input_->press(r.x + r.w / 2, r.y + r.h / 2);
-        input_->release(r.x + r.w / 2, r.y + r.h / 2);
+        input.press(r.x + r.w / 2, r.y + r.h / 2);
+        input.release(r.x + r.w / 2, r.y + r.h / 2);
     }
 
-    HeadlessPlatform platform_;
-    ScreenHost host_{platform_.services};
-    std::unique_ptr<TestWindow> window_;
-    std::unique_ptr<PointerInput> input_;
+    HeadlessPlatform platform;
+    ScreenHost host{platform.services};
+    TestWindow window;
+    PointerInput input{host, window.renderer()};
 };
+
+class TallRender : public ::testing::TestWithParam<TallCase> {};
 
 TEST_P(TallRender, TheScreenIsFilledAndItsEdgesKeepApartInsideTheSafeBand) {
     const TallCase& c = GetParam();
+    TallPhone phone(c);
+    ASSERT_TRUE(phone.ready()) << phone.window.error();
     // What the screen shows once it is played: the pile, a level's goal, the tutorial's hint.
     for (const char* shown : {"centerCards", "levelGoalBar", "demoHandMain"}) {
-        if (ObjectHandle o = scene().find(shown)) o.show();
+        if (ObjectHandle o = phone.scene().find(shown)) o.show();
     }
     for (const char* covering : {"tutorialScreen", "introDetail", "levelStart"}) {
-        if (ObjectHandle o = scene().find(covering)) o.hide();
+        if (ObjectHandle o = phone.scene().find(covering)) o.hide();
     }
-    look();
+    phone.look();
     writePng(std::string(JACKLINE_SDL_TEST_OUTPUT) + "/tall_" + nameOf({GetParam(), 0}) + ".png",
-             window_->pixels(), c.width, c.height);
-    const PixelRect& v = window_->renderer().mapping().viewport();
+             phone.window.pixels(), c.width, c.height);
+    const PixelRect& v = phone.window.renderer().mapping().viewport();
     EXPECT_EQ(v.y, 0);
     EXPECT_EQ(v.h, c.height);
     EXPECT_EQ(v.w, c.width);
@@ -104,7 +106,7 @@ TEST_P(TallRender, TheScreenIsFilledAndItsEdgesKeepApartInsideTheSafeBand) {
     std::vector<std::pair<std::string, PixelRect>> edges;
     for (const char* name : {"exitGame", "levelGoalBar", "p2Main", "p3Main", "centerCards",
                              "demoStepPanel", "Board", "handPanel"}) {
-        if (const PixelRect* box = boxOf(name)) edges.emplace_back(name, *box);
+        if (const PixelRect* box = phone.boxOf(name)) edges.emplace_back(name, *box);
     }
     ASSERT_GE(edges.size(), 5u);
     const float safeTop = c.topInset, safeBottom = c.height - c.bottomInset;
@@ -116,53 +118,56 @@ TEST_P(TallRender, TheScreenIsFilledAndItsEdgesKeepApartInsideTheSafeBand) {
             EXPECT_FALSE(overlaps(box, edges[j].second)) << name << " on " << edges[j].first;
     }
     // The hand is near the bottom safe edge and the opponent's panel near the top one.
-    const PixelRect* hand = boxOf("handPanel");
-    const PixelRect* opponent = boxOf("p2Main");
+    const PixelRect* hand = phone.boxOf("handPanel");
+    const PixelRect* opponent = phone.boxOf("p2Main");
     ASSERT_TRUE(hand && opponent);
     const float unit = static_cast<float>(c.width) / 108;
     EXPECT_NEAR(safeBottom - (hand->y + hand->h), 4 * unit, 1.5f);
     EXPECT_NEAR(opponent->y - safeTop, 13.5f * unit, 1.5f);
 
     // The quit dialog's sheet darkens the whole window, its panel stays in the middle.
-    scene().find("quitGame").show();
-    look();
-    const PixelRect* sheet = boxOf("quitBlocker");
+    phone.scene().find("quitGame").show();
+    phone.look();
+    const PixelRect* sheet = phone.boxOf("quitBlocker");
     ASSERT_NE(sheet, nullptr);
     EXPECT_LE(sheet->y, 0.5f);
     EXPECT_GE(sheet->y + sheet->h, c.height - 0.5f);
-    const PixelRect* panel = boxOf("quitPanel");
+    const PixelRect* panel = phone.boxOf("quitPanel");
     ASSERT_NE(panel, nullptr);
     EXPECT_GT(panel->y, safeTop);
     EXPECT_LT(panel->y + panel->h, safeBottom);
     for (float y : {1.0f, c.height - 2.0f}) {
-        const Pixel corner = window_->at(2, y);
+        const Pixel corner = phone.window.at(2, y);
         EXPECT_LT(corner.r + corner.g + corner.b, 150) << "not dark at " << y << ": " << corner;
     }
 }
 
-TEST_P(TallRender, TapsOnAHandCardAndALitCellMakeTheMove) {
-    if (std::string(GetParam().screen) != "MainGame")
-        GTEST_SKIP() << "the other screens' hands "
-                        "follow their scripts";
-    PlayerScript& match = *host_.findComponent<PlayerScript>();
-    match.setupHand("player1", {12, 3, 25, 40, 60});
-    look();
-    const PixelRect* card = boxOf("card1");
-    ASSERT_NE(card, nullptr);
-    tapAt(*card);
-    host_.frame(1.0f / 60);
-    look();
-    const auto& cards = host_.findComponent<CardsDatabase>()->cardsList;
-    int lit = -1;
-    for (int i = 0; i < kBoardCells; ++i) {
-        if (cards[i].cardName == cards[12].cardName) lit = i;
+TEST(TallTaps, TapsOnAHandCardAndALitCellMakeTheMove) {
+    for (const TallCase& c : {TallCase{"540x1170", 540, 1170, 0, 0, "MainGame"},
+                              TallCase{"390x844_notched", 390, 844, 47, 34, "MainGame"}}) {
+        SCOPED_TRACE(c.name);
+        TallPhone phone(c);
+        ASSERT_TRUE(phone.ready()) << phone.window.error();
+        PlayerScript& match = *phone.host.findComponent<PlayerScript>();
+        match.setupHand("player1", {12, 3, 25, 40, 60});
+        phone.look();
+        const PixelRect* card = phone.boxOf("card1");
+        ASSERT_NE(card, nullptr);
+        phone.tapAt(*card);
+        phone.host.frame(1.0f / 60);
+        phone.look();
+        const auto& cards = phone.host.findComponent<CardsDatabase>()->cardsList;
+        int lit = -1;
+        for (int i = 0; i < kBoardCells; ++i) {
+            if (cards[i].cardName == cards[12].cardName) lit = i;
+        }
+        ASSERT_GE(lit, 0);
+        const PixelRect* cell = phone.boxOf(std::to_string(idNoOf(lit)));
+        ASSERT_NE(cell, nullptr);
+        phone.tapAt(*cell);
+        EXPECT_EQ(cards[lit].playerName, "player1");
+        EXPECT_TRUE(phone.scene().find("coin_" + std::to_string(lit)));
     }
-    ASSERT_GE(lit, 0);
-    const PixelRect* cell = boxOf(std::to_string(idNoOf(lit)));
-    ASSERT_NE(cell, nullptr);
-    tapAt(*cell);
-    EXPECT_EQ(cards[lit].playerName, "player1");
-    EXPECT_TRUE(scene().find("coin_" + std::to_string(lit)));
 }
 
 std::vector<TallCase> cases() {
