@@ -51,8 +51,6 @@ class TallScreenFit : public Component {
     void created() override;
     void update(const Frame&) override;
 
-    const TallFit& fit() const { return fit_; }
-
   private:
     // What the fit was made for: the screen, its safe area and the panels' rectangles.
     struct Inputs {

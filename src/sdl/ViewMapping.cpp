@@ -25,7 +25,10 @@ ViewMapping ViewMapping::fit(int drawableWidth, int drawableHeight, WorldView vi
 
 SpaceMap ViewMapping::world() const {
     float unit = viewport_.w / kWorldWidth;
-    return {unit, viewport_.x + viewport_.w / 2, viewport_.y + view_.top * unit, -1};
+    // The world's origin lies as far down the viewport as the view's top is above it (half way
+    // in a 9:16 view, whichever side the viewport's rounding took).
+    return {unit, viewport_.x + viewport_.w / 2,
+            viewport_.y + viewport_.h * view_.top / view_.height(), -1};
 }
 
 SpaceMap ViewMapping::canvas(float match) const {

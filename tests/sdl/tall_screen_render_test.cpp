@@ -1,7 +1,7 @@
 // The match screens drawn on phones taller than 9:16, with and without a notch and a home bar:
-// the world fills the window, the exit control, the goal line, the opponents' panels, the
-// board and the hand stand apart inside the safe band, the dark sheet behind a panel covers the
-// whole window, and taps on a hand card and on a lit cell make the move.
+// the camera shows the taller world, the world fills the window, the exit control, the goal line,
+// the opponents' panels, the board and the hand stand apart inside the safe band, the dark sheet
+// behind a panel covers the whole window, and taps on a hand card and on a lit cell make the move.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -168,6 +168,23 @@ TEST(TallTaps, TapsOnAHandCardAndALitCellMakeTheMove) {
         EXPECT_EQ(cards[lit].playerName, "player1");
         EXPECT_TRUE(phone.scene().find("coin_" + std::to_string(lit)));
     }
+}
+
+// The camera: a 9:16 view keeps the world's origin in the middle of its column, whichever way
+// the column's size was rounded; a taller view fills the window from its top to its bottom.
+TEST(ViewMapping, AColumnKeepsItsMiddleAndATallViewFillsTheWindow) {
+    for (auto [w, h] : {std::pair{1170, 540}, std::pair{540, 960}, std::pair{701, 960}}) {
+        const ViewMapping column = ViewMapping::fit(w, h);
+        const PixelRect& v = column.viewport();
+        EXPECT_FLOAT_EQ(column.world().toPixelY(0), v.y + v.h / 2) << w << "x" << h;
+        EXPECT_FLOAT_EQ(column.world().toPixelX(0), v.x + v.w / 2) << w << "x" << h;
+    }
+    // 540 pixels across are 108 units: 1170 down are 234, here 14 more above the origin.
+    const ViewMapping tall = ViewMapping::fit(540, 1170, WorldView{-110, 124});
+    EXPECT_EQ(tall.viewport().h, 1170);
+    EXPECT_NEAR(tall.world().toPixelY(124), 0, 0.01f);
+    EXPECT_NEAR(tall.world().toPixelY(-110), 1170, 0.01f);
+    EXPECT_NEAR(tall.world().scale, 5, 1e-4f);
 }
 
 std::vector<TallCase> cases() {
