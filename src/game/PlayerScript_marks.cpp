@@ -12,7 +12,6 @@ namespace jl {
 
 namespace {
 constexpr float kGhostAlpha = 0.55f;
-const Vec3 kPileAt{0, 69, 0};
 
 int playerNumber(const std::string& player) {
     if (player == "player1") return 1;
@@ -273,8 +272,8 @@ void PlayerScript::updateMarks(const Frame& frame) {
             }
             flying = true;
             if (t < 0) continue;
-            const Vec3 to = slotObject(k - 1).position();
-            card.moveTo(kPileAt + (to - kPileAt) * t);
+            const Vec3 from = centerCards.position(), to = slotObject(k - 1).position();
+            card.moveTo(from + (to - from) * t);
             card.setScale(0.6f + 0.4f * t);
             card.show();
         }

@@ -36,7 +36,8 @@ SceneObject pointerAt(std::string_view name, Vec3 tip) {
 // The pointer at a hand slot: the fingertip on the card's top edge.
 void slotPointer(Scene& scene, ObjectHandle holder, int slot) {
     const std::string name = "demoHand" + std::to_string(slot + 1);
-    scene.add(hidden(pointerAt(name, slotAt(slot) + Vec3{0, 11.5f, 0})), holder);
+    scene.add(anchored(hidden(pointerAt(name, slotAt(slot) + Vec3{0, 11.5f, 0})), Anchor::Bottom),
+              holder);
 }
 
 // The pointer at a board cell: a ring round the cell, the hand's fingertip on its top edge, so
@@ -54,8 +55,9 @@ ObjectHandle cellPointer(Scene& scene, ObjectHandle holder, std::string_view nam
 void buildPointers(Scene& scene) {
     ObjectHandle holder = scene.add(hidden(world("demoHandMain", {0, 0, 0})));
     // The turn's hint fills the top right, beside the opponent's panel and the pile.
-    ObjectHandle hint =
-        scene.add(world("demoStepPanel", {31, 74, 0}, 46, 42, "Extra/hintPanel"), holder);
+    ObjectHandle hint = scene.add(
+        anchored(world("demoStepPanel", {31, 74, 0}, 46, 42, "Extra/hintPanel"), Anchor::Top),
+        holder);
     scene.add(withText(world("demoStepText", {31, 74, 0}, 43, 39), "", 4.0f, kHintText), hint);
     for (int slot = 0; slot < 5; ++slot) slotPointer(scene, holder, slot);
     cellPointer(scene, holder, "demoHand6", 16);  // the opponent's h9 on "18"

@@ -32,6 +32,11 @@ SceneObject hidden(SceneObject made) {
     return made;
 }
 
+SceneObject anchored(SceneObject made, Anchor anchor) {
+    made.anchor = anchor;
+    return made;
+}
+
 SceneObject control(SceneObject made) {
     made.isControl = true;
     return made;
@@ -76,10 +81,12 @@ SceneObject wideButton(std::string_view name, float x, float y, std::string_view
     return made;
 }
 
-// A full-screen dark sheet behind a panel. It is a control that no controller knows, so a tap
-// on it reaches nothing beneath the panel; its tag tells a screen that such a panel is up.
+// A full-screen dark sheet behind a panel, over the whole height of a taller screen too. It is a
+// control that no controller knows, so a tap on it reaches nothing beneath the panel; its tag
+// tells a screen that such a panel is up.
 SceneObject blocker(std::string_view name) {
-    SceneObject sheet = control(canvas(name, 540, 960, 1080, 1920, "Extra/overlay"));
+    SceneObject sheet =
+        anchored(control(canvas(name, 540, 960, 1080, 1920, "Extra/overlay")), Anchor::FullHeight);
     sheet.tag = std::string(kBlockerTag);
     return sheet;
 }

@@ -21,6 +21,8 @@ SceneObject canvas(std::string_view name, float x, float y, float width = 0, flo
                    std::string_view image = "");
 
 SceneObject hidden(SceneObject made);
+// Where the object goes on a screen taller than 9:16 that its screen lays itself out for.
+SceneObject anchored(SceneObject made, Anchor anchor);
 SceneObject control(SceneObject made);
 SceneObject withSound(SceneObject made, std::string_view clip, bool playOnShow = false);
 SceneObject withText(SceneObject made, std::string_view text, float fontSize,
@@ -35,8 +37,9 @@ SceneObject withParticles(SceneObject made, ParticleKind kind, float duration, C
 SceneObject button(std::string_view name, float x, float y, std::string_view label);
 // A button of the result panels, wide enough for their longest labels ("PLAY AGAIN").
 SceneObject wideButton(std::string_view name, float x, float y, std::string_view label);
-// A full-screen dark sheet behind a panel. It is a control that no controller knows, so a tap
-// on it reaches nothing beneath the panel. It carries kBlockerTag.
+// A full-screen dark sheet behind a panel, over the whole height of a taller screen too. It is a
+// control that no controller knows, so a tap on it reaches nothing beneath the panel. It carries
+// kBlockerTag.
 SceneObject blocker(std::string_view name);
 // A panel over the whole reference canvas that slides in when it is shown.
 SceneObject slidingPanel(std::string_view name);

@@ -1,5 +1,7 @@
 // The match screen's layout: the board in the middle, the opponents above it, the human's hand
-// below it, and the interface panels on the canvas on top.
+// below it, and the interface panels on the canvas on top. On a phone taller than 9:16 the
+// opponents and the pile keep to the top edge, the hand to the bottom one, the board to the
+// middle.
 #include "layouts/MainGameLayout.h"
 
 #include <string>
@@ -23,7 +25,8 @@ Vec3 cellPosition(int index) {
 }
 
 void buildBoard(Scene& scene) {
-    scene.add(world("background", {0, 0, 0}, 108, 192, "Extra/background"));
+    scene.add(
+        anchored(world("background", {0, 0, 0}, 108, 192, "Extra/background"), Anchor::FullHeight));
     ObjectHandle board = scene.add(world("Board", {0, 0, 0}, 103, 103, "Extra/board"));
     for (int i = 0; i < kBoardCells; ++i) {
         SceneObject cell = control(world(std::to_string(idNoOf(i)), cellPosition(i), kCellSize,
@@ -59,7 +62,8 @@ void buildBoard(Scene& scene) {
 }
 
 void buildHand(Scene& scene) {
-    ObjectHandle hand = scene.add(world("handPanel", {0, -73, 0}, 106, 38, "Extra/panel"));
+    ObjectHandle hand = scene.add(
+        anchored(world("handPanel", {0, -73, 0}, 106, 38, "Extra/panel"), Anchor::Bottom));
     // The steady frame of the human's turn, on the panel's edge beneath the cards.
     scene.add(hidden(world("p1TurnFrame", {0, -73, 0}, 107, 39, "Extra/turnFrame")), hand);
     for (int k = 1; k <= 5; ++k) {
@@ -108,7 +112,8 @@ void buildOpponent(Scene& scene, int player, float side, std::string_view avatar
     const float centre = 31.5f * side;
     const float avatarX = centre - 11.0f;
     const float barX = centre + 8.0f;
-    SceneObject panel = world(p + "Main", {centre, 69.5f, 0}, 44, 26, "Extra/panel");
+    SceneObject panel =
+        anchored(world(p + "Main", {centre, 69.5f, 0}, 44, 26, "Extra/panel"), Anchor::Top);
     if (player == 2) panel = withSound(panel, "chip");
     ObjectHandle main = scene.add(std::move(panel));
     scene.add(hidden(world(p + "Turn", {avatarX, 71, 0}, 15, 15, "Extra/turnMarker")), main);
@@ -138,7 +143,8 @@ void buildOpponent(Scene& scene, int player, float side, std::string_view avatar
 }
 
 void buildPileAndTemplates(Scene& scene) {
-    ObjectHandle pile = scene.add(hidden(world("centerCards", {0, 69, 0}, 14, 19, "Extra/pile")));
+    ObjectHandle pile = scene.add(
+        anchored(hidden(world("centerCards", {0, 69, 0}, 14, 19, "Extra/pile")), Anchor::Top));
     scene.add(world("cardTarget", {0, 69, 0}, 12, 17), pile);
     // Who played the card on top of the pile.
     scene.add(world("pileOwnerChip", {-10, 54.3f, 0}, 3.6f, 3.6f, "Coins/greenCoin"), pile);
@@ -158,7 +164,9 @@ void buildSequenceOverlay(Scene& scene) {
     SceneObject overlay = withSound(hidden(world("seqCanvas", {0, 0, 0})), "sequence");
     overlay.canvasMatch = 0.0f;
     ObjectHandle seqCanvas = scene.add(std::move(overlay));
-    scene.add(world("seqOverlay", {0, 0, 0}, 108, 192, "Extra/overlay"), seqCanvas);
+    scene.add(
+        anchored(world("seqOverlay", {0, 0, 0}, 108, 192, "Extra/overlay"), Anchor::FullHeight),
+        seqCanvas);
     scene.add(world("seqBanner", {0, 66, 0}, 72, 14, "Extra/sequenceBanner"), seqCanvas);
     for (int i = 0; i < kBoardCells; ++i) {
         scene.add(hidden(world("s" + std::to_string(idNoOf(i)), cellPosition(i), kCellSize,
@@ -269,13 +277,15 @@ void buildCanvas(Scene& scene, const MatchLayout& options) {
     rootObject.layoutRect = LayoutRect{};  // fitted into the safe area
     ObjectHandle root = scene.add(std::move(rootObject));
 
-    ObjectHandle exit =
-        scene.add(control(canvas("exitGame", 76, 76, 104, 104, "Extra/exit")), root);
+    ObjectHandle exit = scene.add(
+        anchored(control(canvas("exitGame", 76, 76, 104, 104, "Extra/exit")), Anchor::Top), root);
     scene.add(withSound(canvas("arrowExitGame", 76, 76), "tap"), exit);
     // A level's goal, in one line beside the exit control, for as long as the level is played.
     if (options.goalLine) {
         ObjectHandle goal =
-            scene.add(hidden(canvas("levelGoalBar", 612, 76, 880, 96, "Extra/hintPanel")), root);
+            scene.add(anchored(hidden(canvas("levelGoalBar", 612, 76, 880, 96, "Extra/hintPanel")),
+                               Anchor::Top),
+                      root);
         scene.add(withText(canvas("levelGoalText", 612, 76, 840, 80), "", 40), goal);
     }
 
@@ -292,7 +302,7 @@ void buildCanvas(Scene& scene, const MatchLayout& options) {
                        "Corners are claimed with the corner card", 40),
               hint);
     // Back to the result after looking at the final board.
-    scene.add(hidden(button("showResult", 540, 1800, "RESULT")), root);
+    scene.add(anchored(hidden(button("showResult", 540, 1800, "RESULT")), Anchor::Bottom), root);
 
     buildQuitDialog(scene, root, options);
     buildWinnerPanel(scene, root, options);

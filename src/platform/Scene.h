@@ -23,6 +23,22 @@ class Scene;
 // y up); canvas space holds interface panels, in pixels of the reference resolution, y down.
 enum class Space { World, Canvas };
 
+// The world rectangle a screen is laid out in: x -54..54 across the screen's width and y
+// -96..96, a 9:16 column. A screen that lays itself out for a taller screen shows more of y.
+inline constexpr float kWorldWidth = 108, kWorldHeight = 192;
+// The reference resolution the canvas is laid out at, scaled to the screen.
+inline constexpr float kCanvasWidth = 1080, kCanvasHeight = 1920;
+struct WorldView {
+    float bottom = -kWorldHeight / 2, top = kWorldHeight / 2;
+    float height() const { return top - bottom; }
+    friend bool operator==(const WorldView&, const WorldView&) = default;
+};
+
+// Where an object goes when its screen lays itself out for a screen taller than the one it
+// was laid out for: with the centre (the board), with the top or the bottom edge, or over the
+// whole height (a sheet). An object's children go with it unless they say otherwise.
+enum class Anchor { Centre, Top, Bottom, FullHeight };
+
 struct ObjectId {
     std::uint32_t index = UINT32_MAX;
     friend bool operator==(ObjectId, ObjectId) = default;
@@ -115,6 +131,7 @@ struct SceneObject {
     // width, 1 by its height; none for every other object.
     std::optional<float> canvasMatch;
     std::optional<LayoutRect> layoutRect;
+    Anchor anchor = Anchor::Centre;
     bool isControl = false;
     std::optional<TextInputSpec> textInput;
 };
@@ -236,6 +253,9 @@ class Scene {
     Sound* sound() const { return sound_; }
     // Tells one scene from the next a host makes (a renderer starts afresh on a new one).
     std::uint32_t serial() const { return serial_; }
+    // The part of world space the screen shows (9:16 unless it is laid out for a taller one).
+    const WorldView& worldView() const { return worldView_; }
+    void setWorldView(WorldView view) { worldView_ = view; }
     void logOnce(const std::string& key, std::string_view line);
 
     // Gravity of falling bodies, world units per second squared.
@@ -253,6 +273,7 @@ class Scene {
     Sound* sound_;
     Log* log_;
     std::uint32_t serial_;
+    WorldView worldView_;
     std::vector<SceneObject> objects_;
     std::vector<std::uint32_t> moving_;       // objects that may be animating, emitting or falling
     double clock_ = 0;                        // the time advanced so far

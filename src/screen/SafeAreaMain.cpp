@@ -85,14 +85,17 @@ void SafeAreaMain::Refresh() {
     ApplySafeArea(safe);
 }
 
-Rect SafeAreaMain::GetSafeArea() const {
-    const Device& device = platform().device;
-    const SimulatedDevice* simulated = findSimulatedDevice(Sim);
+Rect safeAreaOf(const Device& device, SimDevice simulatedDevice) {
+    const SimulatedDevice* simulated = findSimulatedDevice(simulatedDevice);
     if (!device.isPreview() || !simulated) return device.safeArea();
     float w = static_cast<float>(device.screenWidth()),
           h = static_cast<float>(device.screenHeight());
     Rect n = simulated->safeArea[device.screenWidth() < device.screenHeight() ? 0 : 1];
     return {n.x * w, n.y * h, n.width * w, n.height * h};
+}
+
+Rect SafeAreaMain::GetSafeArea() const {
+    return safeAreaOf(platform().device, Sim);
 }
 
 void SafeAreaMain::ApplySafeArea(Rect r) {

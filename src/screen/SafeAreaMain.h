@@ -28,6 +28,10 @@ const std::array<SimulatedDevice, 4>& simulatedDevices();
 const SimulatedDevice* findSimulatedDevice(std::string_view name);
 const SimulatedDevice* findSimulatedDevice(SimDevice device);
 
+// The safe area in pixels (origin bottom left): the device's own, or in the development preview
+// the simulated device's, scaled to the screen.
+Rect safeAreaOf(const Device& device, SimDevice simulated);
+
 class SafeAreaMain : public Component {
   public:
     SafeAreaMain(ScreenContext& context, std::string panelName)

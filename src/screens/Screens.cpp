@@ -29,6 +29,7 @@
 #include "modes/LevelSelectionScript.h"
 #include "modes/RandomPlayer.h"
 #include "screen/SafeAreaMain.h"
+#include "screen/TallScreenFit.h"
 
 namespace jl {
 
@@ -58,11 +59,14 @@ void registerScreens(ScreenHost& host) {
     host.registerScreen("MainMenu", {buildMainMenu,
                                      {component<MainMenuScript>(), component<RewardedAdsMain>(),
                                       component<RulesPages>(), bottomBanner(), safeArea()}});
-    // The catalogue starts first: its rebuild comes before the match controller deals.
-    host.registerScreen("MainGame", {buildMainGame,
-                                     {component<CardsDatabase>(), component<PlayerScript>(),
-                                      component<WinnerAnimation>(), component<InterstitialScript>(),
-                                      component<ConnectionLostScript>(), safeArea()}});
+    // The catalogue starts first: its rebuild comes before the match controller deals. The match
+    // screens lay themselves out for a phone taller than 9:16 once their canvas is fitted into the
+    // safe area; the menus keep their column.
+    host.registerScreen(
+        "MainGame", {buildMainGame,
+                     {component<CardsDatabase>(), component<PlayerScript>(),
+                      component<WinnerAnimation>(), component<InterstitialScript>(),
+                      component<ConnectionLostScript>(), safeArea(), component<TallScreenFit>()}});
     // The store's ad button carries the rewarded ad that counts toward a locked design.
     host.registerScreen("Store",
                         {buildStore, {component<CoinsStore>(), component<RewardedAdsMain>()}});
@@ -70,18 +74,19 @@ void registerScreens(ScreenHost& host) {
     host.registerScreen("LevelSelection",
                         {buildLevelSelection, {component<LevelSelectionScript>()}});
     // The tutorial leaves without an ad, so its screen places no ad controller.
-    host.registerScreen("DemoMainGame", {buildDemoMainGame,
-                                         {component<CardsDatabase>(), component<DemoPlayerScript>(),
-                                          component<WinnerAnimation>(), safeArea()}});
+    host.registerScreen("DemoMainGame",
+                        {buildDemoMainGame,
+                         {component<CardsDatabase>(), component<DemoPlayerScript>(),
+                          component<WinnerAnimation>(), safeArea(), component<TallScreenFit>()}});
     // The out-of-coins panel carries the rewarded ad.
     host.registerScreen(
         "RandomPlayer",
         {buildRandomPlayer, {component<randomPlayer>(), component<RewardedAds>(), safeArea()}});
     host.registerScreen(
-        "LevelGame",
-        {buildLevelGame,
-         {component<CardsDatabase>(), component<LevelGameScript>(), component<WinnerAnimation>(),
-          component<InterstitialScript>(), component<ConnectionLostScript>(), safeArea()}});
+        "LevelGame", {buildLevelGame,
+                      {component<CardsDatabase>(), component<LevelGameScript>(),
+                       component<WinnerAnimation>(), component<InterstitialScript>(),
+                       component<ConnectionLostScript>(), safeArea(), component<TallScreenFit>()}});
 }
 
 }  // namespace jl

@@ -21,9 +21,6 @@ Uint8 channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
 
-float screenHeightOf(Space space) {
-    return space == Space::World ? kWorldHeight : kCanvasHeight;
-}
 float upSign(Space space) {
     return space == Space::World ? 1.0f : -1.0f;
 }
@@ -320,11 +317,17 @@ void SceneRenderer::drawBackground(const SDL_Rect& clip, int w, int h, bool whol
 bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    if (w != mapping_.drawableWidth() || h != mapping_.drawableHeight()) {
-        // Every picture is painted for its size on screen: a new size paints them anew.
-        assets_.clear();
-        texts_.clear();
-        mapping_ = ViewMapping::fit(w, h);
+    if (w != mapping_.drawableWidth() || h != mapping_.drawableHeight() ||
+        scene.worldView() != mapping_.worldView()) {
+        ViewMapping fitted = ViewMapping::fit(w, h, scene.worldView());
+        // Every picture is painted for its size on screen: a new scale paints them anew (a
+        // match laid out for a tall phone keeps the width, and the scale, of its menus).
+        if (fitted.viewport().w != mapping_.viewport().w || w != mapping_.drawableWidth() ||
+            h != mapping_.drawableHeight()) {
+            assets_.clear();
+            texts_.clear();
+        }
+        mapping_ = fitted;
     }
     world_.clear();
     canvas_.clear();
@@ -377,6 +380,9 @@ bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
     std::uint64_t view = fnv(0, &scene, sizeof(&scene));
     int viewInts[] = {static_cast<int>(scene.serial()), w, h, clothCoversViewport() ? 1 : 0};
     view = fnv(view, viewInts, sizeof viewInts);
+    const WorldView& shown = mapping_.worldView();
+    float viewEdges[] = {shown.bottom, shown.top};
+    view = fnv(view, viewEdges, sizeof viewEdges);
     // Only the software renderer drawing into the window keeps the last frame's pixels.
     bool keeps = partial_ && assets_.isSoftware() && !SDL_GetRenderTarget(renderer_);
     bool everything = redrawAll_ || !partial_ || view != viewLook_;
@@ -439,9 +445,9 @@ void SceneRenderer::collect(const Scene& scene, ObjectId id, Transform inherited
         for (const AnimationSpec& animation : object->animations) {
             if (animation.name == name) length = animation.length;
         }
-        Look look =
-            lookOf(name, resting ? length : scene.animationTime(*object), length,
-                   object->height * std::abs(object->scale.y), screenHeightOf(object->space));
+        Look look = lookOf(name, resting ? length : scene.animationTime(*object), length,
+                           object->height * std::abs(object->scale.y),
+                           screenHeightOf(*object, frame, match));
         if (!look.known && reportedAnimations_.insert(name).second) {
             log_.write("the animation \"" + name + "\" has no look; drawn still");
         }
@@ -527,6 +533,13 @@ bool SceneRenderer::coversViewport(const Item& item) const {
     const PixelRect& v = mapping_.viewport();
     return left <= v.x + 0.5f && top <= v.y + 0.5f && left + w >= v.x + v.w - 0.5f &&
            top + h >= v.y + v.h - 0.5f;
+}
+
+// The screen's height in the object's units: a panel that slides in starts just out of sight.
+float SceneRenderer::screenHeightOf(const SceneObject& object, const PixelRect& frame,
+                                    float match) const {
+    if (object.space == Space::World) return mapping_.worldView().height();
+    return frame.h / ViewMapping::canvasIn(frame, match).scale;
 }
 
 SpaceMap SceneRenderer::mapOf(const Item& item) const {

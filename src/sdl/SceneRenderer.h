@@ -134,6 +134,7 @@ class SceneRenderer {
                        const DrawState& state);
     void drawPickup(const Item& item, const SpaceMap& map, float baseW, float baseH);
     SpaceMap mapOf(const Item& item) const;
+    float screenHeightOf(const SceneObject& object, const PixelRect& frame, float match) const;
     // A flat colour over a rectangle, copied from opaque tiles with a constant alpha: the
     // software renderer blends those several times faster than it fills a blended rectangle.
     void fillFlat(const SDL_FRect& area, Color colour);

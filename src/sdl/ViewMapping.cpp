@@ -6,12 +6,14 @@
 
 namespace jl::sdl {
 
-ViewMapping ViewMapping::fit(int drawableWidth, int drawableHeight) {
+ViewMapping ViewMapping::fit(int drawableWidth, int drawableHeight, WorldView view) {
     ViewMapping m;
     m.drawableWidth_ = std::max(drawableWidth, 1);
     m.drawableHeight_ = std::max(drawableHeight, 1);
+    if (!(view.height() > 0)) view = {};
+    m.view_ = view;
     float w = static_cast<float>(m.drawableWidth_), h = static_cast<float>(m.drawableHeight_);
-    float aspect = kWorldWidth / kWorldHeight;
+    float aspect = kWorldWidth / view.height();
     float vw = w, vh = h;
     if (w / h > aspect)
         vw = std::round(h * aspect);
@@ -23,7 +25,10 @@ ViewMapping ViewMapping::fit(int drawableWidth, int drawableHeight) {
 
 SpaceMap ViewMapping::world() const {
     float unit = viewport_.w / kWorldWidth;
-    return {unit, viewport_.x + viewport_.w / 2, viewport_.y + viewport_.h / 2, -1};
+    // The world's origin lies as far down the viewport as the view's top is above it (half way
+    // in a 9:16 view, whichever side the viewport's rounding took).
+    return {unit, viewport_.x + viewport_.w / 2,
+            viewport_.y + viewport_.h * view_.top / view_.height(), -1};
 }
 
 SpaceMap ViewMapping::canvas(float match) const {
@@ -46,7 +51,7 @@ SpaceMap ViewMapping::canvasIn(const PixelRect& frame, float match) {
     match = std::clamp(match, 0.0f, 1.0f);
     float byWidth = std::log(frame.w / kCanvasWidth), byHeight = std::log(frame.h / kCanvasHeight);
     float scale = std::exp(byWidth + (byHeight - byWidth) * match);
-    // The 9:16 viewport is rounded to whole pixels: less than a pixel over is no spill.
+    // The viewport is rounded to whole pixels: less than a pixel over is no spill.
     if (kCanvasWidth * scale > frame.w + 1 || kCanvasHeight * scale > frame.h + 1)
         scale = std::exp(std::min(byWidth, byHeight));
     float originX = frame.x + (frame.w - kCanvasWidth * scale) / 2;

@@ -1,5 +1,6 @@
-// From world units and canvas pixels to the pixels of the window: the 9:16 letterboxed viewport,
-// the camera that fits the world rectangle into it, and the canvas scaler, which fits a panel
+// From world units and canvas pixels to the pixels of the window: the letterboxed viewport of
+// the world rectangle the screen shows (9:16, or taller for a screen laid out for a taller
+// phone), the camera that fits that rectangle into it, and the canvas scaler, which fits a panel
 // into its layout rectangle (the safe area) where it has one.
 #pragma once
 
@@ -9,8 +10,6 @@
 
 namespace jl::sdl {
 
-inline constexpr float kWorldWidth = 108, kWorldHeight = 192;  // x -54..54, y -96..96
-inline constexpr float kCanvasWidth = 1080, kCanvasHeight = 1920;
 inline constexpr float kDefaultCanvasMatch = 0.5f;
 
 struct PixelRect {
@@ -34,10 +33,11 @@ struct SpaceMap {
 class ViewMapping {
   public:
     ViewMapping() = default;
-    // The largest 9:16 rectangle centred in the drawable.
-    static ViewMapping fit(int drawableWidth, int drawableHeight);
+    // The largest rectangle of the world view's shape centred in the drawable (9:16 by default).
+    static ViewMapping fit(int drawableWidth, int drawableHeight, WorldView view = {});
 
     const PixelRect& viewport() const { return viewport_; }
+    const WorldView& worldView() const { return view_; }
     int drawableWidth() const { return drawableWidth_; }
     int drawableHeight() const { return drawableHeight_; }
     SpaceMap world() const;
@@ -54,6 +54,7 @@ class ViewMapping {
 
   private:
     PixelRect viewport_;
+    WorldView view_;
     int drawableWidth_ = 0, drawableHeight_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Vec.h"
 #include "sdl/Display.h"
@@ -86,6 +87,14 @@ class TestWindow {
     int width_ = 0;
     std::string error_;
 };
+
+// The device the screens ask is the window: a screen of its size, all of it safe (the match
+// screens lay themselves out for the device's screen, the renderer draws into the window).
+inline void sizeDevice(HeadlessDevice& device, int width, int height) {
+    device.width = width;
+    device.height = height;
+    device.safe = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+}
 
 inline bool near(Pixel a, Pixel b, int tolerance) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&

@@ -60,8 +60,8 @@ class EnvironmentScope {
 
 TEST(App, AScreenshotOfTheMatchIsWrittenAtTheAskedSize) {
     useDummyDrivers();
-    for (auto [size, w, h] :
-         {std::tuple{"540x960", 540, 960}, std::tuple{"1080x1920", 1080, 1920}}) {
+    for (auto [size, w, h] : {std::tuple{"540x960", 540, 960}, std::tuple{"1080x1920", 1080, 1920},
+                              std::tuple{"540x1170", 540, 1170}}) {
         std::string path = output(std::string("app_") + size + ".png");
         std::remove(path.c_str());
         EXPECT_EQ(runJackline({"--screenshot", path, "--size", size, "--frames", "5", "--screen",

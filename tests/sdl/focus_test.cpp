@@ -294,11 +294,12 @@ TEST(FocusRingLook, OneBandStandsOutOnLitCellsWhiteCardsAndButtons) {
         const double la = luminance(a), lb = luminance(b);
         return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
     };
-    for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}, std::pair{540, 1170}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         TestWindow window(w, h);
         ASSERT_TRUE(window.ready()) << window.error();
         HeadlessPlatform platform;
+        sizeDevice(platform.device, w, h);
         ScreenHost host(platform.services);
         registerScreens(host);
         host.open("MainGame");

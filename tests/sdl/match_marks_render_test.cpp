@@ -35,6 +35,7 @@ class MarksRender : public ::testing::TestWithParam<SizeCase> {
     void SetUp() override {
         window_ = std::make_unique<TestWindow>(GetParam().width, GetParam().height);
         ASSERT_TRUE(window_->ready()) << window_->error();
+        sizeDevice(platform_.device, GetParam().width, GetParam().height);
         registerScreens(host_);
         host_.open("MainGame");
         match_ = host_.findComponent<PlayerScript>();
@@ -117,7 +118,8 @@ TEST_P(MarksRender, EachPanelShowsItsPlayersChip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MarksRender,
-                         ::testing::Values(SizeCase{540, 960}, SizeCase{1080, 1920}),
+                         ::testing::Values(SizeCase{540, 960}, SizeCase{1080, 1920},
+                                           SizeCase{390, 844}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);

@@ -1,5 +1,6 @@
 // The match screen as the window draws it: a known position (chips on some cells, a chosen
-// hand, the first hand card selected) checked pixel by pixel at phone and tablet sizes.
+// hand, the first hand card selected) checked pixel by pixel at phone, tall phone and tablet
+// sizes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,9 +8,9 @@
 
 #include "SdlTestSupport.h"
 #include "app/ScreenHost.h"
-#include "screens/Screens.h"
 #include "game/PlayerScript.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "screens/Screens.h"
 #include "sdl/Art.h"
 #include "sdl/PngWriter.h"
 
@@ -30,6 +31,7 @@ class MatchRender : public ::testing::TestWithParam<SizeCase> {
     void SetUp() override {
         window_ = std::make_unique<TestWindow>(GetParam().width, GetParam().height);
         ASSERT_TRUE(window_->ready()) << window_->error();
+        sizeDevice(platform_.device, GetParam().width, GetParam().height);
         registerScreens(host_);
         host_.open("MainGame");
         match_ = host_.findComponent<PlayerScript>();
@@ -124,9 +126,17 @@ TEST_P(MatchRender, TheHandShowsReadableCardFaces) {
     }
 }
 
-TEST_P(MatchRender, TheBoardSitsInsideTheLetterboxedViewport) {
+TEST_P(MatchRender, TheBoardSitsInsideTheViewport) {
     const PixelRect& v = window_->renderer().mapping().viewport();
-    EXPECT_NEAR(v.w / v.h, 9.0f / 16.0f, 0.01f);
+    // A phone taller than 9:16 gets the whole of its screen; other shapes a 9:16 column.
+    if (GetParam().height * 9 > GetParam().width * 16) {
+        EXPECT_EQ(v.x, 0);
+        EXPECT_EQ(v.y, 0);
+        EXPECT_EQ(v.w, GetParam().width);
+        EXPECT_EQ(v.h, GetParam().height);
+    } else {
+        EXPECT_NEAR(v.w / v.h, 9.0f / 16.0f, 0.01f);
+    }
     EXPECT_LE(v.x + v.w, GetParam().width);
     EXPECT_LE(v.y + v.h, GetParam().height);
     SpaceMap map = window_->renderer().mapping().world();
@@ -155,7 +165,7 @@ TEST_P(MatchRender, TheBoardSitsInsideTheLetterboxedViewport) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MatchRender,
                          ::testing::Values(SizeCase{540, 960}, SizeCase{1080, 1920},
-                                           SizeCase{1536, 2048}),
+                                           SizeCase{1536, 2048}, SizeCase{540, 1170}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);

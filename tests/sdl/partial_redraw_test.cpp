@@ -36,8 +36,8 @@ std::vector<RedrawCase> cases() {
     for (const std::string& script : scripts) {
         all.push_back({script, 540, 960});
         all.push_back({script, 1080, 1920});
-        // A phone taller than 9:16: the cloth, and the sheets behind panels, go on above and
-        // below the viewport, where the partial draws never reach.
+        // A phone taller than 9:16: the match screens fill it, the menus show the cloth, and
+        // the sheets behind panels, above and below their column, where partial draws never reach.
         all.push_back({script, 390, 844});
     }
     return all;
@@ -54,6 +54,7 @@ TEST_P(PartialRedraw, EveryFewFramesThePictureEqualsAFullRedraw) {
     TestWindow window(c.width, c.height);
     ASSERT_TRUE(window.ready()) << window.error();
     HeadlessPlatform platform(1);
+    sizeDevice(platform.device, c.width, c.height);
     ScreenHost host(platform.services);
     registerScreens(host);
     SceneRenderer& renderer = window.renderer();

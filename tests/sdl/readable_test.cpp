@@ -1,5 +1,6 @@
 // Every screen read on a phone: each screen of the game and each of its panels, opened through
-// the screen host and drawn at 1080x1920 through the canvas scaling and the shrinking of a text
+// the screen host and drawn at 1080x1920, and on a phone taller than 9:16 (1080x2340, for which
+// the match screens lay themselves out), through the canvas scaling and the shrinking of a text
 // to its box. No text is under 28 pixels (about 12 points on a phone), a control's label keeps a
 // margin inside its button, a panel holds what it carries, and what points at or talks about a
 // part of the board leaves that part in sight.
@@ -27,6 +28,9 @@ namespace jl::sdl::test {
 namespace {
 
 constexpr int kPhoneWidth = 1080, kPhoneHeight = 1920;
+// A phone of today, 19.5:9.
+constexpr int kTallPhoneHeight = 2340;
+constexpr int kPhoneHeights[] = {kPhoneHeight, kTallPhoneHeight};
 // The height of a capital letter as drawn, in pixels at 1080x1920.
 constexpr int kSmallestText = 28;
 // A label keeps this share of its button's height clear on its left and right, and stays
@@ -70,6 +74,7 @@ std::string cellName(int index) {
 class Phone {
   public:
     explicit Phone(int width = kPhoneWidth, int height = kPhoneHeight) : window(width, height) {
+        sizeDevice(platform.device, width, height);
         SettingsStore& store = *platform.store;
         store.setString(keys::kSingleOpponent, "3");  // both opponents' panels in the match
         store.setInt(keys::kPlayerCoins, 5000);
@@ -187,9 +192,12 @@ std::string joined(const std::vector<std::string>& lines) {
 
 // Each text under the smallest size, each control label too close to its button's edges, each
 // piece of a panel over a dark sheet that reaches past the panel's edge.
-void inspect(Phone& phone, const std::string& view, Findings& findings) {
+void inspect(Phone& phone, const std::string& screen, Findings& findings) {
     const std::vector<DrawnItem>& drawn = phone.look();
-    phone.save(view);
+    phone.save(screen);
+    // The findings on a phone taller than 9:16 say so.
+    const std::string view =
+        screen + (phone.window.display().drawableSize().second == kPhoneHeight ? "" : " (tall)");
     Scene& scene = phone.scene();
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const DrawnItem& item = drawn[i];
@@ -235,17 +243,19 @@ void inspect(Phone& phone, const std::string& view, Findings& findings) {
 class EveryScreen : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        Phone phone;
-        if (!phone.ready()) return;
-        findings_ = new Findings;
-        for (const std::string& screen : phone.host.screenIds()) {
-            phone.open(screen);
-            inspect(phone, screen, *findings_);
-            for (ObjectId panel : phone.panels()) {
-                const std::string view = screen + "_" + phone.nameOf(panel);
-                phone.reveal(panel);
-                inspect(phone, view, *findings_);
-                phone.conceal();
+        for (int height : kPhoneHeights) {
+            Phone phone(kPhoneWidth, height);
+            if (!phone.ready()) return;
+            if (!findings_) findings_ = new Findings;
+            for (const std::string& screen : phone.host.screenIds()) {
+                phone.open(screen);
+                inspect(phone, screen, *findings_);
+                for (ObjectId panel : phone.panels()) {
+                    const std::string view = screen + "_" + phone.nameOf(panel);
+                    phone.reveal(panel);
+                    inspect(phone, view, *findings_);
+                    phone.conceal();
+                }
             }
         }
     }
@@ -287,77 +297,88 @@ std::vector<std::string> pointedCellsAndCorners(int fromTurn = 1) {
 }
 
 TEST(Tutorial, EachTurnsHintReadsAndEachPointingHandLeavesItsTargetInSight) {
-    Phone phone;
-    ASSERT_TRUE(phone.ready()) << phone.window.error();
-    phone.open("DemoMainGame");
-    auto& script = *phone.host.findComponent<DemoPlayerScript>();
-    phone.object("tutorialScreen").hide();
-    for (int turn = 1; turn <= demo::kPointedTurns; ++turn) {
-        SCOPED_TRACE("turn " + std::to_string(turn));
-        script.demoShowCount = turn;
-        script.demoHandPosition(false);
-        script.demoHandPosition(true);
-        phone.look();
-        const DrawnItem* hint = phone.drawnItem("demoStepText");
-        ASSERT_NE(hint, nullptr);
-        EXPECT_GE(glyphHeight(phone.window.fonts(), hint->textSize), kSmallestText)
-            << phone.object("demoStepText").text();
-        EXPECT_TRUE(inside(hint->text, phone.boxOf("demoStepPanel")));
-        // A hand card's pointer touches the card from above; a cell's pointer rings the cell.
-        for (int slot = 1; slot <= 5; ++slot) {
-            const std::string pointer = "demoHand" + std::to_string(slot);
-            if (!phone.object(pointer).isActiveInHierarchy()) continue;
-            EXPECT_FALSE(overlaps(phone.boxOf(pointer), phone.boxOf("card" + std::to_string(slot))))
-                << pointer;
-        }
-        for (const std::string pointer : {"demoHand6", "demoHand7", "bonusCardImage"}) {
-            ObjectHandle holder = phone.object(pointer);
-            if (!holder.isActiveInHierarchy()) continue;
-            std::string target;
-            for (int i = 0; i < kBoardCells; ++i) {
-                Vec3 at = phone.object(cellName(i)).position();
-                if (std::abs(at.x - holder.position().x) < 1e-3f &&
-                    std::abs(at.y - holder.position().y) < 1e-3f)
-                    target = cellName(i);
+    for (int height : kPhoneHeights) {
+        SCOPED_TRACE(std::to_string(kPhoneWidth) + "x" + std::to_string(height));
+        Phone phone(kPhoneWidth, height);
+        ASSERT_TRUE(phone.ready()) << phone.window.error();
+        phone.open("DemoMainGame");
+        auto& script = *phone.host.findComponent<DemoPlayerScript>();
+        phone.object("tutorialScreen").hide();
+        for (int turn = 1; turn <= demo::kPointedTurns; ++turn) {
+            SCOPED_TRACE("turn " + std::to_string(turn));
+            script.demoShowCount = turn;
+            script.demoHandPosition(false);
+            script.demoHandPosition(true);
+            phone.look();
+            const DrawnItem* hint = phone.drawnItem("demoStepText");
+            ASSERT_NE(hint, nullptr);
+            EXPECT_GE(glyphHeight(phone.window.fonts(), hint->textSize), kSmallestText)
+                << phone.object("demoStepText").text();
+            EXPECT_TRUE(inside(hint->text, phone.boxOf("demoStepPanel")));
+            // A hand card's pointer touches the card from above; a cell's pointer rings the cell.
+            for (int slot = 1; slot <= 5; ++slot) {
+                const std::string pointer = "demoHand" + std::to_string(slot);
+                if (!phone.object(pointer).isActiveInHierarchy()) continue;
+                EXPECT_FALSE(
+                    overlaps(phone.boxOf(pointer), phone.boxOf("card" + std::to_string(slot))))
+                    << pointer;
             }
-            ASSERT_FALSE(target.empty()) << pointer;
-            EXPECT_FALSE(overlaps(phone.boxOf(pointer + "Hand"), phone.boxOf(target))) << pointer;
-            if (pointer == "bonusCardImage") {
-                EXPECT_FALSE(overlaps(phone.boxOf("bonusCardLabel"), phone.boxOf(target)));
+            for (const std::string pointer : {"demoHand6", "demoHand7", "bonusCardImage"}) {
+                ObjectHandle holder = phone.object(pointer);
+                if (!holder.isActiveInHierarchy()) continue;
+                std::string target;
+                for (int i = 0; i < kBoardCells; ++i) {
+                    Vec3 at = phone.object(cellName(i)).position();
+                    if (std::abs(at.x - holder.position().x) < 1e-3f &&
+                        std::abs(at.y - holder.position().y) < 1e-3f)
+                        target = cellName(i);
+                }
+                ASSERT_FALSE(target.empty()) << pointer;
+                EXPECT_FALSE(overlaps(phone.boxOf(pointer + "Hand"), phone.boxOf(target)))
+                    << pointer;
+                if (pointer == "bonusCardImage") {
+                    EXPECT_FALSE(overlaps(phone.boxOf("bonusCardLabel"), phone.boxOf(target)));
+                }
             }
         }
     }
 }
 
 TEST(Tutorial, TheTipBoxLiesUnderTheSequenceBanner) {
-    Phone phone;
-    ASSERT_TRUE(phone.ready()) << phone.window.error();
-    phone.open("DemoMainGame");
-    phone.object("tutorialScreen").hide();
-    phone.reveal("demoHandMain");
-    phone.reveal("seqCanvas");
-    phone.look();
-    EXPECT_FALSE(covers(phone, "demoStepPanel", "seqBanner"));
-    EXPECT_FALSE(covers(phone, "demoStepText", "seqBanner"));
+    for (int height : kPhoneHeights) {
+        SCOPED_TRACE(std::to_string(kPhoneWidth) + "x" + std::to_string(height));
+        Phone phone(kPhoneWidth, height);
+        ASSERT_TRUE(phone.ready()) << phone.window.error();
+        phone.open("DemoMainGame");
+        phone.object("tutorialScreen").hide();
+        phone.reveal("demoHandMain");
+        phone.reveal("seqCanvas");
+        phone.look();
+        EXPECT_FALSE(covers(phone, "demoStepPanel", "seqBanner"));
+        EXPECT_FALSE(covers(phone, "demoStepText", "seqBanner"));
+    }
 }
 
 // The turn's cue and the corner card's hint float over the board: they leave the corners and
 // every cell the tutorial points at in sight, and each other.
 TEST(MatchBanners, TheTurnCueAndTheCornerHintLeaveCornersAndPointedCellsInSight) {
-    for (const std::string screen : {"MainGame", "DemoMainGame", "LevelGame"}) {
-        SCOPED_TRACE(screen);
-        Phone phone;
-        ASSERT_TRUE(phone.ready()) << phone.window.error();
-        phone.open(screen);
-        phone.reveal("yourTurnCue");
-        phone.reveal("cornerHint");
-        phone.look();
-        for (const std::string& cell : pointedCellsAndCorners())
-            EXPECT_FALSE(overlaps(phone.boxOf("yourTurnCue"), phone.boxOf(cell))) << cell;
-        // The corner card first comes to the tutorial's hand on its seventh turn.
-        for (const std::string& cell : pointedCellsAndCorners(7))
-            EXPECT_FALSE(overlaps(phone.boxOf("cornerHint"), phone.boxOf(cell))) << cell;
-        EXPECT_FALSE(overlaps(phone.boxOf("yourTurnCue"), phone.boxOf("cornerHint")));
+    for (int height : kPhoneHeights) {
+        SCOPED_TRACE(std::to_string(kPhoneWidth) + "x" + std::to_string(height));
+        for (const std::string screen : {"MainGame", "DemoMainGame", "LevelGame"}) {
+            SCOPED_TRACE(screen);
+            Phone phone(kPhoneWidth, height);
+            ASSERT_TRUE(phone.ready()) << phone.window.error();
+            phone.open(screen);
+            phone.reveal("yourTurnCue");
+            phone.reveal("cornerHint");
+            phone.look();
+            for (const std::string& cell : pointedCellsAndCorners())
+                EXPECT_FALSE(overlaps(phone.boxOf("yourTurnCue"), phone.boxOf(cell))) << cell;
+            // The corner card first comes to the tutorial's hand on its seventh turn.
+            for (const std::string& cell : pointedCellsAndCorners(7))
+                EXPECT_FALSE(overlaps(phone.boxOf("cornerHint"), phone.boxOf(cell))) << cell;
+            EXPECT_FALSE(overlaps(phone.boxOf("yourTurnCue"), phone.boxOf("cornerHint")));
+        }
     }
 }
 
