@@ -22,6 +22,10 @@ struct Footprint {
 
 // Whether two footprints' drawings can touch a pixel in common.
 bool overlaps(const Footprint& a, const Footprint& b);
+// The rectangle grown until each resampled footprint (of those whose `counts` is set) that it
+// touches lies whole inside it.
+SDL_Rect holdWhole(SDL_Rect rect, const std::vector<Footprint>& footprints,
+                   const std::vector<char>& counts);
 
 class DamageTiles {
   public:
@@ -29,16 +33,26 @@ class DamageTiles {
     void mark(const SDL_Rect& box);
     void mark(const Footprint& footprint);
     void markAll() { mark(view_); }
+    // Unmarks the tiles that lie whole inside the box.
+    void clear(const SDL_Rect& box);
     bool any() const { return any_; }
+    const SDL_Rect& view() const { return view_; }
+    bool touches(const SDL_Rect& box) const;
+    // Where the marked tiles of `rows` rows of tiles from `firstRow` down reach, as one
+    // rectangle; empty when none is marked.
+    SDL_Rect extentOfRows(int firstRow, int rows) const;
+    int rows() const { return rows_; }
     // The marked tiles as rectangles, grown so that each resampled footprint (of those whose
     // `counts` is set) lies whole inside every rectangle it touches. False when the rectangles
     // would be so many that one pass over the whole view costs less.
     bool rects(std::vector<SDL_Rect>& into, const std::vector<Footprint>& footprints,
-               const std::vector<char>& counts);
+               const std::vector<char>& counts) const;
+    static constexpr int kTile = 32;
 
   private:
-    static constexpr int kTile = 32;
     static constexpr std::size_t kMostRects = 96;
+    // The tiles the box touches, as columns c0..c1 and rows r0..r1; false when none.
+    bool span(const SDL_Rect& box, int& c0, int& c1, int& r0, int& r1) const;
     SDL_Rect view_{0, 0, 0, 0};
     int columns_ = 0, rows_ = 0;
     bool any_ = false;

@@ -175,7 +175,10 @@ bool SceneRenderer::damage(std::vector<SDL_Rect>& rects, bool layered) {
     SDL_Rect view{static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.w),
                   static_cast<int>(v.h)};
     screenTiles_.reset(view);
-    layerTiles_.reset(view);
+    if (!SDL_RectEquals(&layerStale_.view(), &view)) {
+        layerStale_.reset(view);
+        layerStale_.markAll();
+    }
     std::size_t i = 0;
     for (const std::vector<Item>* items : {&world_, &canvas_}) {
         for (const Item& item : *items) {
@@ -193,7 +196,7 @@ bool SceneRenderer::damage(std::vector<SDL_Rect>& rects, bool layered) {
             }
             if (changed) {
                 // It leaves the layer: what the layer showed of it is drawn again without it.
-                if (seen.inLayer) layerTiles_.mark(before);
+                if (seen.inLayer) layerStale_.mark(before);
                 seen.inLayer = false;
                 seen.liveUntil = frame_ + kSettleFrames;
             }
@@ -205,7 +208,7 @@ bool SceneRenderer::damage(std::vector<SDL_Rect>& rects, bool layered) {
     for (auto it = seen_.begin(); it != seen_.end();) {
         if (it->second.frame != frame_) {
             screenTiles_.mark(it->second.footprint);
-            if (it->second.inLayer) layerTiles_.mark(it->second.footprint);
+            if (it->second.inLayer) layerStale_.mark(it->second.footprint);
             it = seen_.erase(it);
         } else {
             ++it;
@@ -219,21 +222,20 @@ bool SceneRenderer::damage(std::vector<SDL_Rect>& rects, bool layered) {
             for (const Item& item : *items) {
                 Seen& seen = seen_[item.id.index];
                 const bool in = still_[i] != 0;
-                if (in != seen.inLayer) layerTiles_.mark(footprints_[i]);
+                if (in != seen.inLayer) layerStale_.mark(footprints_[i]);
                 seen.inLayer = in;
                 ++i;
             }
         }
-        if (!layerValid_) layerTiles_.markAll();
-        if (!layerTiles_.rects(layerRects_, footprints_, still_)) layerRects_.assign(1, view);
     } else {
         for (auto& entry : seen_) entry.second.inLayer = false;
-        layerValid_ = false;
-        layerRects_.clear();
+        layerStale_.markAll();
     }
-    // Over the layer only the live items are drawn: only they need whole rectangles.
-    if (!layered) std::fill(live_.begin(), live_.end(), char{1});
-    return screenTiles_.rects(rects, footprints_, live_);
+    // Over the layer only the live items are drawn: only they need whole rectangles. Where the
+    // layer is out of date everything is drawn, as without one.
+    everyItem_.assign(live_.size(), 1);
+    return screenTiles_.rects(rects, footprints_,
+                              layered && !layerStale_.any() ? live_ : everyItem_);
 }
 
 void SceneRenderer::findLive() {
@@ -265,7 +267,7 @@ bool SceneRenderer::makeLayer(int w, int h) {
         SDL_DestroyTexture(layer_);
         layer_ = nullptr;
     }
-    layerValid_ = false;
+    layerStale_.markAll();
     // In the window's own format the layer's pixels are blended exactly as the window's are.
     SDL_Window* window = SDL_RenderGetWindow(renderer_);
     SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
@@ -277,9 +279,15 @@ bool SceneRenderer::makeLayer(int w, int h) {
 }
 
 void SceneRenderer::composeLayer(int w, int h, const DrawState& state) {
-    if (layerRects_.empty()) return;
+    if (!layerStale_.any()) return;
+    // A screen's layer is made over a few frames, a band at a time: until then the frames draw
+    // everything where it is out of date.
+    const long long budget = areaOf(layerStale_.view()) / kLayerShare;
     SDL_SetRenderTarget(renderer_, layer_);
-    for (const SDL_Rect& r : layerRects_) {
+    for (int row = 0; row < layerStale_.rows() && lastLayerArea_ < budget; row += kBandRows) {
+        SDL_Rect r = layerStale_.extentOfRows(row, kBandRows);
+        if (r.w <= 0) continue;
+        r = holdWhole(r, footprints_, still_);
         drawBackground(r, w, h, false);
         std::size_t i = 0;
         for (const std::vector<Item>* items : {&world_, &canvas_}) {
@@ -290,9 +298,20 @@ void SceneRenderer::composeLayer(int w, int h, const DrawState& state) {
             }
         }
         lastLayerArea_ += areaOf(r);
+        layerStale_.clear(r);
     }
     SDL_SetRenderTarget(renderer_, nullptr);
-    layerValid_ = true;
+}
+
+void SceneRenderer::drawDirect(const SDL_Rect& rect, int w, int h, const DrawState& state) {
+    drawBackground(rect, w, h, false);
+    std::size_t i = 0;
+    for (const std::vector<Item>* items : {&world_, &canvas_}) {
+        for (const Item& item : *items) {
+            if (SDL_HasIntersection(&footprints_[i++].box, &rect)) drawItem(item, state);
+        }
+    }
+    lastDrawnArea_ += areaOf(rect);
 }
 
 void SceneRenderer::drawFromLayer(const SDL_Rect& rect, const DrawState& state) {
@@ -405,7 +424,7 @@ bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
     bool keeps = partial_ && intoWindow;
     bool layered = intoWindow && makeLayer(w, h);
     bool everything = redrawAll_ || !partial_ || view != viewLook_;
-    if (view != viewLook_) layerValid_ = false;
+    if (view != viewLook_) layerStale_.markAll();
     // Outside the viewport only the sheets over it change (one comes with a panel, or fades).
     const std::uint64_t outside = outsideLook(w, h);
     const bool outsideChanged = outside != outsideLook_;
@@ -416,13 +435,15 @@ bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
     redrawAll_ = false;
     lastDrawnArea_ = 0;
     lastLayerArea_ = 0;
-    if (layered) composeLayer(w, h, state);
+    // Elsewhere the last frame is gone after a present: anything new redraws the whole frame.
+    bool whole = everything || !few || !keeps;
+    // The first frame of a screen is drawn as a whole: its layer is made in the frames after.
+    bool fromLayer = layered && partial_ && !(whole && layerStale_.any());
+    if (fromLayer) composeLayer(w, h, state);
     if (!everything && few && rects.empty() && !outsideChanged) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return false;
     }
-    // Elsewhere the last frame is gone after a present: anything new redraws the whole frame.
-    bool whole = everything || !few || !keeps;
 
     drawn_.clear();
     if (whole) {
@@ -431,7 +452,7 @@ bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
         for (const Item& item : canvas_) drawItem(item, state);
         pass_ = Pass::Draw;
     }
-    if (whole && layered && partial_) {
+    if (whole && fromLayer) {
         drawOutside(clip, w, h);
         drawFromLayer(clip, state);
         lastDrawnArea_ += static_cast<long long>(w) * h - areaOf(clip);
@@ -442,7 +463,12 @@ bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
         lastDrawnArea_ += static_cast<long long>(w) * h;
     } else {
         if (outsideChanged) drawOutside(clip, w, h);
-        for (const SDL_Rect& r : rects) drawFromLayer(r, state);
+        for (const SDL_Rect& r : rects) {
+            if (fromLayer && !layerStale_.touches(r))
+                drawFromLayer(r, state);
+            else
+                drawDirect(r, w, h, state);
+        }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.endFrame();

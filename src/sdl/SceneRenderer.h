@@ -117,8 +117,10 @@ class SceneRenderer {
     void findLive();
     // A texture the size of the output, in the window's own format; false when none can be made.
     bool makeLayer(int w, int h);
-    // Draws the still items again where the layer is out of date.
+    // Draws the still items again where the layer is out of date, a share of it per frame.
     void composeLayer(int w, int h, const DrawState& state);
+    // The rectangle of the window drawn again whole: the table and every item on it.
+    void drawDirect(const SDL_Rect& rect, int w, int h, const DrawState& state);
     // The rectangle of the window drawn again from the layer, then the live items over it.
     void drawFromLayer(const SDL_Rect& rect, const DrawState& state);
     void addHit(const Item& item);
@@ -176,6 +178,7 @@ class SceneRenderer {
     std::vector<std::uint64_t> keys_;               // their input keys
     std::vector<char> timed_;                       // they move with the clock
     std::vector<char> live_, still_;                // drawn over the layer, or held by it
+    std::vector<char> everyItem_;                   // all set
     std::unordered_map<std::uint32_t, Seen> seen_;  // by object, as last drawn
     std::uint64_t frame_ = 0;
     bool partial_ = true;
@@ -184,14 +187,16 @@ class SceneRenderer {
     std::uint64_t outsideLook_ = 0;
     long long lastDrawnArea_ = 0, lastLayerArea_ = 0;
     bool piecewise_ = false;  // the item being measured keeps its pieces' boxes
-    DamageTiles screenTiles_, layerTiles_;
-    std::vector<SDL_Rect> layerRects_;  // where the layer is out of date, this frame
+    DamageTiles screenTiles_;
     // The still layer: the items that did not change lately, composed once over the table, so
     // that a pixel drawn again costs one opaque copy and the live items over it.
     SDL_Texture* layer_ = nullptr;
-    bool layerValid_ = false;
+    DamageTiles layerStale_;  // where the layer is out of date
     // Frames an item stays live after it last changed: a settling item joins the layer once.
     static constexpr std::uint64_t kSettleFrames = 10;
+    // A frame makes at most this share of the layer anew, in bands of tiles this many high.
+    static constexpr long long kLayerShare = 4;
+    static constexpr int kBandRows = 4;
 };
 
 }  // namespace jl::sdl
