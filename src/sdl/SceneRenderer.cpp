@@ -259,27 +259,35 @@ void SceneRenderer::findLive() {
     }
 }
 
-bool SceneRenderer::makeLayer(int w, int h) {
-    if (layer_) {
-        int lw = 0, lh = 0;
-        SDL_QueryTexture(layer_, nullptr, nullptr, &lw, &lh);
-        if (lw == w && lh == h) return true;
-        SDL_DestroyTexture(layer_);
-        layer_ = nullptr;
-    }
+void SceneRenderer::fitLayer(int w, int h) {
+    if (!layer_) return;
+    int lw = 0, lh = 0;
+    SDL_QueryTexture(layer_, nullptr, nullptr, &lw, &lh);
+    if (lw == w && lh == h) return;
+    SDL_DestroyTexture(layer_);
+    layer_ = nullptr;
     layerStale_.markAll();
+}
+
+bool SceneRenderer::makeLayer(int w, int h) {
+    if (layer_) return true;
     // In the window's own format the layer's pixels are blended exactly as the window's are.
     SDL_Window* window = SDL_RenderGetWindow(renderer_);
     SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
-    if (!surface) return false;
-    layer_ = SDL_CreateTexture(renderer_, surface->format->format, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!layer_) return false;
+    if (surface)
+        layer_ =
+            SDL_CreateTexture(renderer_, surface->format->format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!layer_) {
+        noLayer_ = true;  // drawn as without one from now on
+        return false;
+    }
     SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+    layerStale_.markAll();
     return true;
 }
 
 void SceneRenderer::composeLayer(int w, int h, const DrawState& state) {
-    if (!layerStale_.any()) return;
+    if (!layerStale_.any() || !makeLayer(w, h)) return;
     // A screen's layer is made over a few frames, a band at a time: until then the frames draw
     // everything where it is out of date.
     const long long budget = areaOf(layerStale_.view()) / kLayerShare;
@@ -422,7 +430,8 @@ bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
     // full redraws too (which draw without it).
     bool intoWindow = assets_.isSoftware() && !SDL_GetRenderTarget(renderer_);
     bool keeps = partial_ && intoWindow;
-    bool layered = intoWindow && makeLayer(w, h);
+    bool layered = intoWindow && !noLayer_;
+    if (layered) fitLayer(w, h);
     bool everything = redrawAll_ || !partial_ || view != viewLook_;
     if (view != viewLook_) layerStale_.markAll();
     // Outside the viewport only the sheets over it change (one comes with a panel, or fades).

@@ -115,7 +115,9 @@ class SceneRenderer {
     bool damage(std::vector<SDL_Rect>& rects, bool layered);
     // Live: changed lately, moving with the clock, or over a live item; the rest is still.
     void findLive();
-    // A texture the size of the output, in the window's own format; false when none can be made.
+    // The layer of another output size is dropped; made again (at the output's size, in the
+    // window's own format) when it is first drawn into. False when none can be made.
+    void fitLayer(int w, int h);
     bool makeLayer(int w, int h);
     // Draws the still items again where the layer is out of date, a share of it per frame.
     void composeLayer(int w, int h, const DrawState& state);
@@ -191,6 +193,7 @@ class SceneRenderer {
     // The still layer: the items that did not change lately, composed once over the table, so
     // that a pixel drawn again costs one opaque copy and the live items over it.
     SDL_Texture* layer_ = nullptr;
+    bool noLayer_ = false;    // the renderer could not make one
     DamageTiles layerStale_;  // where the layer is out of date
     // Frames an item stays live after it last changed: a settling item joins the layer once.
     static constexpr std::uint64_t kSettleFrames = 10;
