@@ -469,7 +469,7 @@ bool GameApp::writeFrame(int width, int height, std::string& error) {
 int GameApp::bench() {
     if (!playScript()) return 1;
     std::vector<double> whole, drawing;
-    long long drawn = 0;
+    long long drawn = 0, layer = 0;
     for (int i = 0; i < options_.benchFrames; ++i) {
         double t0 = secondsNow();
         host_->frame(kFixedFrame);
@@ -481,6 +481,7 @@ int GameApp::bench() {
         whole.push_back((t3 - t0) * 1000);
         drawing.push_back((t2 - t1) * 1000);
         drawn += renderer_->lastDrawnArea();
+        layer += renderer_->lastLayerArea();
     }
     auto median = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
@@ -490,10 +491,11 @@ int GameApp::bench() {
     double worst = *std::max_element(whole.begin(), whole.end());
     std::printf(
         "frames %d at %dx%d (%s renderer): median frame %.3f ms, worst %.3f ms, median drawing "
-        "%.3f ms, screens drawn per frame %.2f, textures %zu\n",
+        "%.3f ms, screens drawn per frame %.2f (still layer %.2f), textures %zu\n",
         options_.benchFrames, w, h, display_->isSoftware() ? "software" : "accelerated",
         median(whole), worst, median(drawing),
         static_cast<double>(drawn) / options_.benchFrames / (static_cast<double>(w) * h),
+        static_cast<double>(layer) / options_.benchFrames / (static_cast<double>(w) * h),
         renderer_->assets().textureCount());
     if (!options_.screenshot.empty()) {
         render(host_->time());

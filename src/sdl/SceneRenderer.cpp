@@ -2,6 +2,7 @@
 #include "sdl/SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/Log.h"
@@ -46,6 +47,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts, Log& log)
     : renderer_(renderer), log_(log), assets_(renderer, fonts, log), texts_(renderer, fonts) {}
 
 SceneRenderer::~SceneRenderer() {
+    if (layer_) SDL_DestroyTexture(layer_);
     for (auto& tile : flatTiles_) SDL_DestroyTexture(tile.second);
 }
 
@@ -110,6 +112,7 @@ void SceneRenderer::widen(const SDL_FRect& area) {
 
 void SceneRenderer::copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target,
                          Uint8 r, Uint8 g, Uint8 b, Uint8 a, int flip) {
+    if (pass_ == Pass::Record) return;
     if (pass_ == Pass::Draw) {
         SDL_SetTextureColorMod(texture, r, g, b);
         SDL_SetTextureAlphaMod(texture, a);
@@ -141,6 +144,7 @@ void SceneRenderer::copy(SDL_Texture* texture, const SDL_Rect* source, const SDL
 }
 
 void SceneRenderer::fill(const SDL_FRect& area, Uint8 r, Uint8 g, Uint8 b, Uint8 a, bool blended) {
+    if (pass_ == Pass::Record) return;
     if (pass_ == Pass::Draw) {
         SDL_SetRenderDrawBlendMode(renderer_, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, r, g, b, a);
@@ -160,156 +164,198 @@ long long areaOf(const SDL_Rect& r) {
     return static_cast<long long>(r.w) * r.h;
 }
 
-bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
-
-// Joins rectangles that overlap, or that lie so close that one pass over both costs less than
-// two: what is left never overlaps, so no pixel is blended twice.
-void mergeRects(std::vector<SDL_Rect>& rects) {
-    constexpr long long kCloseEnough = 128 * 128;
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < rects.size(); ++i) {
-            for (std::size_t j = i + 1; j < rects.size();) {
-                SDL_Rect both;
-                SDL_UnionRect(&rects[i], &rects[j], &both);
-                if (SDL_HasIntersection(&rects[i], &rects[j]) ||
-                    areaOf(both) <= areaOf(rects[i]) + areaOf(rects[j]) + kCloseEnough) {
-                    rects[i] = both;
-                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                } else {
-                    ++j;
-                }
-            }
-        }
-    }
-}
-
 }  // namespace
 
-bool SceneRenderer::damage(std::vector<SDL_Rect>& rects) {
+bool SceneRenderer::damage(std::vector<SDL_Rect>& rects, bool layered) {
     ++frame_;
-    rects.clear();
     const PixelRect& v = mapping_.viewport();
     SDL_Rect view{static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.w),
                   static_cast<int>(v.h)};
-    // What changed is marked on a grid of tiles over the view, then read back as rectangles.
-    const int columns = (view.w + kTile - 1) / kTile, rows = (view.h + kTile - 1) / kTile;
-    tiles_.assign(static_cast<std::size_t>(columns) * rows, 0);
-    bool any = false;
-    auto markBox = [&](const SDL_Rect& r) {
-        SDL_Rect in;
-        if (r.w <= 0 || r.h <= 0 || !SDL_IntersectRect(&r, &view, &in)) return;
-        any = true;
-        int c0 = (in.x - view.x) / kTile, c1 = (in.x + in.w - 1 - view.x) / kTile;
-        int r0 = (in.y - view.y) / kTile, r1 = (in.y + in.h - 1 - view.y) / kTile;
-        for (int row = r0; row <= r1; ++row)
-            std::fill_n(tiles_.begin() + row * columns + c0, c1 - c0 + 1, std::uint8_t{1});
-    };
-    auto markFootprint = [&](const Footprint& f) {
-        if (f.pieces.empty()) {
-            markBox(f.box);
-        } else {
-            for (const SDL_Rect& piece : f.pieces) markBox(piece);
-        }
-    };
+    screenTiles_.reset(view);
+    if (!SDL_RectEquals(&layerStale_.view(), &view)) {
+        layerStale_.reset(view);
+        layerStale_.markAll();
+    }
     std::size_t i = 0;
     for (const std::vector<Item>* items : {&world_, &canvas_}) {
         for (const Item& item : *items) {
             Footprint& now = footprints_[i++];
             auto [it, fresh] = seen_.try_emplace(item.id.index);
-            Footprint& before = it->second.footprint;
+            Seen& seen = it->second;
+            Footprint& before = seen.footprint;
+            bool changed = timed_[i - 1] != 0;
             if (fresh) {
-                markFootprint(now);
+                screenTiles_.mark(now);
             } else if (before.look != now.look || !SDL_RectEquals(&before.box, &now.box)) {
-                markFootprint(before);
-                markFootprint(now);
+                screenTiles_.mark(before);
+                screenTiles_.mark(now);
+                changed = true;
             }
-            it->second.frame = frame_;
-            it->second.key = keys_[i - 1];
+            if (changed) {
+                // It leaves the layer: what the layer showed of it is drawn again without it.
+                if (seen.inLayer) layerStale_.mark(before);
+                seen.inLayer = false;
+                seen.liveUntil = frame_ + kSettleFrames;
+            }
+            seen.frame = frame_;
+            seen.key = keys_[i - 1];
             before = now;
         }
     }
     for (auto it = seen_.begin(); it != seen_.end();) {
         if (it->second.frame != frame_) {
-            markFootprint(it->second.footprint);
+            screenTiles_.mark(it->second.footprint);
+            if (it->second.inLayer) layerStale_.mark(it->second.footprint);
             it = seen_.erase(it);
         } else {
             ++it;
         }
     }
-    if (!any) return true;
-    // Runs of marked tiles in each row, each grown down while the rows below repeat it.
-    for (int row = 0; row < rows; ++row) {
-        for (int c = 0; c < columns;) {
-            if (!tiles_[row * columns + c]) {
-                ++c;
-                continue;
-            }
-            int end = c;
-            while (end < columns && tiles_[row * columns + end]) ++end;
-            int below = row + 1;
-            auto same = [&](int r) {
-                if (r >= rows) return false;
-                const std::uint8_t* t = &tiles_[r * columns];
-                return std::all_of(t + c, t + end, [](std::uint8_t x) { return x; }) &&
-                       (c == 0 || !t[c - 1]) && (end == columns || !t[end]);
-            };
-            while (same(below)) {
-                std::fill(tiles_.begin() + below * columns + c,
-                          tiles_.begin() + below * columns + end, std::uint8_t{0});
-                ++below;
-            }
-            SDL_Rect r{view.x + c * kTile, view.y + row * kTile, (end - c) * kTile,
-                       (below - row) * kTile};
-            SDL_IntersectRect(&r, &view, &r);
-            rects.push_back(r);
-            c = end;
-        }
-    }
-    if (rects.size() > kMostRects) return false;
-    mergeRects(rects);
-    // A picture that is resampled is drawn whole wherever it is drawn at all.
-    for (int round = 0;; ++round) {
-        if (round == 8) return false;
-        bool grew = false;
-        for (const Footprint& f : footprints_) {
-            SDL_Rect box;
-            if (f.exact || !SDL_IntersectRect(&f.box, &view, &box)) continue;
-            for (SDL_Rect& r : rects) {
-                if (SDL_HasIntersection(&box, &r) && !contains(r, box)) {
-                    SDL_UnionRect(&r, &box, &r);
-                    grew = true;
-                }
+    findLive();
+    if (layered) {
+        // Items that join the layer or leave it (while looking the same) are drawn into it anew.
+        i = 0;
+        for (const std::vector<Item>* items : {&world_, &canvas_}) {
+            for (const Item& item : *items) {
+                Seen& seen = seen_[item.id.index];
+                const bool in = still_[i] != 0;
+                if (in != seen.inLayer) layerStale_.mark(footprints_[i]);
+                seen.inLayer = in;
+                ++i;
             }
         }
-        if (!grew) break;
-        mergeRects(rects);
+    } else {
+        for (auto& entry : seen_) entry.second.inLayer = false;
+        layerStale_.markAll();
     }
-    long long total = 0;
-    for (const SDL_Rect& r : rects) total += areaOf(r);
-    // Most of the view changed: one pass over all of it is cheaper than several.
-    return total * 10 < areaOf(view) * 6;
+    // Over the layer only the live items are drawn: only they need whole rectangles. Where the
+    // layer is out of date everything is drawn, as without one.
+    everyItem_.assign(live_.size(), 1);
+    return screenTiles_.rects(rects, footprints_,
+                              layered && !layerStale_.any() ? live_ : everyItem_);
+}
+
+void SceneRenderer::findLive() {
+    const std::size_t count = footprints_.size();
+    live_.assign(count, 0);
+    still_.assign(count, 0);
+    std::vector<std::size_t> below;  // the live items so far
+    std::size_t i = 0;
+    for (const std::vector<Item>* items : {&world_, &canvas_}) {
+        for (const Item& item : *items) {
+            const Seen& seen = seen_[item.id.index];
+            bool live = frame_ < seen.liveUntil;
+            // Over a live item a still one is drawn after it, so the layer cannot hold it.
+            for (std::size_t j = 0; !live && j < below.size(); ++j)
+                live = overlaps(footprints_[below[j]], footprints_[i]);
+            if (live) below.push_back(i);
+            live_[i] = live ? 1 : 0;
+            still_[i] = live ? 0 : 1;
+            ++i;
+        }
+    }
+}
+
+void SceneRenderer::fitLayer(int w, int h) {
+    if (!layer_) return;
+    int lw = 0, lh = 0;
+    SDL_QueryTexture(layer_, nullptr, nullptr, &lw, &lh);
+    if (lw == w && lh == h) return;
+    SDL_DestroyTexture(layer_);
+    layer_ = nullptr;
+    layerStale_.markAll();
+}
+
+bool SceneRenderer::makeLayer(int w, int h) {
+    if (layer_) return true;
+    // In the window's own format the layer's pixels are blended exactly as the window's are.
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (surface)
+        layer_ =
+            SDL_CreateTexture(renderer_, surface->format->format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!layer_) {
+        noLayer_ = true;  // drawn as without one from now on
+        return false;
+    }
+    SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+    layerStale_.markAll();
+    return true;
+}
+
+void SceneRenderer::composeLayer(int w, int h, const DrawState& state) {
+    if (!layerStale_.any() || !makeLayer(w, h)) return;
+    // A screen's layer is made over a few frames, a band at a time: until then the frames draw
+    // everything where it is out of date.
+    const long long budget = areaOf(layerStale_.view()) / kLayerShare;
+    SDL_SetRenderTarget(renderer_, layer_);
+    for (int row = 0; row < layerStale_.rows() && lastLayerArea_ < budget; row += kBandRows) {
+        SDL_Rect r = layerStale_.extentOfRows(row, kBandRows);
+        if (r.w <= 0) continue;
+        r = holdWhole(r, footprints_, still_);
+        drawBackground(r, w, h, false);
+        std::size_t i = 0;
+        for (const std::vector<Item>* items : {&world_, &canvas_}) {
+            for (const Item& item : *items) {
+                if (still_[i] && SDL_HasIntersection(&footprints_[i].box, &r))
+                    drawItem(item, state);
+                ++i;
+            }
+        }
+        lastLayerArea_ += areaOf(r);
+        layerStale_.clear(r);
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void SceneRenderer::drawDirect(const SDL_Rect& rect, int w, int h, const DrawState& state) {
+    drawBackground(rect, w, h, false);
+    std::size_t i = 0;
+    for (const std::vector<Item>* items : {&world_, &canvas_}) {
+        for (const Item& item : *items) {
+            if (SDL_HasIntersection(&footprints_[i++].box, &rect)) drawItem(item, state);
+        }
+    }
+    lastDrawnArea_ += areaOf(rect);
+}
+
+void SceneRenderer::drawFromLayer(const SDL_Rect& rect, const DrawState& state) {
+    SDL_RenderSetClipRect(renderer_, &rect);
+    SDL_RenderCopy(renderer_, layer_, &rect, &rect);
+    std::size_t i = 0;
+    for (const std::vector<Item>* items : {&world_, &canvas_}) {
+        for (const Item& item : *items) {
+            if (live_[i] && SDL_HasIntersection(&footprints_[i].box, &rect)) drawItem(item, state);
+            ++i;
+        }
+    }
+    lastDrawnArea_ += areaOf(rect);
 }
 
 void SceneRenderer::drawBackground(const SDL_Rect& clip, int w, int h, bool whole) {
     // Plain fills (no blending: the software renderer blends even opaque fills pixel by pixel):
     // the bars around the 9:16 viewport, then the table under the scene.
+    if (whole) drawOutside(clip, w, h);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    if (whole && (clip.w < w || clip.h < h)) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        setDrawColour(renderer_, kLetterbox);
-        SDL_RenderClear(renderer_);
-        if (const Item* cloth = clothItem())
-            drawClothAround(*gradientOf(cloth->object->image), w, h);
-    }
     SDL_RenderSetClipRect(renderer_, &clip);
     if (!clothCoversViewport()) {
         setDrawColour(renderer_, kTable);
         SDL_RenderFillRect(renderer_, &clip);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SceneRenderer::drawOutside(const SDL_Rect& view, int w, int h) {
+    if (view.w >= w && view.h >= h) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (const Item* cloth = clothItem()) {
+        drawClothAround(*gradientOf(cloth->object->image), w, h);
+    } else {
+        for (const SDL_FRect& band : outsideBands(w, h)) {
+            if (band.w > 0 && band.h > 0)
+                fill(band, channel(kLetterbox.r), channel(kLetterbox.g), channel(kLetterbox.b), 255,
+                     false);
+        }
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -339,6 +385,7 @@ bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
     // First every item is measured: where it lands and how it looks, without drawing. An item
     // none of whose drawing inputs changed since the last frame looks as it did then.
     keys_.clear();
+    timed_.clear();
     bool anyNew = false;
     for (const std::vector<Item>* items : {&world_, &canvas_}) {
         for (const Item& item : *items) {
@@ -350,6 +397,7 @@ bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
             auto found = seen_.find(item.id.index);
             bool same = key != 0 && found != seen_.end() && found->second.key == key;
             keys_.push_back(same ? 0 : key);
+            timed_.push_back(timed ? 1 : 0);
             anyNew = anyNew || !same;
         }
     }
@@ -383,41 +431,60 @@ bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
     const WorldView& shown = mapping_.worldView();
     float viewEdges[] = {shown.bottom, shown.top};
     view = fnv(view, viewEdges, sizeof viewEdges);
-    // Only the software renderer drawing into the window keeps the last frame's pixels.
-    bool keeps = partial_ && assets_.isSoftware() && !SDL_GetRenderTarget(renderer_);
+    // Only the software renderer drawing into the window keeps the last frame's pixels: there
+    // the still items are kept composed in a layer of their own, kept up to date through the
+    // full redraws too (which draw without it).
+    bool intoWindow = assets_.isSoftware() && !SDL_GetRenderTarget(renderer_);
+    bool keeps = partial_ && intoWindow;
+    bool layered = intoWindow && !noLayer_;
+    if (layered) fitLayer(w, h);
     bool everything = redrawAll_ || !partial_ || view != viewLook_;
+    if (view != viewLook_) layerStale_.markAll();
+    // Outside the viewport only the sheets over it change (one comes with a panel, or fades).
+    const std::uint64_t outside = outsideLook(w, h);
+    const bool outsideChanged = outside != outsideLook_;
+    outsideLook_ = outside;
     std::vector<SDL_Rect> rects;
-    bool few = damage(rects);
+    bool few = damage(rects, layered);
     viewLook_ = view;
     redrawAll_ = false;
-    if (!everything && few && rects.empty()) {
-        lastDrawnArea_ = 0;
-        return false;
-    }
+    lastDrawnArea_ = 0;
+    lastLayerArea_ = 0;
     // Elsewhere the last frame is gone after a present: anything new redraws the whole frame.
     bool whole = everything || !few || !keeps;
+    // The first frame of a screen is drawn as a whole: its layer is made in the frames after.
+    bool fromLayer = layered && partial_ && !(whole && layerStale_.any());
+    if (fromLayer) composeLayer(w, h, state);
+    if (!everything && few && rects.empty() && !outsideChanged) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return false;
+    }
 
     drawn_.clear();
-    recordDrawn_ = whole;
     if (whole) {
+        pass_ = Pass::Record;
+        for (const Item& item : world_) drawItem(item, state);
+        for (const Item& item : canvas_) drawItem(item, state);
+        pass_ = Pass::Draw;
+    }
+    if (whole && fromLayer) {
+        drawOutside(clip, w, h);
+        drawFromLayer(clip, state);
+        lastDrawnArea_ += static_cast<long long>(w) * h - areaOf(clip);
+    } else if (whole) {
         drawBackground(clip, w, h, true);
         for (const Item& item : world_) drawItem(item, state);
         for (const Item& item : canvas_) drawItem(item, state);
-        lastDrawnArea_ = static_cast<long long>(w) * h;
+        lastDrawnArea_ += static_cast<long long>(w) * h;
     } else {
-        lastDrawnArea_ = 0;
+        if (outsideChanged) drawOutside(clip, w, h);
         for (const SDL_Rect& r : rects) {
-            drawBackground(r, w, h, false);
-            std::size_t i = 0;
-            for (const std::vector<Item>* items : {&world_, &canvas_}) {
-                for (const Item& item : *items) {
-                    if (SDL_HasIntersection(&footprints_[i++].box, &r)) drawItem(item, state);
-                }
-            }
-            lastDrawnArea_ += areaOf(r);
+            if (fromLayer && !layerStale_.touches(r))
+                drawFromLayer(r, state);
+            else
+                drawDirect(r, w, h, state);
         }
     }
-    recordDrawn_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.endFrame();
     return true;
@@ -470,11 +537,8 @@ void SceneRenderer::collect(const Scene& scene, ObjectId id, Transform inherited
 // bottom colours, beside it in the same bands as the cloth inside. A sheet over the whole
 // viewport (the dark one behind a panel) lies over the cloth outside it too.
 void SceneRenderer::drawClothAround(const Gradient& cloth, int w, int h) {
-    const PixelRect& v = mapping_.viewport();
-    const float right = v.x + v.w, bottom = v.y + v.h;
-    const float width = static_cast<float>(w), height = static_cast<float>(h);
-    const SDL_FRect above{0, 0, width, v.y}, below{0, bottom, width, height - bottom},
-        left{0, v.y, v.x, v.h}, beside{right, v.y, width - right, v.h};
+    const std::array<SDL_FRect, 4> bands = outsideBands(w, h);
+    const auto& [above, below, left, beside] = bands;
     auto shows = [](const SDL_FRect& area) { return area.w > 0 && area.h > 0; };
     auto plain = [&](const SDL_FRect& area, const Rgba& c) {
         fill(area, channel(c.r), channel(c.g), channel(c.b), 255, false);
@@ -483,20 +547,46 @@ void SceneRenderer::drawClothAround(const Gradient& cloth, int w, int h) {
     if (shows(below)) plain(below, cloth.bottom);
     if (shows(left)) fillBands(left, cloth);
     if (shows(beside)) fillBands(beside, cloth);
+    for (const Color& sheet : sheetsOverViewport()) {
+        for (const SDL_FRect& band : bands) {
+            if (shows(band)) fillFlat(band, sheet);
+        }
+    }
+}
+
+std::array<SDL_FRect, 4> SceneRenderer::outsideBands(int w, int h) const {
+    const PixelRect& v = mapping_.viewport();
+    const float right = v.x + v.w, bottom = v.y + v.h;
+    const float width = static_cast<float>(w), height = static_cast<float>(h);
+    return {SDL_FRect{0, 0, width, v.y}, SDL_FRect{0, bottom, width, height - bottom},
+            SDL_FRect{0, v.y, v.x, v.h}, SDL_FRect{right, v.y, width - right, v.h}};
+}
+
+std::vector<Color> SceneRenderer::sheetsOverViewport() const {
+    std::vector<Color> sheets;
     for (const std::vector<Item>* items : {&world_, &canvas_}) {
         for (const Item& item : *items) {
             const SceneObject& o = *item.object;
             std::optional<Rgba> solid = solidColourOf(o.image);
             if (!solid || o.fill < 1 || !coversViewport(item)) continue;
             const float shade = item.pressed ? kPressedShade : 1.0f;
-            const Color sheet{solid->r * o.tint.r * shade, solid->g * o.tint.g * shade,
+            sheets.push_back({solid->r * o.tint.r * shade, solid->g * o.tint.g * shade,
                               solid->b * o.tint.b * shade,
-                              solid->a * o.tint.a * item.transform.alpha};
-            for (const SDL_FRect& band : {above, below, left, beside}) {
-                if (shows(band)) fillFlat(band, sheet);
-            }
+                              solid->a * o.tint.a * item.transform.alpha});
         }
     }
+    return sheets;
+}
+
+std::uint64_t SceneRenderer::outsideLook(int w, int h) const {
+    const PixelRect& v = mapping_.viewport();
+    if (v.w >= static_cast<float>(w) && v.h >= static_cast<float>(h)) return 0;
+    const Item* cloth = clothItem();
+    std::uint64_t look = fnv(0, &cloth, sizeof cloth);
+    if (!cloth) return look;
+    look = fnv(look, cloth->object->image.data(), cloth->object->image.size());
+    for (const Color& sheet : sheetsOverViewport()) look = fnv(look, &sheet, sizeof sheet);
+    return look;
 }
 
 bool SceneRenderer::clothCoversViewport() const {
@@ -554,7 +644,7 @@ void SceneRenderer::drawItem(const Item& item, const DrawState& state) {
     float cx = map.toPixelX(p.x), cy = map.toPixelY(p.y);
     float baseW = o.width * std::abs(o.scale.x) * map.scale,
           baseH = o.height * std::abs(o.scale.y) * map.scale;
-    if (pass_ == Pass::Draw && recordDrawn_) {
+    if (pass_ == Pass::Record) {
         const float s = item.transform.scale, w = baseW * s, h = baseH * s;
         drawn_.push_back({item.id, {cx - w / 2, cy - h / 2, w, h}, {}, 0});
     }
@@ -706,7 +796,7 @@ void SceneRenderer::drawText(const Item& item, const SpaceMap& map, float cx, fl
         SDL_FRect target{left, cy - h / 2, w, h};
         if (std::abs(s - 1) < 1e-4f) target = {std::round(left), std::round(cy - h / 2), w, h};
         mark(*o.text);
-        if (pass_ == Pass::Draw && recordDrawn_) {
+        if (pass_ == Pass::Record) {
             drawn_.back().text = {target.x, target.y, target.w, target.h};
             drawn_.back().textSize = static_cast<float>(text->pixelSize) * s;
         }

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "platform/Scene.h"
 #include "sdl/AssetCache.h"
+#include "sdl/DamageTiles.h"
 #include "sdl/TextCache.h"
 #include "sdl/ViewMapping.h"
 
@@ -62,6 +64,8 @@ class SceneRenderer {
     void setPartialRedraw(bool on) { partial_ = on; }
     // Pixels drawn by the last draw, counting each area once per pass over it.
     long long lastDrawnArea() const { return lastDrawnArea_; }
+    // Pixels of the still layer drawn again by the last draw.
+    long long lastLayerArea() const { return lastLayerArea_; }
 
     const ViewMapping& mapping() const { return mapping_; }
     // The top-most active control (or text field) under the pixel, as last drawn; none if none.
@@ -91,22 +95,15 @@ class SceneRenderer {
         bool pressed;
         float pickup;
     };
-    // Where an item's drawing lands, in whole pixels, and a fingerprint of how it looks.
-    struct Footprint {
-        SDL_Rect box{0, 0, 0, 0};
-        std::uint64_t look = 0;
-        // Every copy is at the texture's own size on whole pixels: a clip cuts it exactly.
-        // Otherwise a clip changes how the picture is resampled, so it is drawn whole or not.
-        bool exact = true;
-        // For an item drawn in many small pieces (particles): each piece's box.
-        std::vector<SDL_Rect> pieces;
-    };
     struct Seen {
         Footprint footprint;
         std::uint64_t frame = 0;
         std::uint64_t key = 0;  // of the inputs it was measured from; 0: measure it every frame
+        std::uint64_t liveUntil = 0;  // it is drawn over the still layer before this frame
+        bool inLayer = false;         // the still layer holds it as its footprint says
     };
-    enum class Pass { Measure, Draw };
+    // Measure only widens the item's footprint; Record only lists what a whole draw shows.
+    enum class Pass { Measure, Draw, Record };
     // The drawing primitives: in the measuring pass they only widen the footprint of the item.
     void copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, Uint8 r,
               Uint8 g, Uint8 b, Uint8 a, int flip = SDL_FLIP_NONE);
@@ -114,11 +111,26 @@ class SceneRenderer {
     void mark(std::string_view what);
     void widen(const SDL_FRect& area);
     // The rectangles to draw again (empty: nothing changed); false when all must be drawn.
-    bool damage(std::vector<SDL_Rect>& rects);
+    // With the still layer it also finds the live items and where the layer is out of date.
+    bool damage(std::vector<SDL_Rect>& rects, bool layered);
+    // Live: changed lately, moving with the clock, or over a live item; the rest is still.
+    void findLive();
+    // The layer of another output size is dropped; made again (at the output's size, in the
+    // window's own format) when it is first drawn into. False when none can be made.
+    void fitLayer(int w, int h);
+    bool makeLayer(int w, int h);
+    // Draws the still items again where the layer is out of date, a share of it per frame.
+    void composeLayer(int w, int h, const DrawState& state);
+    // The rectangle of the window drawn again whole: the table and every item on it.
+    void drawDirect(const SDL_Rect& rect, int w, int h, const DrawState& state);
+    // The rectangle of the window drawn again from the layer, then the live items over it.
+    void drawFromLayer(const SDL_Rect& rect, const DrawState& state);
     void addHit(const Item& item);
     // A fingerprint of everything an item's drawing depends on, but the clock.
     std::uint64_t inputKey(const Item& item, const DrawState& state) const;
     void drawBackground(const SDL_Rect& clip, int w, int h, bool whole);
+    // Outside the viewport: the bars, or the cloth going on to the window's edges.
+    void drawOutside(const SDL_Rect& view, int w, int h);
     void collect(const Scene& scene, ObjectId id, Transform inherited, Space inheritedSpace,
                  float match, PixelRect frame, bool pressed, const DrawState& state);
     void drawItem(const Item& item, const DrawState& state);
@@ -140,6 +152,12 @@ class SceneRenderer {
     void fillFlat(const SDL_FRect& area, Color colour);
     void fillBands(const SDL_FRect& area, const Gradient& gradient);
     void drawClothAround(const Gradient& cloth, int w, int h);
+    // Above, below, left of and beside the viewport.
+    std::array<SDL_FRect, 4> outsideBands(int w, int h) const;
+    // The sheets over the whole viewport (the dark one behind a panel), bottom to top.
+    std::vector<Color> sheetsOverViewport() const;
+    // A fingerprint of what is drawn outside the viewport; 0 when nothing is.
+    std::uint64_t outsideLook(int w, int h) const;
     // The first thing drawn is the cloth over the whole viewport: no need to lay the table first.
     bool clothCoversViewport() const;
     const Item* clothItem() const;
@@ -161,17 +179,28 @@ class SceneRenderer {
     Footprint current_;
     std::vector<Footprint> footprints_;             // of world_ then canvas_, this frame
     std::vector<std::uint64_t> keys_;               // their input keys
+    std::vector<char> timed_;                       // they move with the clock
+    std::vector<char> live_, still_;                // drawn over the layer, or held by it
+    std::vector<char> everyItem_;                   // all set
     std::unordered_map<std::uint32_t, Seen> seen_;  // by object, as last drawn
     std::uint64_t frame_ = 0;
     bool partial_ = true;
     bool redrawAll_ = true;
     std::uint64_t viewLook_ = 0;  // the scene, the output size and the background
-    long long lastDrawnArea_ = 0;
-    bool recordDrawn_ = false;  // the draw pass repaints everything: drawn_ lists it
-    bool piecewise_ = false;    // the item being measured keeps its pieces' boxes
-    static constexpr int kTile = 32;
-    static constexpr std::size_t kMostRects = 96;
-    std::vector<std::uint8_t> tiles_;  // marked while working out what changed
+    std::uint64_t outsideLook_ = 0;
+    long long lastDrawnArea_ = 0, lastLayerArea_ = 0;
+    bool piecewise_ = false;  // the item being measured keeps its pieces' boxes
+    DamageTiles screenTiles_;
+    // The still layer: the items that did not change lately, composed once over the table, so
+    // that a pixel drawn again costs one opaque copy and the live items over it.
+    SDL_Texture* layer_ = nullptr;
+    bool noLayer_ = false;    // the renderer could not make one
+    DamageTiles layerStale_;  // where the layer is out of date
+    // Frames an item stays live after it last changed: a settling item joins the layer once.
+    static constexpr std::uint64_t kSettleFrames = 10;
+    // A frame makes at most this share of the layer anew, in bands of tiles this many high.
+    static constexpr long long kLayerShare = 4;
+    static constexpr int kBandRows = 4;
 };
 
 }  // namespace jl::sdl
