@@ -46,7 +46,10 @@ std::uint64_t fnv(std::uint64_t h, const void* data, std::size_t size) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts, Log& log)
-    : renderer_(renderer), log_(log), assets_(renderer, fonts, log), texts_(renderer, fonts) {}
+    : renderer_(renderer),
+      log_(log),
+      assets_(renderer, fonts, log),
+      texts_(renderer, fonts, assets_) {}
 
 SceneRenderer::~SceneRenderer() {
     for (auto& tile : flatTiles_) SDL_DestroyTexture(tile.second);
