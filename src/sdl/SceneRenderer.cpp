@@ -353,6 +353,7 @@ bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
             anyNew = anyNew || !same;
         }
     }
+    hiddenBelow_ = coveredItems();
     if (anyNew) requestPictures();
     pass_ = Pass::Measure;
     footprints_.clear();
@@ -360,6 +361,12 @@ bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
     for (const std::vector<Item>* items : {&world_, &canvas_}) {
         for (const Item& item : *items) {
             std::uint64_t key = keys_[index++];
+            if (index <= hiddenBelow_) {
+                // Unseen under the sheet: no footprint, and measured afresh once it shows.
+                keys_[index - 1] = 0;
+                footprints_.push_back({});
+                continue;
+            }
             auto found = seen_.find(item.id.index);
             if (key == 0 && found != seen_.end() && found->second.key != 0 &&
                 !item.object->particles && item.id != state.editing) {
@@ -398,8 +405,12 @@ bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
     recordDrawn_ = whole;
     if (whole) {
         drawBackground(clip, w, h, true);
-        for (const Item& item : world_) drawItem(item, state);
-        for (const Item& item : canvas_) drawItem(item, state);
+        std::size_t i = 0;
+        for (const std::vector<Item>* items : {&world_, &canvas_}) {
+            for (const Item& item : *items) {
+                if (i++ >= hiddenBelow_) drawItem(item, state);
+            }
+        }
         lastDrawnArea_ = static_cast<long long>(w) * h;
     } else {
         lastDrawnArea_ = 0;
@@ -520,6 +531,22 @@ const SceneRenderer::Item* SceneRenderer::clothItem() const {
     return coversViewport(*first) ? first : nullptr;
 }
 
+// A plain gradient over the whole viewport (a screen laid over the menu, the welcome) hides
+// everything drawn before it: how many items that is, 0 when no such sheet is up.
+std::size_t SceneRenderer::coveredItems() const {
+    std::size_t index = 0, hidden = 0;
+    for (const std::vector<Item>* items : {&world_, &canvas_}) {
+        for (const Item& item : *items) {
+            ++index;
+            const SceneObject& o = *item.object;
+            if (gradientOf(o.image) && o.tint == kWhite && item.transform.alpha >= 1 &&
+                !item.pressed && o.fill >= 1 && coversViewport(item))
+                hidden = index - 1;
+        }
+    }
+    return hidden;
+}
+
 bool SceneRenderer::coversViewport(const Item& item) const {
     const SceneObject& o = *item.object;
     SpaceMap map = mapOf(item);
@@ -590,8 +617,10 @@ std::uint64_t SceneRenderer::inputKey(const Item& item, const DrawState& state) 
 
 void SceneRenderer::requestPictures() {
     requests_.clear();
+    std::size_t index = 0;
     for (const std::vector<Item>* items : {&world_, &canvas_}) {
         for (const Item& item : *items) {
+            if (index++ < hiddenBelow_) continue;
             const SceneObject& o = *item.object;
             if (o.image.empty() || o.fill <= 0 || solidColourOf(o.image)) continue;
             SpaceMap map = mapOf(item);

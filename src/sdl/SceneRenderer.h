@@ -143,6 +143,7 @@ class SceneRenderer {
     bool clothCoversViewport() const;
     const Item* clothItem() const;
     bool coversViewport(const Item& item) const;
+    std::size_t coveredItems() const;
 
     SDL_Renderer* renderer_;
     Log& log_;
@@ -171,6 +172,9 @@ class SceneRenderer {
     static constexpr int kTile = 32;
     static constexpr std::size_t kMostRects = 96;
     std::vector<std::uint8_t> tiles_;  // marked while working out what changed
+
+    // Items (the world's, then the canvas') under a sheet over the whole view: never drawn.
+    std::size_t hiddenBelow_ = 0;
 };
 
 }  // namespace jl::sdl
