@@ -547,6 +547,15 @@ std::size_t SceneRenderer::coveredItems() const {
     return hidden;
 }
 
+// A picture wholly outside the view (a panel waiting above it to slide in) is painted only once
+// it shows: nothing of it is drawn, as everything is clipped to the view.
+bool SceneRenderer::outsideView(float cx, float cy, float w, float h) const {
+    const PixelRect& v = mapping_.viewport();
+    const float margin = 1;  // for the rounding of where it is drawn
+    return cx + w / 2 + margin <= v.x || cy + h / 2 + margin <= v.y ||
+           cx - w / 2 - margin >= v.x + v.w || cy - h / 2 - margin >= v.y + v.h;
+}
+
 bool SceneRenderer::coversViewport(const Item& item) const {
     const SceneObject& o = *item.object;
     SpaceMap map = mapOf(item);
@@ -627,6 +636,10 @@ void SceneRenderer::requestPictures() {
             float baseW = o.width * std::abs(o.scale.x) * map.scale,
                   baseH = o.height * std::abs(o.scale.y) * map.scale;
             if (baseW < 0.5f || baseH < 0.5f) continue;
+            Vec3 p = item.transform.apply(o.position);
+            if (outsideView(map.toPixelX(p.x), map.toPixelY(p.y), baseW * item.transform.scale,
+                            baseH * item.transform.scale))
+                continue;
             if (gradientOf(o.image) && o.tint == kWhite && item.transform.alpha >= 1 &&
                 !item.pressed && o.fill >= 1)
                 continue;
@@ -658,6 +671,7 @@ void SceneRenderer::drawImage(const Item& item, const SpaceMap&, float cx, float
         fillBands({cx - w / 2, cy - h / 2, w, h}, *gradient);
         return;
     }
+    if (outsideView(cx, cy, w, h)) return;
     int wantW = static_cast<int>(std::lround(baseW)), wantH = static_cast<int>(std::lround(baseH));
     bool atRest = std::abs(item.transform.scale - 1) < 1e-4f;
     if (atRest && o.scale.x >= 0 && o.scale.y >= 0) {

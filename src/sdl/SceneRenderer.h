@@ -144,6 +144,7 @@ class SceneRenderer {
     const Item* clothItem() const;
     bool coversViewport(const Item& item) const;
     std::size_t coveredItems() const;
+    bool outsideView(float cx, float cy, float w, float h) const;
 
     SDL_Renderer* renderer_;
     Log& log_;

@@ -119,5 +119,21 @@ TEST_F(SceneRender, ASheetOverTheWholeViewHidesWhatIsUnderItUntilItGoes) {
     EXPECT_EQ(covered, window_.pixels());
 }
 
+TEST_F(SceneRender, APictureOutsideTheViewIsPaintedOnlyOnceItShows) {
+    // A card waiting above the view, as a panel does before it slides in.
+    ObjectHandle card =
+        scene_.add(picture("card", Space::Canvas, {540, -200, 0}, 260, 360, "Cards/d7"));
+    window_.draw(scene_);
+    EXPECT_EQ(window_.renderer().assets().textureCount(), 0u);
+    card.moveTo({540, 100, 0});  // its lower half shows
+    window_.draw(scene_);
+    EXPECT_EQ(window_.renderer().assets().textureCount(), 1u);
+    const std::vector<std::uint32_t> partial = window_.pixels();
+    window_.renderer().setPartialRedraw(false);
+    window_.draw(scene_);
+    EXPECT_EQ(partial, window_.pixels());
+    EXPECT_GT(window_.at(270 - 40, 100).r, 220);  // the card's white paper
+}
+
 }  // namespace
 }  // namespace jl::sdl::test
