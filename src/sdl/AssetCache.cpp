@@ -184,8 +184,8 @@ SDL_Texture* AssetCache::upload(const std::string& path, int width, int height, 
         SDL_UnlockTexture(texture);
     } else {
         // Every pixel is read or painted over: the buffer needs no clearing first.
-        auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(
-            static_cast<std::size_t>(textureWidth) * textureHeight);
+        std::unique_ptr<std::uint32_t[]> pixels(
+            new std::uint32_t[static_cast<std::size_t>(textureWidth) * textureHeight]);
         painted = readOrPaint(key, pixels.get(), textureWidth);
         SDL_UpdateTexture(texture, nullptr, pixels.get(), textureWidth * 4);
     }

@@ -98,8 +98,8 @@ bool TextCache::readBack(const TextKey& key, TextTexture& made) {
         read = file->readText(key, static_cast<std::uint32_t*>(locked), pitch / 4);
         SDL_UnlockTexture(texture);
     } else {
-        auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(
-            static_cast<std::size_t>(look->width) * look->height);
+        std::unique_ptr<std::uint32_t[]> pixels(
+            new std::uint32_t[static_cast<std::size_t>(look->width) * look->height]);
         read = file->readText(key, pixels.get(), look->width) &&
                SDL_UpdateTexture(texture, nullptr, pixels.get(), look->width * 4) == 0;
     }
