@@ -1,6 +1,8 @@
 // Start-up of the game window on the path a player takes (window, renderer, sound device, the
 // first frame presented) beside the bare SDL2 program, run in turn, each as a whole process.
-//   startup [--runs N] [--size WxH] JACKLINE SDL_MINIMAL
+//   startup [--runs N] [--size WxH] [--returning] JACKLINE SDL_MINIMAL
+// A first start shows the welcome; --returning starts as a player who has done the tutorial
+// (the menu, with the daily rewards sliding in).
 // Both run on the same video driver (SDL_VIDEODRIVER, dummy when unset); the sound driver is
 // the dummy one unless SDL_AUDIODRIVER says otherwise. Prints the medians, their ratio and the
 // peak memory of each.
@@ -79,6 +81,7 @@ double median(std::vector<double> v) {
 int main(int argc, char** argv) {
     int runs = 21;
     std::string size = "540x960";
+    bool returning = false;
     std::vector<std::string> programs;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -86,11 +89,14 @@ int main(int argc, char** argv) {
             runs = std::max(1, std::atoi(argv[++i]));
         else if (a == "--size" && i + 1 < argc)
             size = argv[++i];
+        else if (a == "--returning")
+            returning = true;
         else
             programs.push_back(a);
     }
     if (programs.size() != 2) {
-        std::fprintf(stderr, "usage: startup [--runs N] [--size WxH] JACKLINE SDL_MINIMAL\n");
+        std::fprintf(stderr,
+                     "usage: startup [--runs N] [--size WxH] [--returning] JACKLINE SDL_MINIMAL\n");
         return 2;
     }
     setenv("SDL_VIDEODRIVER",
@@ -102,6 +108,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::string data = std::string(folder) + "/data";
+    if (returning) {
+        std::string settings = "mkdir -p " + data +
+                               " && printf '%s' '{\"format\": 1, \"ints\": {}, " +
+                               "\"texts\": {\"Seq Demo\": \"Yes\"}}' > " + data + "/settings.json";
+        if (std::system(settings.c_str()) != 0) {
+            std::fprintf(stderr, "startup: cannot write %s/settings.json\n", data.c_str());
+            return 1;
+        }
+    }
     // The picture cache goes to the user's cache folder: here, one of the bench's own.
     setenv("XDG_CACHE_HOME", (std::string(folder) + "/cache").c_str(), 1);
     std::vector<std::string> game{programs[0], "--first-frame", "--size", size, "--data-dir", data};
@@ -131,10 +146,10 @@ int main(int argc, char** argv) {
     if (std::system(cleanup.c_str()) != 0) std::fprintf(stderr, "startup: left %s\n", folder);
     double g = median(gameMs), b = median(bareMs);
     std::printf(
-        "start-up at %s on %s, %d runs each, in turn, medians to the first frame presented: game "
+        "%sstart-up at %s on %s, %d runs each, in turn, medians to the first frame presented: game "
         "%.1f ms, bare SDL2 program %.1f ms, ratio %.2f; whole process %.1f ms and %.1f ms; "
         "peak memory %ld KiB and %ld KiB\n",
-        size.c_str(), std::getenv("SDL_VIDEODRIVER"), runs, g, b, b > 0 ? g / b : 0.0,
-        median(gameWhole), median(bareWhole), gamePeak, barePeak);
+        returning ? "returning player's " : "", size.c_str(), std::getenv("SDL_VIDEODRIVER"), runs,
+        g, b, b > 0 ? g / b : 0.0, median(gameWhole), median(bareWhole), gamePeak, barePeak);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 
 #ifdef __linux__
@@ -182,9 +183,11 @@ SDL_Texture* AssetCache::upload(const std::string& path, int width, int height, 
         painted = readOrPaint(key, static_cast<std::uint32_t*>(locked), pitch / 4);
         SDL_UnlockTexture(texture);
     } else {
-        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(textureWidth) * textureHeight);
-        painted = readOrPaint(key, pixels.data(), textureWidth);
-        SDL_UpdateTexture(texture, nullptr, pixels.data(), textureWidth * 4);
+        // Every pixel is read or painted over: the buffer needs no clearing first.
+        std::unique_ptr<std::uint32_t[]> pixels(
+            new std::uint32_t[static_cast<std::size_t>(textureWidth) * textureHeight]);
+        painted = readOrPaint(key, pixels.get(), textureWidth);
+        SDL_UpdateTexture(texture, nullptr, pixels.get(), textureWidth * 4);
     }
     if (!painted.ok) {
         SDL_DestroyTexture(texture);

@@ -26,7 +26,6 @@ namespace {
 
 constexpr const char* kRegularFile = "DejaVuSans.ttf";
 constexpr const char* kBoldFile = "DejaVuSans-Bold.ttf";
-constexpr std::size_t kMaxOpenSizes = 48;
 
 bool readFile(const std::string& path, std::vector<char>& bytes) {
     std::ifstream file(path, std::ios::binary | std::ios::ate);
@@ -101,7 +100,9 @@ bool FontSet::FileBytes::read(const std::string& path) {
 }
 
 FontSet::~FontSet() {
-    for (auto& entry : open_) TTF_CloseFont(entry.second);
+    for (Face* face : {&regular_, &bold_}) {
+        if (face->font) TTF_CloseFont(face->font);
+    }
     if (ownsTtf_) TTF_Quit();
 }
 
@@ -125,7 +126,7 @@ std::optional<std::string> FontSet::load(const std::vector<std::string>& folders
     boldPath_ = *bold;
     // The bold face draws every text of the game; it is read into memory once, so that glyphs
     // load without a file read each. The regular face is read when first asked for.
-    if (!boldBytes_.read(boldPath_) || !font(32, true)) {
+    if (!bold_.bytes.read(boldPath_) || !font(32, true)) {
         std::string message = "cannot open the font " + boldPath_ + ": " + TTF_GetError();
         regularPath_.clear();
         boldPath_.clear();
@@ -138,22 +139,21 @@ TTF_Font* FontSet::font(int pixelSize, bool bold) {
     std::lock_guard lock(mutex_);
     if (!loaded()) return nullptr;
     pixelSize = std::clamp(pixelSize, 4, 600);
-    auto key = std::make_pair(bold, pixelSize);
-    if (auto it = open_.find(key); it != open_.end()) return it->second;
-    if (open_.size() >= kMaxOpenSizes) {
-        // Sizes come and go with the window size; drop the lot rather than track use.
-        for (auto& entry : open_) TTF_CloseFont(entry.second);
-        open_.clear();
+    Face& face = bold ? bold_ : regular_;
+    if (!face.font) {
+        if (face.bytes.empty() && !face.bytes.read(bold ? boldPath_ : regularPath_)) return nullptr;
+        face.font = TTF_OpenFontRW(
+            SDL_RWFromConstMem(face.bytes.data, static_cast<int>(face.bytes.size)), 1, pixelSize);
+        if (!face.font) return nullptr;
+        TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
+        face.pixelSize = pixelSize;
     }
-    FileBytes& bytes = bold ? boldBytes_ : regularBytes_;
-    if (bytes.empty() && !bytes.read(bold ? boldPath_ : regularPath_)) return nullptr;
-    TTF_Font* opened =
-        TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data, static_cast<int>(bytes.size)), 1, pixelSize);
-    if (opened) {
-        TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
-        open_[key] = opened;
+    // Resizing drops the face's rendered glyphs: only a change of size does it.
+    if (face.pixelSize != pixelSize) {
+        face.pixelSize = TTF_SetFontSize(face.font, pixelSize) == 0 ? pixelSize : 0;
+        if (face.pixelSize == 0) return nullptr;
     }
-    return opened;
+    return face.font;
 }
 
 SDL_Surface* FontSet::renderSurface(std::string_view text, int pixelSize, bool bold,

@@ -1,7 +1,6 @@
-// The game's fonts: DejaVu found at run time, opened per pixel size, rendered to masks or surfaces.
+// The game's fonts: DejaVu found at run time, opened once per face, rendered to masks or surfaces.
 #pragma once
 
-#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -54,6 +53,8 @@ class FontSet {
                Rgba colour, bool bold, float maxWidth = 0);
 
   private:
+    // The face at the pixel size: one font per face, resized when another size is asked for
+    // (opening a face costs far more than sizing it).
     _TTF_Font* font(int pixelSize, bool bold);
 
     std::string regularPath_, boldPath_;
@@ -71,8 +72,12 @@ class FontSet {
         std::vector<char> copy;
         void* mapped = nullptr;
     };
-    FileBytes regularBytes_, boldBytes_;
-    std::map<std::pair<bool, int>, _TTF_Font*> open_;
+    struct Face {
+        FileBytes bytes;
+        _TTF_Font* font = nullptr;
+        int pixelSize = 0;
+    };
+    Face regular_, bold_;
     std::recursive_mutex mutex_;
     bool ownsTtf_ = false;
 };

@@ -1,9 +1,13 @@
-// The picture cache file: a table of the pictures it holds, then their packed pixels.
-//   "JLPICTS1", u32 bytes of the table; the table: u32 length and the stamp, u32 pictures, and
+// The picture cache file: a table of the pictures and texts it holds, then their packed pixels.
+//   "JLPICTS2", u32 bytes of the table; the table: u32 length and the stamp, u32 pictures, and
 //   for each: u32 length and the asset path, i32 width, height, textureWidth, textureHeight,
-//   stripMiddle, u32 flags (1: opaque), u64 offset of its pixels, u64 checksum of its pixels.
+//   stripMiddle, u32 flags (1: opaque), u64 offset of its pixels, u64 checksum of its pixels;
+//   then u32 texts, and for each: u32 length and the text, u32 flags (1: bold), i32 pixelSize,
+//   wrapWidth, boxHeight, u32 colour, i32 width, height and pixel size as rendered, u64 offset,
+//   u64 checksum; last, u64 checksum of the table's bytes before it.
 // Numbers are in the machine's own byte order: the file never leaves the machine, and one made
-// elsewhere fails its checks like any other foreign file.
+// elsewhere fails its checks like any other foreign file. The table is checked whole when the
+// file opens; a picture's pixels only when it is read, so a start pays for those it draws.
 #include "sdl/PictureCacheFile.h"
 
 #include <fcntl.h>
@@ -24,6 +28,8 @@ namespace {
 constexpr std::uint32_t kMostTableBytes = 4u << 20;
 constexpr int kLargestSide = 8192;
 constexpr std::uint32_t kLongestPath = 1024;
+// Longer texts (whole paragraphs) are rendered each time.
+constexpr std::uint32_t kLongestText = 2048;
 // The file is kept below this; pictures past it are painted each time.
 constexpr std::uint64_t kMostPixelBytes = 192ull << 20;
 
@@ -76,25 +82,58 @@ bool readAt(int fd, void* into, std::size_t bytes, std::uint64_t offset) {
     return true;
 }
 
-std::uint64_t pixelBytes(const PictureKey& key) {
-    return static_cast<std::uint64_t>(key.textureWidth) * key.textureHeight * 4;
+std::uint64_t pixelBytes(int width, int height) {
+    return static_cast<std::uint64_t>(width) * height * 4;
 }
+
+// Four lanes of eight bytes each, so that the multiplications do not wait on each other; each
+// step is a bijection of its lane, so a single damaged word always changes the sum.
+class Checksum {
+  public:
+    void add(const unsigned char* at, std::size_t size) {
+        bytes_ += size;
+        for (; size >= 32; at += 32, size -= 32) {
+            for (int k = 0; k < 4; ++k) lane_[k] = step(lane_[k], load(at + 8 * k));
+        }
+        for (; size >= 8; at += 8, size -= 8) lane_[0] = step(lane_[0], load(at));
+        for (; size > 0; ++at, --size) lane_[1] = step(lane_[1], *at);
+    }
+    std::uint64_t value() const {
+        std::uint64_t sum = bytes_;
+        for (std::uint64_t l : lane_) sum = step(sum, l);
+        return sum ^ (sum >> 31);
+    }
+
+  private:
+    static std::uint64_t load(const unsigned char* at) {
+        std::uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        return word;
+    }
+    static std::uint64_t step(std::uint64_t lane, std::uint64_t word) {
+        lane ^= word;
+        return ((lane << 29) | (lane >> 35)) * 0x9e3779b97f4a7c15ull;
+    }
+    std::uint64_t lane_[4] = {0xcbf29ce484222325ull, 0x84222325cbf29ce4ull, 0x9e3779b97f4a7c15ull,
+                              0x7f4a7c159e3779b9ull};
+    std::uint64_t bytes_ = 0;
+};
 
 }  // namespace
 
 std::uint64_t pictureChecksum(const std::uint32_t* rows, int pitchWords, int width, int height) {
-    // Four lanes, so that the multiplications do not wait on each other.
-    std::uint64_t lane[4] = {0xcbf29ce484222325ull, 0x84222325cbf29ce4ull, 0x9e3779b97f4a7c15ull,
-                             0x7f4a7c159e3779b9ull};
-    constexpr std::uint64_t kPrime = 0x100000001b3ull;
-    std::size_t i = 0;
-    for (int y = 0; y < height; ++y) {
-        const std::uint32_t* row = rows + static_cast<std::size_t>(y) * pitchWords;
-        for (int x = 0; x < width; ++x, ++i) lane[i & 3] = (lane[i & 3] ^ row[x]) * kPrime;
-    }
-    std::uint64_t sum = i;
-    for (std::uint64_t l : lane) sum = (sum ^ l) * kPrime + (l >> 29);
-    return sum;
+    Checksum sum;
+    for (int y = 0; y < height; ++y)
+        sum.add(
+            reinterpret_cast<const unsigned char*>(rows + static_cast<std::size_t>(y) * pitchWords),
+            static_cast<std::size_t>(width) * 4);
+    return sum.value();
+}
+
+std::uint64_t bytesChecksum(const void* bytes, std::size_t size) {
+    Checksum sum;
+    sum.add(static_cast<const unsigned char*>(bytes), size);
+    return sum.value();
 }
 
 std::string PictureCacheFile::defaultFolder() {
@@ -119,6 +158,7 @@ PictureCacheFile::~PictureCacheFile() {
 
 void PictureCacheFile::ignore(const std::string& why) {
     entries_.clear();
+    texts_.clear();
     log_.write("the picture cache file " + file_.string() + " " + why +
                "; its pictures are painted again");
 }
@@ -150,8 +190,13 @@ void PictureCacheFile::open() {
     std::uint32_t tableBytes = 0;
     const std::uint64_t head = sizeof magic + sizeof tableBytes;
     if (fileSize_ < head || !readAt(fd_, magic, sizeof magic, 0) ||
-        std::memcmp(magic, kMagic, sizeof magic) != 0) {
+        std::memcmp(magic, kMagic, sizeof magic - 1) != 0) {
         ignore("is not one");
+        return;
+    }
+    if (magic[sizeof magic - 1] != kMagic[sizeof magic - 1]) {
+        ignore("was made by another version (layout " + std::string(1, magic[sizeof magic - 1]) +
+               ")");
         return;
     }
     if (!readAt(fd_, &tableBytes, sizeof tableBytes, sizeof magic) ||
@@ -164,7 +209,18 @@ void PictureCacheFile::open() {
         ignore("cannot be read");
         return;
     }
-    TableReader reader(table.data(), table.size());
+    readTable(table, head + tableBytes);
+}
+
+void PictureCacheFile::readTable(const std::string& table, std::uint64_t pixelsFrom) {
+    std::uint64_t sealed = 0;
+    if (table.size() < sizeof sealed) {
+        ignore("has a damaged table");
+        return;
+    }
+    const std::size_t body = table.size() - sizeof sealed;
+    std::memcpy(&sealed, table.data() + body, sizeof sealed);
+    TableReader reader(table.data(), body);
     std::string stamp;
     std::uint32_t count = 0;
     if (!reader.text(stamp, 256) || !reader.number(count)) {
@@ -175,7 +231,17 @@ void PictureCacheFile::open() {
         ignore("was made by another version (" + stamp + ")");
         return;
     }
-    const std::uint64_t pixelsFrom = head + tableBytes;
+    if (bytesChecksum(table.data(), body) != sealed) {
+        ignore("has a damaged table");
+        return;
+    }
+    auto side = [](int v) { return v >= 1 && v <= kLargestSide; };
+    // Pixels lie past the table and inside the file.
+    auto inside = [&](const Entry& entry) {
+        const std::uint64_t bytes = pixelBytes(entry.width, entry.height);
+        return entry.offset >= pixelsFrom && entry.offset <= fileSize_ &&
+               bytes <= fileSize_ - entry.offset;
+    };
     for (std::uint32_t i = 0; i < count; ++i) {
         PictureKey key;
         std::uint32_t flags = 0;
@@ -188,128 +254,221 @@ void PictureCacheFile::open() {
             ignore("has a damaged table");
             return;
         }
-        auto side = [](int v) { return v >= 1 && v <= kLargestSide; };
         if (!side(key.width) || !side(key.height) || !side(key.textureWidth) ||
             !side(key.textureHeight) || key.stripMiddle < 0 || key.stripMiddle > kLargestSide ||
             flags > 1) {
             ignore("has a picture of impossible size");
             return;
         }
-        const std::uint64_t bytes = pixelBytes(key);
-        if (entry.offset < pixelsFrom || entry.offset > fileSize_ ||
-            bytes > fileSize_ - entry.offset) {
+        entry.width = key.textureWidth;
+        entry.height = key.textureHeight;
+        if (!inside(entry)) {
             ignore("is cut short");
             return;
         }
         entry.opaque = flags == 1;
         entries_[std::move(key)] = entry;
     }
+    if (!reader.number(count)) {
+        ignore("has a damaged table");
+        return;
+    }
+    for (std::uint32_t i = 0; i < count; ++i) {
+        TextKey key;
+        std::uint32_t flags = 0;
+        Entry entry;
+        if (!reader.text(key.text, kLongestText) || !reader.number(flags) ||
+            !reader.number(key.pixelSize) || !reader.number(key.wrapWidth) ||
+            !reader.number(key.boxHeight) || !reader.number(key.colour) ||
+            !reader.number(entry.look.width) || !reader.number(entry.look.height) ||
+            !reader.number(entry.look.pixelSize) || !reader.number(entry.offset) ||
+            !reader.number(entry.checksum)) {
+            ignore("has a damaged table");
+            return;
+        }
+        if (key.text.empty() || flags > 1 || !side(key.pixelSize) || key.wrapWidth < 0 ||
+            key.wrapWidth > kLargestSide || key.boxHeight < 0 || key.boxHeight > kLargestSide ||
+            !side(entry.look.width) || !side(entry.look.height) || !side(entry.look.pixelSize)) {
+            ignore("has a text of impossible size");
+            return;
+        }
+        key.bold = flags == 1;
+        entry.width = entry.look.width;
+        entry.height = entry.look.height;
+        if (!inside(entry)) {
+            ignore("is cut short");
+            return;
+        }
+        texts_[std::move(key)] = entry;
+    }
     if (!reader.done()) ignore("has a damaged table");
 }
 
-bool PictureCacheFile::read(const PictureKey& key, std::uint32_t* rows, int pitchWords,
-                            bool& opaque) {
+bool PictureCacheFile::readPixels(const Entry& entry, const std::string& what, std::uint32_t* rows,
+                                  int pitchWords) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (damaged_) return false;
     }
-    auto found = entries_.find(key);
-    if (found == entries_.end() || pitchWords < key.textureWidth) return false;
-    const Entry& entry = found->second;
-    const std::size_t rowBytes = static_cast<std::size_t>(key.textureWidth) * 4;
+    if (pitchWords < entry.width) return false;
+    const std::size_t rowBytes = static_cast<std::size_t>(entry.width) * 4;
     bool ok = true;
-    if (pitchWords == key.textureWidth) {
-        ok = readAt(fd_, rows, rowBytes * key.textureHeight, entry.offset);
+    if (pitchWords == entry.width) {
+        ok = readAt(fd_, rows, rowBytes * entry.height, entry.offset);
     } else {
-        for (int y = 0; ok && y < key.textureHeight; ++y)
+        for (int y = 0; ok && y < entry.height; ++y)
             ok = readAt(fd_, rows + static_cast<std::size_t>(y) * pitchWords, rowBytes,
                         entry.offset + rowBytes * y);
     }
-    if (ok &&
-        pictureChecksum(rows, pitchWords, key.textureWidth, key.textureHeight) == entry.checksum) {
-        opaque = entry.opaque;
+    if (ok && pictureChecksum(rows, pitchWords, entry.width, entry.height) == entry.checksum)
         return true;
-    }
     std::lock_guard<std::mutex> lock(mutex_);
     if (!damaged_) {
         damaged_ = true;
-        log_.write("the picture cache file " + file_.string() + " has damaged pixels (" + key.path +
+        log_.write("the picture cache file " + file_.string() + " has damaged pixels (" + what +
                    "); its pictures are painted again");
     }
     return false;
 }
 
+bool PictureCacheFile::read(const PictureKey& key, std::uint32_t* rows, int pitchWords,
+                            bool& opaque) {
+    auto found = entries_.find(key);
+    if (found == entries_.end() || !readPixels(found->second, key.path, rows, pitchWords))
+        return false;
+    opaque = found->second.opaque;
+    return true;
+}
+
+const TextLook* PictureCacheFile::findText(const TextKey& key) const {
+    auto found = texts_.find(key);
+    return found == texts_.end() ? nullptr : &found->second.look;
+}
+
+bool PictureCacheFile::readText(const TextKey& key, std::uint32_t* rows, int pitchWords) {
+    auto found = texts_.find(key);
+    return found != texts_.end() &&
+           readPixels(found->second, "the text \"" + key.text + "\"", rows, pitchWords);
+}
+
+PictureCacheFile::Pending PictureCacheFile::copied(Entry entry, const std::uint32_t* rows,
+                                                   int pitchWords) {
+    Pending pending{entry, {}};
+    pending.pixels.resize(static_cast<std::size_t>(entry.width) * entry.height);
+    for (int y = 0; y < entry.height; ++y)
+        std::memcpy(pending.pixels.data() + static_cast<std::size_t>(y) * entry.width,
+                    rows + static_cast<std::size_t>(y) * pitchWords,
+                    static_cast<std::size_t>(entry.width) * 4);
+    return pending;
+}
+
 void PictureCacheFile::add(const PictureKey& key, const std::uint32_t* rows, int pitchWords,
                            bool opaque) {
     if (!collecting_) return;
-    Pending picture{key, {}, opaque};
-    picture.pixels.resize(static_cast<std::size_t>(key.textureWidth) * key.textureHeight);
-    for (int y = 0; y < key.textureHeight; ++y)
-        std::memcpy(picture.pixels.data() + static_cast<std::size_t>(y) * key.textureWidth,
-                    rows + static_cast<std::size_t>(y) * pitchWords,
-                    static_cast<std::size_t>(key.textureWidth) * 4);
-    pending_.push_back(std::move(picture));
+    Entry entry;
+    entry.width = key.textureWidth;
+    entry.height = key.textureHeight;
+    entry.opaque = opaque;
+    pending_.pictures[key] = copied(entry, rows, pitchWords);
+}
+
+void PictureCacheFile::addText(const TextKey& key, const TextLook& look, const std::uint32_t* rows,
+                               int pitchWords) {
+    auto side = [](int v) { return v >= 1 && v <= kLargestSide; };
+    if (!collecting_ || key.text.empty() || key.text.size() > kLongestText || !side(look.width) ||
+        !side(look.height) || !side(look.pixelSize) || !side(key.pixelSize))
+        return;
+    Entry entry;
+    entry.width = look.width;
+    entry.height = look.height;
+    entry.look = look;
+    pending_.texts[key] = copied(entry, rows, pitchWords);
 }
 
 void PictureCacheFile::writeInBackground() {
     if (!collecting_) return;
     collecting_ = false;
-    if (pending_.empty() && !damaged_) return;
+    if (pending_.pictures.empty() && pending_.texts.empty() && !damaged_) return;
     writer_ =
-        std::thread([this, pending = std::move(pending_)]() mutable { write(std::move(pending)); });
+        std::thread([this, batch = std::move(pending_)]() mutable { write(std::move(batch)); });
 }
 
 void PictureCacheFile::waitForWrite() {
     if (writer_.joinable()) writer_.join();
 }
 
-void PictureCacheFile::write(std::vector<Pending> pending) {
-    // The pictures of the old file that are still good come along (another window size, another
-    // screen), read back and checked as for drawing.
+void PictureCacheFile::write(Batch batch) {
+    // The pictures and texts of the old file that are still good come along (another window
+    // size, another screen), read back and checked as for drawing.
     bool damaged;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         damaged = damaged_;
     }
     std::uint64_t total = 0;
-    for (const Pending& p : pending) total += pixelBytes(p.key);
-    if (!damaged) {
-        for (const auto& [key, entry] : entries_) {
-            bool isNew = false;
-            for (const Pending& p : pending) isNew = isNew || !(p.key < key || key < p.key);
-            if (isNew || total + pixelBytes(key) > kMostPixelBytes) continue;
-            Pending old{key, std::vector<std::uint32_t>(pixelBytes(key) / 4), entry.opaque};
-            bool opaque = false;
-            if (!read(key, old.pixels.data(), key.textureWidth, opaque)) break;
-            total += pixelBytes(key);
-            pending.push_back(std::move(old));
+    for (const auto& [key, p] : batch.pictures) total += pixelBytes(p.entry.width, p.entry.height);
+    for (const auto& [key, p] : batch.texts) total += pixelBytes(p.entry.width, p.entry.height);
+    auto keepOld = [&](const auto& old, auto& into, const auto& name) {
+        for (const auto& [key, entry] : old) {
+            const std::uint64_t bytes = pixelBytes(entry.width, entry.height);
+            if (damaged || into.count(key) || total + bytes > kMostPixelBytes) continue;
+            Pending kept{entry, std::vector<std::uint32_t>(bytes / 4)};
+            if (!readPixels(entry, name(key), kept.pixels.data(), entry.width)) {
+                damaged = true;
+                return;
+            }
+            total += bytes;
+            into.emplace(key, std::move(kept));
         }
-    }
+    };
+    keepOld(entries_, batch.pictures, [](const PictureKey& key) { return key.path; });
+    keepOld(texts_, batch.texts,
+            [](const TextKey& key) { return "the text \"" + key.text + "\""; });
+
+    std::size_t tableBytes = 4 + stamp_.size() + 4 + 4 + 8;
+    for (const auto& [key, p] : batch.pictures) tableBytes += 4 + key.path.size() + 6 * 4 + 2 * 8;
+    for (const auto& [key, p] : batch.texts) tableBytes += 4 + key.text.size() + 8 * 4 + 2 * 8;
+    std::uint64_t offset = sizeof kMagic + 4 + tableBytes;
+    auto place = [&](std::string& table, const Pending& p) {
+        put(table, offset);
+        put(table, pictureChecksum(p.pixels.data(), p.entry.width, p.entry.width, p.entry.height));
+        offset += pixelBytes(p.entry.width, p.entry.height);
+    };
     std::string table;
     putText(table, stamp_);
-    put(table, static_cast<std::uint32_t>(pending.size()));
-    std::size_t tableBytes = table.size();
-    for (const Pending& p : pending) tableBytes += 4 + p.key.path.size() + 6 * 4 + 2 * 8;
-    std::uint64_t offset = sizeof kMagic + 4 + tableBytes;
-    for (const Pending& p : pending) {
-        putText(table, p.key.path);
-        for (int v : {p.key.width, p.key.height, p.key.textureWidth, p.key.textureHeight,
-                      p.key.stripMiddle})
+    put(table, static_cast<std::uint32_t>(batch.pictures.size()));
+    for (const auto& [key, p] : batch.pictures) {
+        putText(table, key.path);
+        for (int v : {key.width, key.height, key.textureWidth, key.textureHeight, key.stripMiddle})
             put(table, static_cast<std::int32_t>(v));
-        put(table, static_cast<std::uint32_t>(p.opaque ? 1 : 0));
-        put(table, offset);
-        put(table, pictureChecksum(p.pixels.data(), p.key.textureWidth, p.key.textureWidth,
-                                   p.key.textureHeight));
-        offset += pixelBytes(p.key);
+        put(table, static_cast<std::uint32_t>(p.entry.opaque ? 1 : 0));
+        place(table, p);
     }
+    put(table, static_cast<std::uint32_t>(batch.texts.size()));
+    for (const auto& [key, p] : batch.texts) {
+        putText(table, key.text);
+        put(table, static_cast<std::uint32_t>(key.bold ? 1 : 0));
+        for (int v : {key.pixelSize, key.wrapWidth, key.boxHeight})
+            put(table, static_cast<std::int32_t>(v));
+        put(table, key.colour);
+        for (int v : {p.entry.look.width, p.entry.look.height, p.entry.look.pixelSize})
+            put(table, static_cast<std::int32_t>(v));
+        place(table, p);
+    }
+    put(table, bytesChecksum(table.data(), table.size()));
     std::string out(kMagic, sizeof kMagic);
     put(out, static_cast<std::uint32_t>(table.size()));
     out += table;
     out.reserve(offset);
-    for (Pending& p : pending) {
-        out.append(reinterpret_cast<const char*>(p.pixels.data()), pixelBytes(p.key));
-        std::vector<std::uint32_t>().swap(p.pixels);
-    }
+    auto append = [&](auto& pending) {
+        for (auto& [key, p] : pending) {
+            out.append(reinterpret_cast<const char*>(p.pixels.data()),
+                       pixelBytes(p.entry.width, p.entry.height));
+            std::vector<std::uint32_t>().swap(p.pixels);
+        }
+    };
+    append(batch.pictures);
+    append(batch.texts);
     std::error_code error;
     std::filesystem::create_directories(file_.parent_path(), error);
     durable::WriteResult result = durable::writeFile(file_, out);

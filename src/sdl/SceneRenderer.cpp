@@ -44,7 +44,10 @@ std::uint64_t fnv(std::uint64_t h, const void* data, std::size_t size) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts, Log& log)
-    : renderer_(renderer), log_(log), assets_(renderer, fonts, log), texts_(renderer, fonts) {}
+    : renderer_(renderer),
+      log_(log),
+      assets_(renderer, fonts, log),
+      texts_(renderer, fonts, assets_) {}
 
 SceneRenderer::~SceneRenderer() {
     if (layer_) SDL_DestroyTexture(layer_);
@@ -297,7 +300,7 @@ void SceneRenderer::composeLayer(int w, int h, const DrawState& state) {
         std::size_t i = 0;
         for (const std::vector<Item>* items : {&world_, &canvas_}) {
             for (const Item& item : *items) {
-                if (still_[i] && SDL_HasIntersection(&footprints_[i].box, &r))
+                if (i >= hiddenBelow_ && still_[i] && SDL_HasIntersection(&footprints_[i].box, &r))
                     drawItem(item, state);
                 ++i;
             }
@@ -308,12 +311,24 @@ void SceneRenderer::composeLayer(int w, int h, const DrawState& state) {
     SDL_SetRenderTarget(renderer_, nullptr);
 }
 
+// Every item in order, but what lies under a sheet over the whole view.
+void SceneRenderer::drawShownItems(const DrawState& state) {
+    std::size_t i = 0;
+    for (const std::vector<Item>* items : {&world_, &canvas_}) {
+        for (const Item& item : *items) {
+            if (i++ >= hiddenBelow_) drawItem(item, state);
+        }
+    }
+}
+
 void SceneRenderer::drawDirect(const SDL_Rect& rect, int w, int h, const DrawState& state) {
     drawBackground(rect, w, h, false);
     std::size_t i = 0;
     for (const std::vector<Item>* items : {&world_, &canvas_}) {
         for (const Item& item : *items) {
-            if (SDL_HasIntersection(&footprints_[i++].box, &rect)) drawItem(item, state);
+            if (i >= hiddenBelow_ && SDL_HasIntersection(&footprints_[i].box, &rect))
+                drawItem(item, state);
+            ++i;
         }
     }
     lastDrawnArea_ += areaOf(rect);
@@ -325,7 +340,8 @@ void SceneRenderer::drawFromLayer(const SDL_Rect& rect, const DrawState& state) 
     std::size_t i = 0;
     for (const std::vector<Item>* items : {&world_, &canvas_}) {
         for (const Item& item : *items) {
-            if (live_[i] && SDL_HasIntersection(&footprints_[i].box, &rect)) drawItem(item, state);
+            if (i >= hiddenBelow_ && live_[i] && SDL_HasIntersection(&footprints_[i].box, &rect))
+                drawItem(item, state);
             ++i;
         }
     }
@@ -401,6 +417,7 @@ bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
             anyNew = anyNew || !same;
         }
     }
+    hiddenBelow_ = coveredItems();
     if (anyNew) requestPictures();
     pass_ = Pass::Measure;
     footprints_.clear();
@@ -408,6 +425,12 @@ bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
     for (const std::vector<Item>* items : {&world_, &canvas_}) {
         for (const Item& item : *items) {
             std::uint64_t key = keys_[index++];
+            if (index <= hiddenBelow_) {
+                // Unseen under the sheet: no footprint, and measured afresh once it shows.
+                keys_[index - 1] = 0;
+                footprints_.push_back({});
+                continue;
+            }
             auto found = seen_.find(item.id.index);
             if (key == 0 && found != seen_.end() && found->second.key != 0 &&
                 !item.object->particles && item.id != state.editing) {
@@ -462,9 +485,9 @@ bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
 
     drawn_.clear();
     if (whole) {
+        // What is under a sheet over the whole view is neither drawn nor listed.
         pass_ = Pass::Record;
-        for (const Item& item : world_) drawItem(item, state);
-        for (const Item& item : canvas_) drawItem(item, state);
+        drawShownItems(state);
         pass_ = Pass::Draw;
     }
     if (whole && fromLayer) {
@@ -473,8 +496,7 @@ bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
         lastDrawnArea_ += static_cast<long long>(w) * h - areaOf(clip);
     } else if (whole) {
         drawBackground(clip, w, h, true);
-        for (const Item& item : world_) drawItem(item, state);
-        for (const Item& item : canvas_) drawItem(item, state);
+        drawShownItems(state);
         lastDrawnArea_ += static_cast<long long>(w) * h;
     } else {
         if (outsideChanged) drawOutside(clip, w, h);
@@ -613,6 +635,31 @@ const SceneRenderer::Item* SceneRenderer::clothItem() const {
     return coversViewport(*first) ? first : nullptr;
 }
 
+// A plain gradient over the whole viewport (a screen laid over the menu, the welcome) hides
+// everything drawn before it: how many items that is, 0 when no such sheet is up.
+std::size_t SceneRenderer::coveredItems() const {
+    std::size_t index = 0, hidden = 0;
+    for (const std::vector<Item>* items : {&world_, &canvas_}) {
+        for (const Item& item : *items) {
+            ++index;
+            const SceneObject& o = *item.object;
+            if (gradientOf(o.image) && o.tint == kWhite && item.transform.alpha >= 1 &&
+                !item.pressed && o.fill >= 1 && coversViewport(item))
+                hidden = index - 1;
+        }
+    }
+    return hidden;
+}
+
+// A picture wholly outside the view (a panel waiting above it to slide in) is painted only once
+// it shows: nothing of it is drawn, as everything is clipped to the view.
+bool SceneRenderer::outsideView(float cx, float cy, float w, float h) const {
+    const PixelRect& v = mapping_.viewport();
+    const float margin = 1;  // for the rounding of where it is drawn
+    return cx + w / 2 + margin <= v.x || cy + h / 2 + margin <= v.y ||
+           cx - w / 2 - margin >= v.x + v.w || cy - h / 2 - margin >= v.y + v.h;
+}
+
 bool SceneRenderer::coversViewport(const Item& item) const {
     const SceneObject& o = *item.object;
     SpaceMap map = mapOf(item);
@@ -690,14 +737,20 @@ std::uint64_t SceneRenderer::inputKey(const Item& item, const DrawState& state) 
 
 void SceneRenderer::requestPictures() {
     requests_.clear();
+    std::size_t index = 0;
     for (const std::vector<Item>* items : {&world_, &canvas_}) {
         for (const Item& item : *items) {
+            if (index++ < hiddenBelow_) continue;
             const SceneObject& o = *item.object;
             if (o.image.empty() || o.fill <= 0 || solidColourOf(o.image)) continue;
             SpaceMap map = mapOf(item);
             float baseW = o.width * std::abs(o.scale.x) * map.scale,
                   baseH = o.height * std::abs(o.scale.y) * map.scale;
             if (baseW < 0.5f || baseH < 0.5f) continue;
+            Vec3 p = item.transform.apply(o.position);
+            if (outsideView(map.toPixelX(p.x), map.toPixelY(p.y), baseW * item.transform.scale,
+                            baseH * item.transform.scale))
+                continue;
             if (gradientOf(o.image) && o.tint == kWhite && item.transform.alpha >= 1 &&
                 !item.pressed && o.fill >= 1)
                 continue;
@@ -729,6 +782,7 @@ void SceneRenderer::drawImage(const Item& item, const SpaceMap&, float cx, float
         fillBands({cx - w / 2, cy - h / 2, w, h}, *gradient);
         return;
     }
+    if (outsideView(cx, cy, w, h)) return;
     int wantW = static_cast<int>(std::lround(baseW)), wantH = static_cast<int>(std::lround(baseH));
     bool atRest = std::abs(item.transform.scale - 1) < 1e-4f;
     if (atRest && o.scale.x >= 0 && o.scale.y >= 0) {

@@ -122,6 +122,7 @@ class SceneRenderer {
     // Draws the still items again where the layer is out of date, a share of it per frame.
     void composeLayer(int w, int h, const DrawState& state);
     // The rectangle of the window drawn again whole: the table and every item on it.
+    void drawShownItems(const DrawState& state);
     void drawDirect(const SDL_Rect& rect, int w, int h, const DrawState& state);
     // The rectangle of the window drawn again from the layer, then the live items over it.
     void drawFromLayer(const SDL_Rect& rect, const DrawState& state);
@@ -162,6 +163,8 @@ class SceneRenderer {
     bool clothCoversViewport() const;
     const Item* clothItem() const;
     bool coversViewport(const Item& item) const;
+    std::size_t coveredItems() const;
+    bool outsideView(float cx, float cy, float w, float h) const;
 
     SDL_Renderer* renderer_;
     Log& log_;
@@ -201,6 +204,9 @@ class SceneRenderer {
     // A frame makes at most this share of the layer anew, in bands of tiles this many high.
     static constexpr long long kLayerShare = 4;
     static constexpr int kBandRows = 4;
+
+    // Items (the world's, then the canvas') under a sheet over the whole view: never drawn.
+    std::size_t hiddenBelow_ = 0;
 };
 
 }  // namespace jl::sdl

@@ -1,4 +1,5 @@
-// Textures of rendered texts, kept while they are drawn and dropped when unused for a while.
+// Textures of rendered texts, kept while they are drawn and dropped when unused for a while;
+// the first frame's texts are read back from the picture cache file at the next start.
 #pragma once
 
 #include <SDL.h>
@@ -10,7 +11,9 @@
 
 namespace jl::sdl {
 
+class AssetCache;
 class FontSet;
+struct TextKey;
 
 struct TextTexture {
     SDL_Texture* texture = nullptr;
@@ -21,7 +24,9 @@ struct TextTexture {
 
 class TextCache {
   public:
-    TextCache(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {}
+    // The pictures' cache file (when the assets use one) keeps the texts too.
+    TextCache(SDL_Renderer* renderer, FontSet& fonts, AssetCache& assets)
+        : renderer_(renderer), fonts_(fonts), assets_(assets) {}
     ~TextCache() { clear(); }
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -37,8 +42,15 @@ class TextCache {
     std::uint64_t renders() const { return renders_; }  // textures made so far
 
   private:
+    // The size and line width the text is rendered at to fit its box.
+    void fit(std::string_view text, int& pixelSize, int& wrapWidth, int boxHeight);
+    bool render(const TextKey& key, TextTexture& made);
+    bool readBack(const TextKey& key, TextTexture& made);
+    SDL_Texture* makeTexture(int width, int height);
+
     SDL_Renderer* renderer_;
     FontSet& fonts_;
+    AssetCache& assets_;
     std::unordered_map<std::string, TextTexture> entries_;  // looked up only, never walked in order
     std::uint64_t frame_ = 0;
     std::uint64_t renders_ = 0;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL_ttf.h>
+
 #include "SdlTestSupport.h"
 #include "sdl/Art.h"
 #include "sdl/AssetCache.h"
@@ -344,6 +346,41 @@ TEST(Fonts, AMissingFontIsAMessageNamingThePackage) {
     EXPECT_NE(error->find("/nonexistent/fonts"), std::string::npos);
     EXPECT_FALSE(fonts.loaded());
     EXPECT_EQ(fonts.renderSurface("A", 20, true), nullptr);  // and nothing crashes afterwards
+}
+
+// The fonts are opened once per face and resized: a text rendered after other sizes comes out
+// as from a face opened at its own size.
+TEST(Fonts, ATextAfterOtherSizesIsRenderedAsByAFaceOpenedAtItsSize) {
+    FontSet fonts;
+    ASSERT_FALSE(fonts.load());
+    auto path = findFontFile("DejaVuSans-Bold.ttf", defaultFontFolders());
+    ASSERT_TRUE(path);
+    for (int size : {20, 61, 9}) {
+        SCOPED_TRACE(size);
+        TTF_Font* own = TTF_OpenFont(path->c_str(), size);
+        ASSERT_NE(own, nullptr);
+        TTF_SetFontHinting(own, TTF_HINTING_LIGHT);
+        SDL_Surface* expected = TTF_RenderUTF8_Blended(own, "Jackline 10", {255, 255, 255, 255});
+        ASSERT_NE(expected, nullptr);
+        ASSERT_EQ(expected->format->format, SDL_PIXELFORMAT_ARGB8888);
+        fonts.measure("WELCOME", size * 2 + 3, true);  // another size in between
+        TextMask mask = fonts.renderMask("Jackline 10", size, true);
+        ASSERT_EQ(mask.width, expected->w);
+        ASSERT_EQ(mask.height, expected->h);
+        std::size_t different = 0;
+        for (int y = 0; y < expected->h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const std::uint8_t*>(expected->pixels) + y * expected->pitch);
+            for (int x = 0; x < expected->w; ++x)
+                different +=
+                    mask.coverage[static_cast<std::size_t>(y) * mask.width + x] != (row[x] >> 24);
+        }
+        EXPECT_EQ(different, 0u);
+        EXPECT_EQ(fonts.measure("Jackline 10", size, true),
+                  std::make_pair(expected->w, expected->h));
+        SDL_FreeSurface(expected);
+        TTF_CloseFont(own);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The painted-picture cache file: a start that reads its pictures from the file draws the same
-// first frame as one that paints them, and a damaged file is painted over with one log line.
+// The painted-picture cache file: a start that reads its pictures and texts from the file draws
+// the same first frame as one that paints them, and a damaged file is painted over with one log
+// line.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -97,6 +98,38 @@ std::size_t firstEntryField(const std::string& bytes, int field) {
     return at + 4 + pathLength + 4 * static_cast<std::size_t>(field);
 }
 
+// Where the first text's entry starts: past every picture's entry and the count of texts.
+std::size_t firstTextAt(const std::string& bytes) {
+    std::size_t at = firstEntryAt(bytes);
+    std::uint32_t pictures = 0;
+    std::memcpy(&pictures, bytes.data() + at - 4, 4);
+    for (std::uint32_t i = 0; i < pictures; ++i) {
+        std::uint32_t pathLength = 0;
+        std::memcpy(&pathLength, bytes.data() + at, 4);
+        at += 4 + pathLength + 6 * 4 + 2 * 8;
+    }
+    return at + 4;
+}
+
+// Offset of a number in the first text's entry: 0 flags, 1 pixel size ... 5 width, 6 height,
+// 7 pixel size rendered, 8 offset.
+std::size_t firstTextField(const std::string& bytes, int field) {
+    std::size_t at = firstTextAt(bytes);
+    std::uint32_t textLength = 0;
+    std::memcpy(&textLength, bytes.data() + at, 4);
+    return at + 4 + textLength + 4 * static_cast<std::size_t>(field);
+}
+
+// The table's checksum made good again after a change, so that what is checked is the change.
+std::string resealed(std::string bytes) {
+    std::uint32_t tableBytes = 0;
+    std::memcpy(&tableBytes, bytes.data() + 8, 4);
+    if (tableBytes < 8 || 12 + static_cast<std::size_t>(tableBytes) > bytes.size()) return bytes;
+    const std::uint64_t sum = bytesChecksum(bytes.data() + 12, tableBytes - 8);
+    std::memcpy(bytes.data() + 12 + tableBytes - 8, &sum, 8);
+    return bytes;
+}
+
 TEST_F(PictureCache, AFrameReadFromTheFileIsTheFrameThatWasPainted) {
     const FirstFrame painted = firstFrame({});
     ASSERT_FALSE(painted.pixels.empty());
@@ -107,12 +140,14 @@ TEST_F(PictureCache, AFrameReadFromTheFileIsTheFrameThatWasPainted) {
     EXPECT_EQ(writing.pixels, painted.pixels);
     PictureCacheFile written(file_, kStamp, *std::make_unique<MemoryLog>());
     EXPECT_GT(written.pictureCount(), 5u);
+    EXPECT_GE(written.textCount(), 3u);
 
     const ino_t before = inodeOf(file_);
     const FirstFrame reading = firstFrame(file_);
     EXPECT_TRUE(reading.cacheLines.empty());
     EXPECT_EQ(reading.pixels, painted.pixels);
-    // Every picture came from the file: nothing was painted, so nothing was written anew.
+    // Every picture and text came from the file: nothing was painted, so nothing was written
+    // anew.
     EXPECT_EQ(inodeOf(file_), before);
 }
 
@@ -122,9 +157,22 @@ TEST_F(PictureCache, ADamagedFileIsPaintedOverWithOneLogLine) {
     const std::string good = readAll(file_);
     ASSERT_GT(good.size(), 1000u);
 
-    auto patch32 = [](std::string bytes, std::size_t at, std::uint32_t value) {
+    auto set32 = [](std::string bytes, std::size_t at, std::uint32_t value) {
         std::memcpy(bytes.data() + at, &value, 4);
         return bytes;
+    };
+    // A number of the table changed, its checksum made good: the checks of what it says.
+    auto patch32 = [&](const std::string& bytes, std::size_t at, std::uint32_t value) {
+        return resealed(set32(bytes, at, value));
+    };
+    auto flipped = [](std::string bytes, std::size_t at) {
+        bytes[at] ^= 0x5a;
+        return bytes;
+    };
+    auto pixelsOf = [](const std::string& b, std::size_t offsetField) {
+        std::uint64_t offset = 0;
+        std::memcpy(&offset, b.data() + offsetField, 8);
+        return static_cast<std::size_t>(offset);
     };
     struct Case {
         const char* name;
@@ -138,6 +186,7 @@ TEST_F(PictureCache, ADamagedFileIsPaintedOverWithOneLogLine) {
          [&](const std::string& b) { return b.substr(0, firstEntryAt(b) + 6); }},
         {"cut in the pixels", [](const std::string& b) { return b.substr(0, b.size() / 2); }},
         {"another version", [](const std::string& b) { return b; }, "test-2"},
+        {"another layout", [&](const std::string& b) { return flipped(b, 7); }},
         {"foreign", [](const std::string&) { return std::string("{\"settings\": 1}\n"); }},
         {"garbage",
          [](const std::string& b) {
@@ -147,7 +196,9 @@ TEST_F(PictureCache, ADamagedFileIsPaintedOverWithOneLogLine) {
              return junk;
          }},
         {"table longer than the file",
-         [&](const std::string& b) { return patch32(b, 8, static_cast<std::uint32_t>(b.size())); }},
+         [&](const std::string& b) { return set32(b, 8, static_cast<std::uint32_t>(b.size())); }},
+        {"table changed under its checksum",
+         [&](const std::string& b) { return set32(b, firstEntryField(b, 5), 1); }},
         {"huge picture count",
          [&](const std::string& b) { return patch32(b, firstEntryAt(b) - 4, 0xffffffffu); }},
         {"huge path length",
@@ -162,12 +213,27 @@ TEST_F(PictureCache, ADamagedFileIsPaintedOverWithOneLogLine) {
              return patch32(patch32(b, firstEntryField(b, 6), 0xfffffff0u),
                             firstEntryField(b, 6) + 4, 0xffffffffu);
          }},
-        {"damaged pixels",
-         [](const std::string& b) {
-             std::string bytes = b;
-             bytes[bytes.size() - 7] ^= 0x5a;
-             return bytes;
+        {"damaged pixels of a picture",
+         [&](const std::string& b) { return flipped(b, pixelsOf(b, firstEntryField(b, 6)) + 9); }},
+        {"huge text count",
+         [&](const std::string& b) { return patch32(b, firstTextAt(b) - 4, 0xffffffffu); }},
+        {"huge text length",
+         [&](const std::string& b) { return patch32(b, firstTextAt(b), 0x7fffffffu); }},
+        {"text of no size",
+         [&](const std::string& b) { return patch32(b, firstTextField(b, 1), 0); }},
+        {"text wider than the file",
+         [&](const std::string& b) { return patch32(b, firstTextField(b, 5), 8000); }},
+        {"negative text height",
+         [&](const std::string& b) { return patch32(b, firstTextField(b, 6), 0xffffff00u); }},
+        {"text pixels past the end",
+         [&](const std::string& b) {
+             return patch32(patch32(b, firstTextField(b, 8), 0xfffffff0u), firstTextField(b, 8) + 4,
+                            0xffffffffu);
          }},
+        {"damaged pixels of a text",
+         [&](const std::string& b) { return flipped(b, pixelsOf(b, firstTextField(b, 8)) + 5); }},
+        {"damaged pixels at the end",
+         [&](const std::string& b) { return flipped(b, b.size() - 7); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

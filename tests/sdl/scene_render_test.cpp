@@ -87,5 +87,53 @@ TEST_F(SceneRender, ALabelTooLongForItsButtonShrinksOntoOneLineInsideIt) {
     EXPECT_EQ(outside, 0);
 }
 
+TEST_F(SceneRender, ASheetOverTheWholeViewHidesWhatIsUnderItUntilItGoes) {
+    // A card with a label under the table's gradient laid over the whole canvas (the welcome
+    // over the menu): nothing of the card is painted, and when the sheet goes it is drawn.
+    SceneObject card = picture("card", Space::Canvas, {540, 960, 0}, 260, 360, "Cards/d7");
+    card.text = "UNDER";
+    card.fontSize = 60;
+    ObjectHandle under = scene_.add(card);
+    ObjectHandle sheet =
+        scene_.add(picture("sheet", Space::Canvas, {540, 960, 0}, 1080, 1920, "Extra/background"));
+    window_.draw(scene_);
+    const std::vector<std::uint32_t> covered = window_.pixels();
+    EXPECT_EQ(window_.renderer().assets().textureCount(), 0u);
+    EXPECT_EQ(window_.renderer().texts().size(), 0u);
+
+    sheet.hide();
+    window_.draw(scene_);
+    EXPECT_GT(window_.at(270 - 40, 480 - 60).r, 220);  // the card's white paper
+    // Then the card moves: only where it was and where it is are drawn again.
+    under.moveTo({700, 1200, 0});
+    window_.draw(scene_);
+    const std::vector<std::uint32_t> moved = window_.pixels();
+    window_.renderer().setPartialRedraw(false);
+    window_.draw(scene_);
+    EXPECT_EQ(moved, window_.pixels());
+
+    window_.renderer().setPartialRedraw(true);
+    under.moveTo({540, 960, 0});
+    sheet.show();
+    window_.draw(scene_);
+    EXPECT_EQ(covered, window_.pixels());
+}
+
+TEST_F(SceneRender, APictureOutsideTheViewIsPaintedOnlyOnceItShows) {
+    // A card waiting above the view, as a panel does before it slides in.
+    ObjectHandle card =
+        scene_.add(picture("card", Space::Canvas, {540, -200, 0}, 260, 360, "Cards/d7"));
+    window_.draw(scene_);
+    EXPECT_EQ(window_.renderer().assets().textureCount(), 0u);
+    card.moveTo({540, 100, 0});  // its lower half shows
+    window_.draw(scene_);
+    EXPECT_EQ(window_.renderer().assets().textureCount(), 1u);
+    const std::vector<std::uint32_t> partial = window_.pixels();
+    window_.renderer().setPartialRedraw(false);
+    window_.draw(scene_);
+    EXPECT_EQ(partial, window_.pixels());
+    EXPECT_GT(window_.at(270 - 40, 100).r, 220);  // the card's white paper
+}
+
 }  // namespace
 }  // namespace jl::sdl::test
