@@ -7,7 +7,7 @@
 
 #include "ai/ComputerPlayer.h"
 #include "crowded_board.h"
-#include "game/Board.h"
+#include "rules/Geometry.h"
 #include "game/CardsDatabase.h"
 #include "game/Hands.h"
 #include "platform/SeededRandom.h"

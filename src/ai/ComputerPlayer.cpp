@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "game/Board.h"
+#include "rules/Geometry.h"
 #include "game/Hands.h"
 
 namespace jl {

@@ -1,6 +1,6 @@
 // The card a computer gets for a dead one, within the difficulty's Jack allowance.
 #include "ai/ComputerPlayer.h"
-#include "game/Board.h"
+#include "rules/Geometry.h"
 #include "game/Hands.h"
 
 namespace jl {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ai/ComputerPlayer.h"
-#include "game/Board.h"
+#include "rules/Geometry.h"
 
 namespace jl {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "ai/ComputerPlayer.h"
-#include "game/Board.h"
+#include "rules/Geometry.h"
 
 namespace jl {
 

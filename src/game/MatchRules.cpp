@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "game/Board.h"
+#include "rules/Geometry.h"
 #include "game/Hands.h"
 
 namespace jl {

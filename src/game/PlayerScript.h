@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/Board.h"
+#include "rules/Geometry.h"
 #include "game/Cards.h"
 #include "game/MatchMarks.h"
 #include "game/MatchSnapshot.h"
