@@ -7,10 +7,11 @@
 
 #include "ai/ComputerPlayer.h"
 #include "crowded_board.h"
-#include "game/Board.h"
 #include "game/CardsDatabase.h"
 #include "game/Hands.h"
+#include "game/RulesBoard.h"
 #include "platform/SeededRandom.h"
+#include "rules/Geometry.h"
 
 namespace {
 
@@ -32,7 +33,14 @@ void runDecisions(benchmark::State& state, const std::vector<jl::Cards>& cards,
     int p2Jacks = 0;
     int p3Jacks = 0;
     jl::SeededRandom random(9);
-    jl::ComputerContext context{cards, hands, "player2", "hard", p2Jacks, p3Jacks, random};
+    const jl::rules::Board onBoard = jl::boardOf(cards);
+    jl::ComputerContext context{onBoard,
+                                hands,
+                                *jl::rules::playerNamed("player2"),
+                                jl::rules::difficultyNamed("hard"),
+                                p2Jacks,
+                                p3Jacks,
+                                random};
     for (auto _ : state) benchmark::DoNotOptimize(jl::compPlayer(context));
 }
 

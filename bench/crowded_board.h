@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Board.h"
+#include "rules/Geometry.h"
 #include "game/CardsDatabase.h"
 #include "platform/SeededRandom.h"
 

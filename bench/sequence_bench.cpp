@@ -1,20 +1,31 @@
-// The sequence scan on a crowded board of three players with a few finished chips.
+// The sequence scan on a crowded board of three players with a few finished chips: the rules'
+// scan on the board's cell sets, and the scan on the catalogue's text records beside it.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
 #include "crowded_board.h"
-#include "game/Board.h"
 #include "game/CardsDatabase.h"
+#include "game/RulesBoard.h"
 #include "game/SequenceCheck.h"
-#include "platform/SeededRandom.h"
+#include "rules/Sequences.h"
 
 namespace {
 
 using jl::bench::crowdedBoard;
 
 void BM_FindSequencesCrowded(benchmark::State& state) {
+    const jl::rules::Board board = jl::boardOf(crowdedBoard(2024));
+    int turn = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(jl::rules::findSequences(board, jl::rules::playerAt(turn)));
+        turn = (turn + 1) % 3;
+    }
+}
+BENCHMARK(BM_FindSequencesCrowded);
+
+void BM_FindSequencesCrowdedCatalogue(benchmark::State& state) {
     const std::vector<jl::Cards> cards = crowdedBoard(2024);
     const char* players[] = {"player1", "player2", "player3"};
     int turn = 0;
@@ -23,6 +34,6 @@ void BM_FindSequencesCrowded(benchmark::State& state) {
         turn = (turn + 1) % 3;
     }
 }
-BENCHMARK(BM_FindSequencesCrowded);
+BENCHMARK(BM_FindSequencesCrowdedCatalogue);
 
 }  // namespace

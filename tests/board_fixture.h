@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Board.h"
+#include "rules/Geometry.h"
 #include "game/Cards.h"
 #include "game/CardsDatabase.h"
 

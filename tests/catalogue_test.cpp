@@ -5,7 +5,7 @@
 #include <string>
 
 #include "board_fixture.h"
-#include "game/Board.h"
+#include "rules/Geometry.h"
 #include "game/CardsDatabase.h"
 #include "game/Hands.h"
 #include "match_fixture.h"

@@ -5,6 +5,7 @@
 
 #include "ai/ComputerPlayer.h"
 #include "board_fixture.h"
+#include "game/RulesBoard.h"
 
 namespace jl {
 namespace {
@@ -75,7 +76,7 @@ TEST(TwoEyedJack, ChoosesTheCellThatCompletesALine) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.situation);
         const std::vector<Cards> cards = test::boardOf(c.rows);
-        EXPECT_EQ(chooseTwoEyedJackCell(cards, c.player), c.cell);
+        EXPECT_EQ(chooseTwoEyedJackCell(boardOf(cards), *rules::playerNamed(c.player)), c.cell);
     }
 }
 

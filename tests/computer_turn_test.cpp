@@ -5,6 +5,7 @@
 
 #include "ai/ComputerPlayer.h"
 #include "board_fixture.h"
+#include "game/RulesBoard.h"
 #include "platform/SeededRandom.h"
 
 namespace jl {
@@ -39,7 +40,14 @@ struct Turn {
     RecordingRandom random;
 
     ComputerTurn play() {
-        ComputerContext context{cards, hands, player, difficulty, p2Jacks, p3Jacks, random};
+        const rules::Board onBoard = boardOf(cards);
+        ComputerContext context{onBoard,
+                                hands,
+                                *rules::playerNamed(player),
+                                rules::difficultyNamed(difficulty),
+                                p2Jacks,
+                                p3Jacks,
+                                random};
         return compPlayer(context);
     }
 };

@@ -5,6 +5,7 @@
 
 #include "ai/ComputerPlayer.h"
 #include "board_fixture.h"
+#include "game/RulesBoard.h"
 #include "platform/SeededRandom.h"
 
 namespace jl {
@@ -132,7 +133,8 @@ TEST(OneEyedJackTarget, ThreatsRefinementAndBlockers) {
         const std::vector<Cards> cards = test::boardOf(c.rows);
         ScriptedRandom random;
         if (c.r != kNoDraw) random.queue(c.r);
-        EXPECT_EQ(chooseOneEyedJackTarget(cards, "player2", random), c.target);
+        EXPECT_EQ(chooseOneEyedJackTarget(boardOf(cards), *rules::playerNamed("player2"), random),
+                  c.target);
         EXPECT_EQ(random.draws(), c.r == kNoDraw ? 0u : 1u) << "one draw exactly when refining";
     }
 }
@@ -143,7 +145,8 @@ TEST(OneEyedJackTarget, RefinementDrawCoversTheFourOffsets) {
     SeededRandom random(7);
     bool seen[4] = {};
     for (int i = 0; i < 200; ++i) {
-        const std::optional<int> target = chooseOneEyedJackTarget(cards, "player3", random);
+        const std::optional<int> target =
+            chooseOneEyedJackTarget(boardOf(cards), *rules::playerNamed("player3"), random);
         ASSERT_TRUE(target.has_value());
         ASSERT_GE(*target, 40);
         ASSERT_LE(*target, 43);

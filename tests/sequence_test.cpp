@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "game/RulesBoard.h"
 #include "game/SequenceCheck.h"
 
 namespace jl {
@@ -173,6 +174,10 @@ TEST(SequenceCheck, BoardPatterns) {
         const SequencesFound found = findSequences(cards, c.pname);
         EXPECT_EQ(found.first, c.first);
         EXPECT_EQ(found.second, c.second);
+        // The rules' scan on the same board, as the match runs it.
+        const SequencesFound onBoard = findSequences(boardOf(cards), *rules::playerNamed(c.pname));
+        EXPECT_EQ(onBoard.first, c.first);
+        EXPECT_EQ(onBoard.second, c.second);
     }
 }
 

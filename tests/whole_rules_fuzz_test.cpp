@@ -8,6 +8,7 @@
 #include "ai/ComputerPlayer.h"
 #include "board_fixture.h"
 #include "game/Hands.h"
+#include "game/RulesBoard.h"
 #include "game/SequenceCheck.h"
 #include "platform/SeededRandom.h"
 
@@ -105,11 +106,12 @@ TEST(RulesFuzz, JackChoicesActOnTheRightCells) {
         SCOPED_TRACE(b);
         const std::vector<Cards> cards = randomBoard(random);
         for (const char* player : {"player2", "player3"}) {
-            if (auto cell = chooseTwoEyedJackCell(cards, player)) {
+            if (auto cell = chooseTwoEyedJackCell(boardOf(cards), *rules::playerNamed(player))) {
                 ASSERT_TRUE(isBoardCell(*cell));
                 EXPECT_EQ(cards[*cell].status, "Y");
             }
-            if (auto cell = chooseOneEyedJackTarget(cards, player, random)) {
+            if (auto cell =
+                    chooseOneEyedJackTarget(boardOf(cards), *rules::playerNamed(player), random)) {
                 ASSERT_TRUE(isBoardCell(*cell));
                 EXPECT_EQ(cards[*cell].status, "R") << "a finished chip is never removed";
                 EXPECT_NE(cards[*cell].playerName, player);
@@ -215,8 +217,14 @@ TEST(RulesFuzz, ComputerTurnsAreLegal) {
         r.difficulty = kDifficulties[random.range(0, 3)];
         r.p2Before = r.p2After = random.range(0, 4);
         r.p3Before = r.p3After = random.range(0, 4);
-        ComputerContext context{r.cards,   r.after,   r.player, r.difficulty,
-                                r.p2After, r.p3After, random};
+        const rules::Board onBoard = boardOf(r.cards);
+        ComputerContext context{onBoard,
+                                r.after,
+                                *rules::playerNamed(r.player),
+                                rules::difficultyNamed(r.difficulty),
+                                r.p2After,
+                                r.p3After,
+                                random};
         r.turn = compPlayer(context);
         checkTurn(r);
         checkNoMoveIsForced(r);
@@ -233,7 +241,14 @@ TEST(RulesFuzz, ReplacementsAreDrawable) {
         int p2Jacks = random.range(0, 4);
         int p3Jacks = 0;
         const int before = p2Jacks;
-        ComputerContext context{cards, hands, "player2", difficulty, p2Jacks, p3Jacks, random};
+        const rules::Board onBoard = boardOf(cards);
+        ComputerContext context{onBoard,
+                                hands,
+                                *rules::playerNamed("player2"),
+                                rules::difficultyNamed(difficulty),
+                                p2Jacks,
+                                p3Jacks,
+                                random};
         const std::optional<int> replacement = replacementForDeadCard(context);
         if (!replacement) {
             // Nothing on the board was drawable, and a drawable Jack is refused only at "easy"

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <array>
 
-#include "game/Board.h"
-#include "game/Hands.h"
+#include "rules/Catalogue.h"
+#include "rules/Geometry.h"
+#include "rules/Hands.h"
 
 namespace jl {
 
@@ -17,24 +18,19 @@ namespace {
 constexpr int kNeighbourRays = 7;
 
 struct HandView {
-    const std::vector<Cards>& cards;
+    const rules::Board& board;
     const std::vector<int>& handCards;
-    SlotRange slots;
-    int cells;  // board cells present, 100 on a full catalogue
+    rules::SlotRange slots;
 
-    bool holdsBoardCard(int slot) const {
-        int card = handCards[slot];
-        return card >= 0 && card < cells;
-    }
+    bool holdsBoardCard(int slot) const { return isBoardCell(handCards[slot]); }
 };
 
 HandView viewOf(const ComputerContext& context) {
-    SlotRange slots = slotsOf(context.player);
+    rules::SlotRange slots = rules::slotsOf(context.player);
     // A two-player match has only ten slots.
     slots.end = std::min(slots.end, static_cast<int>(context.handCards.size()));
     slots.begin = std::min(slots.begin, slots.end);
-    return {context.cards, context.handCards, slots,
-            std::min<int>(kBoardCells, static_cast<int>(context.cards.size()))};
+    return {context.board, context.handCards, slots};
 }
 
 ComputerTurn decision(ComputerTurn::Action action, const HandView& hand, int slot, int cell) {
@@ -46,11 +42,11 @@ std::optional<ComputerTurn> playJack(const ComputerContext& context, const HandV
     for (int slot = hand.slots.begin; slot < hand.slots.end; ++slot) {
         const int card = hand.handCards[slot];
         if (isTwoEyedJack(card)) {
-            if (auto cell = chooseTwoEyedJackCell(hand.cards, context.player)) {
+            if (auto cell = chooseTwoEyedJackCell(hand.board, context.player)) {
                 return decision(ComputerTurn::Action::PlayTwoEyedJack, hand, slot, *cell);
             }
         } else if (isOneEyedJack(card)) {
-            if (auto cell = chooseOneEyedJackTarget(hand.cards, context.player, context.random)) {
+            if (auto cell = chooseOneEyedJackTarget(hand.board, context.player, context.random)) {
                 return decision(ComputerTurn::Action::PlayOneEyedJack, hand, slot, *cell);
             }
         }
@@ -60,13 +56,13 @@ std::optional<ComputerTurn> playJack(const ComputerContext& context, const HandV
 
 // Whether an own chip lies at distance 1 to 4 along one of the seven rays; the cells in
 // between are not looked at, so an opponent's chip in the way hides nothing.
-bool ownChipInSight(const HandView& hand, int cell, std::string_view player) {
+bool ownChipInSight(const HandView& hand, int cell, rules::Player player) {
     for (int distance = 1; distance <= 4; ++distance) {
         for (int i = 0; i < kNeighbourRays; ++i) {
             const Direction& dir = kDirections[i];
             if (!stepOnBoard(cell, dir, distance)) continue;
             const int c = cell + distance * dir.indexStride;
-            if (c < hand.cells && hand.cards[c].playerName == player) return true;
+            if (hand.board.ownedBy(c, player)) return true;
         }
     }
     return false;
@@ -77,8 +73,8 @@ std::optional<ComputerTurn> playBesideOwnChip(const ComputerContext& context,
                                               const HandView& hand) {
     for (int slot = hand.slots.begin; slot < hand.slots.end; ++slot) {
         if (!hand.holdsBoardCard(slot)) continue;
-        for (int cell : findCard(hand.cards, hand.cards[hand.handCards[slot]].cardName)) {
-            if (cell >= hand.cells || hand.cards[cell].status != "Y") continue;
+        for (int cell : rules::recordsOf(rules::cardOfRecord(hand.handCards[slot]))) {
+            if (!hand.board.isFree(cell)) continue;
             if (ownChipInSight(hand, cell, context.player)) {
                 return decision(ComputerTurn::Action::PlayBoardCard, hand, slot, cell);
             }
@@ -92,11 +88,11 @@ std::optional<ComputerTurn> playAnywhere(const HandView& hand) {
     for (int slot = hand.slots.begin; slot < hand.slots.end; ++slot) {
         if (!hand.holdsBoardCard(slot)) continue;
         const int card = hand.handCards[slot];
-        if (hand.cards[card].playerName.empty()) {
+        if (hand.board.isFree(card)) {
             return decision(ComputerTurn::Action::PlayBoardCard, hand, slot, card);
         }
-        for (int cell : findCard(hand.cards, hand.cards[card].cardName)) {
-            if (cell < hand.cells && hand.cards[cell].playerName.empty()) {
+        for (int cell : rules::recordsOf(rules::cardOfRecord(card))) {
+            if (hand.board.isFree(cell)) {
                 return decision(ComputerTurn::Action::PlayBoardCard, hand, slot, cell);
             }
         }
@@ -105,17 +101,14 @@ std::optional<ComputerTurn> playAnywhere(const HandView& hand) {
 }
 
 bool anyFreeCell(const HandView& hand) {
-    for (int c = 0; c < hand.cells; ++c) {
-        if (hand.cards[c].status == "Y") return true;
-    }
-    return false;
+    return hand.board.freeCellCount() > 0;
 }
 
 // Dead: no record of the card's name is free. A board card needs both cells taken, "j" all
 // four corners, a Jack all four records of its kind played.
 bool isDead(const HandView& hand, int card) {
-    for (int index : findCard(hand.cards, hand.cards[card].cardName)) {
-        if (hand.cards[index].status == "Y") return false;
+    for (int index : rules::recordsOf(rules::cardOfRecord(card))) {
+        if (hand.board.recordFree(index)) return false;
     }
     return true;
 }
@@ -125,7 +118,7 @@ bool isDead(const HandView& hand, int card) {
 bool replaceOneDeadCard(ComputerContext& context, const HandView& hand) {
     for (int slot = hand.slots.begin; slot < hand.slots.end; ++slot) {
         const int card = hand.handCards[slot];
-        if (card < 0 || card >= static_cast<int>(hand.cards.size())) continue;
+        if (card < 0 || card >= kCatalogueSize) continue;
         if (!isDead(hand, card)) continue;
         if (auto replacement = replacementForDeadCard(context)) {
             context.handCards[slot] = *replacement;
@@ -136,6 +129,19 @@ bool replaceOneDeadCard(ComputerContext& context, const HandView& hand) {
 }
 
 }  // namespace
+
+std::optional<rules::Move> ComputerTurn::move() const {
+    switch (action) {
+        case Action::PlayBoardCard:
+        case Action::PlayTwoEyedJack:
+            return rules::Move{rules::Move::Kind::Place, slot, cell};
+        case Action::PlayOneEyedJack:
+            return rules::Move{rules::Move::Kind::Remove, slot, cell};
+        case Action::NoMove:
+            break;
+    }
+    return std::nullopt;
+}
 
 ComputerTurn compPlayer(ComputerContext& context) {
     // The hand range of the player whose turn it is.

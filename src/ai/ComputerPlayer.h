@@ -1,25 +1,25 @@
-// The computer opponent's decisions, as functions of the catalogue and the hand slots: which
+// The computer opponent's decisions, as functions of the rules' board and the hand slots: which
 // card it plays where, when it plays a Jack, which chip a one-eyed Jack removes, and how it
-// replaces a dead card. The match controller carries the decision out on the screen.
+// replaces a dead card. Its choice is a Move; the match controller carries it out.
 #pragma once
 
 #include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
-#include "game/Cards.h"
 #include "platform/Random.h"
+#include "rules/Board.h"
+#include "rules/Move.h"
+#include "rules/Vocabulary.h"
 
 namespace jl {
 
 // The state a computer turn reads and the few things it may change.
 struct ComputerContext {
-    const std::vector<Cards>& cards;
+    const rules::Board& board;
     std::vector<int>& handCards;  // dead-card replacements are written here
-    std::string_view player;      // "player2" or "player3": whose turn it is
-    std::string_view difficulty;  // "easy", "medium" or "hard"
-    int& p2Jacks;                 // Jacks allowed to "player2" at "medium" (shared with drawing)
+    rules::Player player;         // whose turn it is
+    rules::Difficulty difficulty;
+    int& p2Jacks;  // Jacks allowed to "player2" at "medium" (shared with drawing)
     int& p3Jacks;
     Random& random;
 };
@@ -36,6 +36,8 @@ struct ComputerTurn {
     int card = -1;         // catalogue index held by that slot (a Jack record or a board card)
     int cell = -1;         // board cell acted on
     int replacements = 0;  // dead cards replaced before the decision (each one re-decides the turn)
+    // The choice as the rules' move; none for NoMove.
+    std::optional<rules::Move> move() const;
     friend bool operator==(const ComputerTurn&, const ComputerTurn&) = default;
 };
 
@@ -45,14 +47,14 @@ struct ComputerTurn {
 ComputerTurn compPlayer(ComputerContext& context);
 
 // The cell a two-eyed Jack of the player goes on: a free cell completing four of five.
-std::optional<int> chooseTwoEyedJackCell(const std::vector<Cards>& cards, std::string_view player);
+std::optional<int> chooseTwoEyedJackCell(const rules::Board& board, rules::Player player);
 
 // The chip a one-eyed Jack of the player removes: an opponent's threat (refined, drawing at
 // most one random number 0..3) or a blocker of the player's own line.
-std::optional<int> chooseOneEyedJackTarget(const std::vector<Cards>& cards, std::string_view player,
+std::optional<int> chooseOneEyedJackTarget(const rules::Board& board, rules::Player player,
                                            Random& random);
 
-// The replacement for a dead card of the computer: a catalogue index that is "Y" and in no
+// The replacement for a dead card of the computer: a catalogue index that is free and in no
 // hand, honouring the difficulty's Jack limits; none when nothing qualifies.
 std::optional<int> replacementForDeadCard(ComputerContext& context);
 

@@ -1,16 +1,21 @@
 // The card a computer gets for a dead one, within the difficulty's Jack allowance.
 #include "ai/ComputerPlayer.h"
-#include "game/Board.h"
-#include "game/Hands.h"
+#include "rules/Geometry.h"
+#include "rules/Hands.h"
 
 namespace jl {
 
 namespace {
 
 int* jackAllowance(ComputerContext& context) {
-    if (context.player == "player2") return &context.p2Jacks;
-    if (context.player == "player3") return &context.p3Jacks;
-    return nullptr;
+    switch (context.player) {
+        case rules::Player::Two:
+            return &context.p2Jacks;
+        case rules::Player::Three:
+            return &context.p3Jacks;
+        default:
+            return nullptr;
+    }
 }
 
 // At "medium" every Jack let through uses up one of the player's two allowances, whether or
@@ -24,14 +29,14 @@ bool allowJackAtMedium(ComputerContext& context) {
 }
 
 bool qualifies(const ComputerContext& context, int index) {
-    return isDrawable(context.cards, context.handCards, index);
+    return rules::isDrawable(context.board, context.handCards, index);
 }
 
 }  // namespace
 
 std::optional<int> replacementForDeadCard(ComputerContext& context) {
-    const bool easy = context.difficulty == "easy";
-    const bool medium = context.difficulty == "medium";
+    const bool easy = context.difficulty == rules::Difficulty::Easy;
+    const bool medium = context.difficulty == rules::Difficulty::Medium;
 
     // One random draw. Index 107 is never drawn; "easy" never draws a Jack or cell 99.
     int r = 0;

@@ -7,6 +7,7 @@
 
 #include "game/Cards.h"
 #include "platform/Component.h"
+#include "rules/Catalogue.h"
 
 namespace jl {
 
@@ -29,8 +30,5 @@ class CardsDatabase : public Component {
 
 // A fresh catalogue of its own, for the rules' tests and benchmarks.
 std::vector<Cards> freshCatalogue();
-
-// The card name of every board cell, row by row: the board's one table.
-extern const std::array<std::string_view, 100> kBoardCardNames;
 
 }  // namespace jl

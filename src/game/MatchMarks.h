@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Board.h"
+#include "rules/Geometry.h"
 
 namespace jl {
 

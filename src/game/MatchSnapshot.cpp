@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "game/Board.h"
+#include "rules/Geometry.h"
 #include "game/CardsDatabase.h"
 #include "state/ChipDesigns.h"
 
@@ -154,7 +154,7 @@ bool isChipPicture(const std::string& picture) {
 
 bool isCardName(const std::string& name) {
     if (name == "j1" || name == "j2") return true;
-    return std::find(kBoardCardNames.begin(), kBoardCardNames.end(), name) != kBoardCardNames.end();
+    return std::find(rules::kBoardCardNames.begin(), rules::kBoardCardNames.end(), name) != rules::kBoardCardNames.end();
 }
 
 bool isCellOrNone(const Json& value) {

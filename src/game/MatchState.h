@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Board.h"
+#include "rules/Geometry.h"
 #include "game/Countdown.h"
 #include "state/GameSpeed.h"
 

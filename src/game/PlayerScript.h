@@ -9,16 +9,18 @@
 #include <utility>
 #include <vector>
 
-#include "game/Board.h"
 #include "game/Cards.h"
 #include "game/MatchMarks.h"
 #include "game/MatchSnapshot.h"
 #include "game/MatchState.h"
 #include "platform/Component.h"
+#include "rules/Geometry.h"
 
 namespace jl {
 
-struct ComputerTurn;
+namespace rules {
+struct Move;
+}
 class InterstitialScript;
 class Random;
 class SettingsStore;
@@ -267,8 +269,8 @@ class PlayerScript : public Component {
     void slotExchange(int c);
     void placeHumanDraw(int r, int count);
     ObjectHandle computerChip(const std::string& player, const std::string& name, float scale);
-    void carryOutBoardCard(const ComputerTurn& turn);
-    void carryOutJack(const ComputerTurn& turn);
+    void carryOutBoardCard(const rules::Move& move);
+    void carryOutJack(const rules::Move& move);
     void removeJackFromHand(int cnumber);
     void stepSequenceCell(ObjectHandle overlay, int cell, ObjectHandle& madeCoin);
     void finishSequenceAnimation();

@@ -2,7 +2,9 @@
 #include "ai/ComputerPlayer.h"
 #include "game/Hands.h"
 #include "game/PlayerScript.h"
+#include "game/RulesBoard.h"
 #include "platform/Platform.h"
+#include "rules/Move.h"
 
 namespace jl {
 
@@ -14,24 +16,26 @@ void PlayerScript::compPlayer() {
         state.startLoop = 10;
         state.endLoop = 15;
     }
-    ComputerContext context{
-        cards(),       state.handCards, state.currentPlayer, state.difficultyLevel,
-        state.p2Jacks, state.p3Jacks,   platform().random};
-    const ComputerTurn turn = jl::compPlayer(context);
-    switch (turn.action) {
-        case ComputerTurn::Action::PlayBoardCard:
-            carryOutBoardCard(turn);
-            break;
-        case ComputerTurn::Action::PlayTwoEyedJack:
-        case ComputerTurn::Action::PlayOneEyedJack:
-            carryOutJack(turn);
-            break;
-        case ComputerTurn::Action::NoMove:
-            findWinner();
-            // Nothing to play, nothing to replace and no result: the computer passes rather
-            // than leave the match waiting forever.
-            if (!matchDecided()) startChangeTimer();
-            break;
+    const rules::Board board = boardOf(cards());
+    const rules::Player player =
+        rules::playerNamed(state.currentPlayer).value_or(rules::Player::Two);
+    ComputerContext context{board,
+                            state.handCards,
+                            player,
+                            rules::difficultyNamed(state.difficultyLevel),
+                            state.p2Jacks,
+                            state.p3Jacks,
+                            platform().random};
+    const std::optional<rules::Move> move = jl::compPlayer(context).move();
+    if (!move) {
+        findWinner();
+        // Nothing to play, nothing to replace and no result: the computer passes rather
+        // than leave the match waiting forever.
+        if (!matchDecided()) startChangeTimer();
+    } else if (isJack(state.handCards[move->slot])) {
+        carryOutJack(*move);
+    } else {
+        carryOutBoardCard(*move);
     }
 }
 
@@ -45,13 +49,13 @@ ObjectHandle PlayerScript::computerChip(const std::string& player, const std::st
     return cObject;
 }
 
-void PlayerScript::carryOutBoardCard(const ComputerTurn& turn) {
-    const int c = turn.cell;
+void PlayerScript::carryOutBoardCard(const rules::Move& move) {
+    const int c = move.cell;
     cards()[c].status = "R";
     cards()[c].playerName = state.currentPlayer;
     animCOIN_MAIN = computerChip(state.currentPlayer, "coin_" + std::to_string(c), 0.9f);
-    if (turn.slot >= 0 && turn.slot < static_cast<int>(state.handCards.size()))
-        state.handCards[turn.slot] = kNone;
+    if (move.slot >= 0 && move.slot < static_cast<int>(state.handCards.size()))
+        state.handCards[move.slot] = kNone;
     animCOIN_TARGET = cellObject(c);
     markMove(state.currentPlayer, c);
     state.coinAnimationOn = true;
@@ -61,10 +65,10 @@ void PlayerScript::carryOutBoardCard(const ComputerTurn& turn) {
 }
 
 // The chip flies, and the turn moves on, when the Jack animation ends.
-void PlayerScript::carryOutJack(const ComputerTurn& turn) {
-    const int c = turn.cell;
-    const int cnumber = turn.card;
-    const bool twoEyed = turn.action == ComputerTurn::Action::PlayTwoEyedJack;
+void PlayerScript::carryOutJack(const rules::Move& move) {
+    const int c = move.cell;
+    const int cnumber = state.handCards[move.slot];
+    const bool twoEyed = move.kind == rules::Move::Kind::Place;
     jackAnimCard.setImage(twoEyed ? "Cards/j2" : "Cards/j1");
     state.jackTimer.run();
     if (twoEyed) {

@@ -1,11 +1,14 @@
 // The sequence check after a move: count the lines found and record them for the animation.
 #include "game/PlayerScript.h"
-#include "game/SequenceCheck.h"
+#include "game/RulesBoard.h"
+#include "rules/Sequences.h"
 
 namespace jl {
 
 void PlayerScript::sequenceCheck(const std::string& pname) {
-    const SequencesFound found = findSequences(cards(), pname);
+    const auto player = rules::playerNamed(pname);
+    const rules::SequencesFound found =
+        player ? findSequences(boardOf(cards()), *player) : rules::SequencesFound{};
     if (!found.first.exists()) {
         state.seqCheckPlayer = "";
         return;
@@ -18,7 +21,7 @@ void PlayerScript::sequenceCheck(const std::string& pname) {
         state.seqP2 += gained;
     else if (pname == "player3")
         state.seqP3 += gained;
-    const SequenceLine& second = found.second;
+    const rules::SequenceLine& second = found.second;
     seqAnimation(pname, found.first.start, found.first.count, found.first.direction,
                  second.exists() ? second.start : kNone, second.exists() ? second.count : 0,
                  second.exists() ? second.direction : 0);

@@ -64,21 +64,6 @@ bool isStatus(const std::string& status, char code) {
 
 }  // namespace
 
-bool acceptsSecondLine(const SequenceLine& first, int s, int d) {
-    if (d < 1 || d > 8) return false;
-    const int c1 = first.start;
-    const int d1 = first.direction;
-    const int diff = s - c1;
-    const int p = forwardOf(d);
-    const int t = direction(p).indexStride;
-    if (d == p) {
-        // Same forward direction: only a line that starts on the first line's last cell.
-        return d1 != d || diff == 4 * t || (diff == 3 * t && isCorner(c1));
-    }
-    return (d1 != d && d1 != p) || (d1 == p && diff >= 8 * t) ||
-           (d1 == p && diff >= 7 * t && isCorner(s)) || (d1 == d && diff >= 4 * t);
-}
-
 SequencesFound findSequences(const std::vector<Cards>& cards, std::string_view pname) {
     // No lines yet.
     SequencesFound found;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/Board.h"
+#include "rules/Geometry.h"
 #include "layouts/LayoutKit.h"
 #include "layouts/MainGameLayout.h"
 #include "platform/Scene.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/Board.h"
+#include "rules/Geometry.h"
 #include "game/CardsDatabase.h"
 #include "layouts/LayoutKit.h"
 #include "platform/Scene.h"
@@ -30,7 +30,7 @@ void buildBoard(Scene& scene) {
     ObjectHandle board = scene.add(world("Board", {0, 0, 0}, 103, 103, "Extra/board"));
     for (int i = 0; i < kBoardCells; ++i) {
         SceneObject cell = control(world(std::to_string(idNoOf(i)), cellPosition(i), kCellSize,
-                                         kCellSize, "Cards/" + std::string(kBoardCardNames[i])));
+                                         kCellSize, "Cards/" + std::string(rules::kBoardCardNames[i])));
         cell.tag = "BoardCard";
         scene.add(std::move(cell), board);
     }
@@ -170,7 +170,7 @@ void buildSequenceOverlay(Scene& scene) {
     scene.add(world("seqBanner", {0, 66, 0}, 72, 14, "Extra/sequenceBanner"), seqCanvas);
     for (int i = 0; i < kBoardCells; ++i) {
         scene.add(hidden(world("s" + std::to_string(idNoOf(i)), cellPosition(i), kCellSize,
-                               kCellSize, "Cards/" + std::string(kBoardCardNames[i]))),
+                               kCellSize, "Cards/" + std::string(rules::kBoardCardNames[i]))),
                   seqCanvas);
     }
     scene.add(world("sAllCoins", {0, 0, 0}), seqCanvas);

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "game/Board.h"
+#include "rules/Geometry.h"
 #include "game/MatchRules.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"

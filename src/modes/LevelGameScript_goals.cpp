@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "game/Board.h"
+#include "rules/Geometry.h"
 #include "game/Hands.h"
 #include "game/MatchRules.h"
 #include "modes/LevelGameScript.h"

@@ -1,5 +1,5 @@
 // What the level match keeps in the save: the level and the records its goals are checked on.
-#include "game/Board.h"
+#include "rules/Geometry.h"
 #include "modes/LevelGameScript.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"

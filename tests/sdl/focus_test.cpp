@@ -9,7 +9,7 @@
 
 #include "SdlTestSupport.h"
 #include "app/ScreenHost.h"
-#include "game/Board.h"
+#include "rules/Geometry.h"
 #include "game/CardsDatabase.h"
 #include "game/PlayerScript.h"
 #include "platform/headless/HeadlessPlatform.h"

@@ -17,7 +17,7 @@
 
 #include "SdlTestSupport.h"
 #include "app/ScreenHost.h"
-#include "game/Board.h"
+#include "rules/Geometry.h"
 #include "modes/DemoPlayerScript.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "screens/Screens.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "game/Board.h"
+#include "rules/Geometry.h"
 #include "scenario/MatchAccess.h"
 
 namespace jl::sim {

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "game/Board.h"
+#include "rules/Geometry.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
 #include "platform/SeededRandom.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "game/Board.h"
+#include "rules/Geometry.h"
 #include "scenario/MatchAccess.h"
 #include "state/StoredKeys.h"
 

@@ -1,0 +1,30 @@
+// Board changes keep the owners and the cell sets in step.
+#include "rules/Board.h"
+
+namespace jl::rules {
+
+void Board::place(int cell, Player p) {
+    remove(cell);
+    owner_[cell] = ownerOf(p);
+    chips_[indexOf(p)].set(cell);
+}
+
+void Board::remove(int cell) {
+    if (const auto p = playerOf(owner_[cell])) chips_[indexOf(*p)].reset(cell);
+    owner_[cell] = CellOwner::None;
+    sequence_.reset(cell);
+}
+
+void Board::markSequence(int cell) {
+    if (!isFree(cell)) sequence_.set(cell);
+}
+
+void Board::setCell(int cell, CellOwner owner, bool inSequence) {
+    remove(cell);
+    if (const auto p = playerOf(owner)) {
+        place(cell, *p);
+        if (inSequence) sequence_.set(cell);
+    }
+}
+
+}  // namespace jl::rules
