@@ -9,10 +9,10 @@
 
 #include "SdlTestSupport.h"
 #include "app/ScreenHost.h"
-#include "game/Board.h"
 #include "game/CardsDatabase.h"
 #include "game/PlayerScript.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "rules/Geometry.h"
 #include "screens/Screens.h"
 #include "sdl/PngWriter.h"
 #include "sdl/PointerInput.h"
