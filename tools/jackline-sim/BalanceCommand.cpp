@@ -7,12 +7,14 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "Cli.h"
+#include "EngineMatch.h"
 #include "Play.h"
 #include "Run.h"
 
@@ -60,10 +62,11 @@ struct SettingResult {
 
 // N matches of one player count and difficulty, on a fresh store as `play` plays them: match k
 // has the seed S + k - 1, so `play --matches N --seed S --players P --difficulty D` gives the
-// same matches.
+// same matches. With --engine they are played on the rules alone, from the same seeds.
 SettingResult playSetting(const CliOptions& options, int players, const std::string& difficulty) {
     const auto start = std::chrono::steady_clock::now();
-    Run run(options, false, false);
+    std::optional<Run> run;
+    if (!options.engine) run.emplace(options, false, false);
     PlaySettings settings;
     settings.players = players;
     settings.difficulty = difficulty;
@@ -79,9 +82,14 @@ SettingResult playSetting(const CliOptions& options, int players, const std::str
     std::vector<int> seqTotals;
     for (int number = 1; number <= options.matches; ++number) {
         const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(number - 1);
-        HumanBot bot(seed);
-        const MatchReport report = play(run.driver(), bot, settings, number, seed);
-        run.session().dropHistory();
+        MatchReport report;
+        if (options.engine) {
+            report = playEngineMatch(players, rules::difficultyNamed(difficulty), number, seed);
+        } else {
+            HumanBot bot(seed);
+            report = play(run->driver(), bot, settings, number, seed);
+            run->session().dropHistory();
+        }
         if (report.stalled) {
             ++stalled;
             continue;
@@ -167,6 +175,7 @@ int runBalance(const CliOptions& options) {
                                       {{"matchesPerSetting", options.matches},
                                        {"seed", options.seed},
                                        {"mode", options.mode},
+                                       {"engine", options.engine},
                                        {"dt", options.deltaTime},
                                        {"interval", "95% Wilson score"}}},
                                      {"settings", settings}};

@@ -27,7 +27,8 @@ const std::set<std::string>& allowedOptions(const std::string& command) {
     static const std::set<std::string> replay{"--check", "--record", "--hash"};
     static const std::set<std::string> monkey{"--frames", "--seed", "--data-dir", "--match-save",
                                               "--record", "--hash", "--check"};
-    static const std::set<std::string> balance{"--matches", "--seed", "--mode", "--dt", "--out"};
+    static const std::set<std::string> balance{"--matches", "--seed", "--mode",
+                                               "--dt",      "--out",  "--engine"};
     static const std::set<std::string> none;
     if (command == "play") return play;
     if (command == "balance") return balance;
@@ -98,6 +99,8 @@ CliOptions parse(const std::vector<std::string>& args) {
             options.deltaTime = static_cast<float>(*seconds);
         } else if (arg == "--check")
             options.check = true;
+        else if (arg == "--engine")
+            options.engine = true;
         else if (arg == "--json")
             options.json = true;
         else if (arg == "--hash")
@@ -128,6 +131,9 @@ CliOptions parse(const std::vector<std::string>& args) {
         throw UsageError{"--random-mode plays the standard match only"};
     if (options.command == "balance" && options.mode != "standard" && options.mode != "random")
         throw UsageError{"balance plays --mode standard or random"};
+    // The coin match's opponent and difficulty come from the opponent search's screen.
+    if (options.engine && options.mode != "standard")
+        throw UsageError{"balance --engine plays --mode standard only"};
     if (options.command == "monkey" && (!options.seedGiven || !options.framesGiven)) {
         throw UsageError{"monkey needs --frames N and --seed S"};
     }

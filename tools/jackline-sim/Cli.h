@@ -30,6 +30,7 @@ struct CliOptions {
     bool matchSave = false;  // keep the unfinished match in the data folder too
     std::optional<std::string> record;
     std::optional<std::string> out;  // balance: the JSON's file (default: standard output)
+    bool engine = false;             // balance: the matches on the rules alone
     std::uint64_t frames = 0;
     bool framesGiven = false;
 };

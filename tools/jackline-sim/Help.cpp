@@ -14,7 +14,7 @@ USAGE
                     [--dt SECONDS] [--check] [--json] [--data-dir DIR [--match-save]]
                     [--record FILE] [--hash]
   jackline-sim balance --matches N [--seed S] [--mode standard|random] [--dt SECONDS]
-                       [--out FILE]
+                       [--engine] [--out FILE]
   jackline-sim script FILE [--data-dir DIR [--match-save]] [--check] [--record FILE] [--hash]
   jackline-sim replay FILE [--check] [--record FILE] [--hash]
   jackline-sim monkey --frames N --seed S [--data-dir DIR [--match-save]] [--record FILE]
@@ -72,7 +72,10 @@ COMMANDS
            with their rates and 95% Wilson intervals, the wins and sequences per match of
            every side, and the match length in turns (mean, min, quartiles, max). Each
            setting's run time goes to standard error. tools/balance-chart draws the JSON.
-           Exit status 1 when a match did not end.
+           Exit status 1 when a match did not end. With --engine the same settings are
+           played on the rules alone: the bot's choices and the computer's become moves of
+           the match's one step, without screens or frames, so that 100,000 matches take
+           seconds (standard mode only; the document says "engine": true).
   script   Runs a scenario script (below). Exit status 0 when every expect held; 1 at the
            first failed expect (the line number, the expected and the actual line are
            printed); 2 for a malformed script (the line and what is wrong). Every line is
@@ -116,6 +119,7 @@ OPTIONS
                      frame and exits 1 as well, with or without --check.
   --json             play's report as one JSON document
   --out FILE         where balance writes its JSON (default standard output)
+  --engine           balance: play the matches on the rules alone (no screens, no frames)
   --data-dir DIR     keep the settings store in DIR/settings.json instead of memory; refused
                      (status 2) while the game or another tool holds that folder
   --match-save       with --data-dir: keep the unfinished match in DIR/match.json as the game

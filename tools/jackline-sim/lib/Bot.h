@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BotChoice.h"
 #include "platform/SeededRandom.h"
 #include "scenario/Driver.h"
 #include "scenario/MatchAccess.h"
@@ -37,17 +38,13 @@ class HumanBot {
 
   private:
     enum class Phase { Idle, CardTapped, Refused, Moved, Swapping };
-    struct Plan {
-        int slot = -1;  // 0..4
-        int cell = -1;  // catalogue index of the target cell
-        double score = -1;
-        bool jack = false;
-    };
+    using Plan = BotPlan;
 
     void bindScreen(Driver& driver);
     void tap(Driver& driver, const std::string& name);
     void wait(int lowFrames, int highFrames);
     std::string slotCard(int slot) const;  // the card name shown by "cardN", "" when hidden
+    BotHand hand() const;                  // the cards the slots show
     Plan choose() const;
     int refusedCellFor(const std::string& card);
     std::vector<int> highlightedCells() const;

@@ -1,0 +1,129 @@
+// The bot's reckoning: runs of chips along the four axes, scored.
+#include "BotChoice.h"
+
+#include <algorithm>
+
+#include "rules/Geometry.h"
+
+namespace jl::sim {
+namespace {
+
+constexpr std::array<std::array<int, 2>, 4> kAxes{{{0, 1}, {1, 0}, {1, 1}, {1, -1}}};
+
+bool onBoard(int row, int column) {
+    return row >= 0 && row < 10 && column >= 0 && column < 10;
+}
+
+// Chips of the player in a row from the cell outward (the cell itself not counted); with
+// `usable`, free cells count too, up to four.
+int walk(const rules::Board& board, int index, int dr, int dc, rules::Player player, bool usable) {
+    int row = rowOf(index) + dr, column = columnOf(index) + dc, count = 0;
+    while (onBoard(row, column) && count < 4) {
+        const int next = row * 10 + column;
+        const bool counts = board.ownedBy(next, player) || (usable && board.isFree(next));
+        if (!counts) break;
+        ++count;
+        row += dr;
+        column += dc;
+    }
+    return count;
+}
+
+// The longest line of the player's chips that a chip on the cell would belong to.
+int longestRun(const rules::Board& board, int index, rules::Player player) {
+    int best = 0;
+    for (const auto& axis : kAxes) {
+        best = std::max(best, 1 + walk(board, index, axis[0], axis[1], player, false) +
+                                  walk(board, index, -axis[0], -axis[1], player, false));
+    }
+    return best;
+}
+
+}  // namespace
+
+std::optional<rules::Card> cardNamed(std::string_view name) {
+    for (int card = 0; card < rules::kCardKinds; ++card) {
+        if (rules::cardName(static_cast<rules::Card>(card)) == name)
+            return static_cast<rules::Card>(card);
+    }
+    return std::nullopt;
+}
+
+double placementScore(const rules::Board& board, int cell, int players) {
+    double score = 0;
+    for (const auto& axis : kAxes) {
+        const int run = 1 + walk(board, cell, axis[0], axis[1], rules::Player::One, false) +
+                        walk(board, cell, -axis[0], -axis[1], rules::Player::One, false);
+        const int room = 1 + walk(board, cell, axis[0], axis[1], rules::Player::One, true) +
+                         walk(board, cell, -axis[0], -axis[1], rules::Player::One, true);
+        if (room >= 5) score += run * run * run;
+        if (run >= 5) score += 1000;
+    }
+    for (int p = 1; p < players; ++p) {
+        const int run = longestRun(board, cell, rules::playerAt(p)) - 1;
+        score += 0.5 * run * run;
+    }
+    return score;
+}
+
+BotPlan chooseBotPlan(const rules::Board& board, const BotHand& hand, int players) {
+    BotPlan numbered, twoEyed, oneEyed;
+    int breakRun = 0, completeRun = 0;
+    for (int slot = 0; slot < 5; ++slot) {
+        if (!hand[slot]) continue;
+        const rules::Card card = *hand[slot];
+        for (int i = 0; i < kBoardCells; ++i) {
+            // Ties go to a little noise, so that equal cells are not always taken in board order.
+            const double noise = (static_cast<double>((i * 7919 + slot * 104729) % 97)) / 200.0;
+            if (card == rules::kOneEyedJack) {
+                const auto owner = rules::playerOf(board.owner(i));
+                if (!owner || board.inSequence(i) || *owner == rules::Player::One) continue;
+                const int run = longestRun(board, i, *owner);
+                if (run + noise > oneEyed.score) {
+                    oneEyed = {slot, i, run + noise, true};
+                    breakRun = run;
+                }
+            } else if (board.isFree(i) && (card == rules::kTwoEyedJack || board.card(i) == card)) {
+                const bool jack = card == rules::kTwoEyedJack;
+                const double score = placementScore(board, i, players) + noise;
+                BotPlan& best = jack ? twoEyed : numbered;
+                if (score > best.score) {
+                    best = {slot, i, score, jack};
+                    if (jack) completeRun = longestRun(board, i, rules::Player::One);
+                }
+            }
+        }
+    }
+    if (oneEyed.slot >= 0 && breakRun >= 4) return oneEyed;
+    if (twoEyed.slot >= 0 && completeRun >= 5) return twoEyed;
+    if (numbered.slot >= 0) return numbered;
+    if (twoEyed.slot >= 0) return twoEyed;
+    if (oneEyed.slot >= 0) return oneEyed;
+    return {};
+}
+
+int deadSlot(const rules::Board& board, const BotHand& hand) {
+    for (int slot = 0; slot < 5; ++slot) {
+        if (!hand[slot] || *hand[slot] == rules::kOneEyedJack || *hand[slot] == rules::kTwoEyedJack)
+            continue;
+        bool anyFree = false;
+        for (int cell : rules::recordsOf(*hand[slot])) anyFree = anyFree || board.isFree(cell);
+        if (!anyFree) return slot;
+    }
+    return -1;
+}
+
+int bestLitCell(const rules::Board& board, const std::vector<int>& lit, int players) {
+    double best = -1;
+    int chosen = -1;
+    for (int cell : lit) {
+        const double score = placementScore(board, cell, players);
+        if (score > best) {
+            best = score;
+            chosen = cell;
+        }
+    }
+    return chosen;
+}
+
+}  // namespace jl::sim

@@ -1,0 +1,20 @@
+// Whole matches on the rules alone: the bot's reckoning and the computer choose moves, the one
+// step carries them out; no screen, no frames. A match of the standard mode as `play` plays
+// it, only thousands of times faster.
+#pragma once
+
+#include <cstdint>
+
+#include "Play.h"
+#include "rules/Vocabulary.h"
+
+namespace jl::sim {
+
+// One match of `players` (2 or 3) against the computer at `difficulty`, seeded as `play` seeds
+// match `number`: the deal, then turn after turn until the match is decided. The report's
+// result is won, wonlost or draw, or stalled when the bot is left with nothing to play while
+// cards can still be drawn (the screen's match would wait for it forever); it has no frames.
+MatchReport playEngineMatch(int players, rules::Difficulty difficulty, int number,
+                            std::uint64_t seed);
+
+}  // namespace jl::sim
