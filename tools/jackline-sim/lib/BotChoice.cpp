@@ -72,25 +72,35 @@ BotPlan chooseBotPlan(const rules::Board& board, const BotHand& hand, int player
     for (int slot = 0; slot < 5; ++slot) {
         if (!hand[slot]) continue;
         const rules::Card card = *hand[slot];
-        for (int i = 0; i < kBoardCells; ++i) {
-            // Ties go to a little noise, so that equal cells are not always taken in board order.
-            const double noise = (static_cast<double>((i * 7919 + slot * 104729) % 97)) / 200.0;
-            if (card == rules::kOneEyedJack) {
+        // Ties go to a little noise, so that equal cells are not always taken in board order.
+        const auto noise = [slot](int i) {
+            return (static_cast<double>((i * 7919 + slot * 104729) % 97)) / 200.0;
+        };
+        if (card == rules::kOneEyedJack) {
+            for (int i = 0; i < kBoardCells; ++i) {
                 const auto owner = rules::playerOf(board.owner(i));
                 if (!owner || board.inSequence(i) || *owner == rules::Player::One) continue;
                 const int run = longestRun(board, i, *owner);
-                if (run + noise > oneEyed.score) {
-                    oneEyed = {slot, i, run + noise, true};
+                if (run + noise(i) > oneEyed.score) {
+                    oneEyed = {slot, i, run + noise(i), true};
                     breakRun = run;
                 }
-            } else if (board.isFree(i) && (card == rules::kTwoEyedJack || board.card(i) == card)) {
-                const bool jack = card == rules::kTwoEyedJack;
-                const double score = placementScore(board, i, players) + noise;
-                BotPlan& best = jack ? twoEyed : numbered;
-                if (score > best.score) {
-                    best = {slot, i, score, jack};
-                    if (jack) completeRun = longestRun(board, i, rules::Player::One);
+            }
+        } else if (card == rules::kTwoEyedJack) {
+            for (int i = 0; i < kBoardCells; ++i) {
+                if (!board.isFree(i)) continue;
+                const double score = placementScore(board, i, players) + noise(i);
+                if (score > twoEyed.score) {
+                    twoEyed = {slot, i, score, true};
+                    completeRun = longestRun(board, i, rules::Player::One);
                 }
+            }
+        } else {
+            // A board card's cells, in increasing order.
+            for (int i : rules::recordsOf(card)) {
+                if (!board.isFree(i)) continue;
+                const double score = placementScore(board, i, players) + noise(i);
+                if (score > numbered.score) numbered = {slot, i, score, false};
             }
         }
     }
