@@ -40,9 +40,7 @@ void RewardedAds::created() {
     offer = bind(kOfferName);
     otherWays = bind(kOtherWaysName);
     watchControl = bind(kWatchControlName);
-    // The Android pair is the one in use; the iOS pair is kept but not selected.
-    _adUnitId = _androidAdUnitId;
-    gameID = androidGameID;
+    selectAdUnit();
 }
 
 // It does not load by itself: opponent matching asks for the ad once the service is ready.
@@ -89,41 +87,8 @@ void RewardedAds::tap(ObjectHandle control) {
     showWaitingTexts();
 }
 
-void RewardedAds::LoadAd() {
-    adWait.requested();
-    platform().ads.load(_adUnitId, this);
-}
-
 void RewardedAds::ShowAd() {
     platform().ads.show(_adUnitId, this);
-}
-
-void RewardedAds::onInitializationComplete() {}
-
-void RewardedAds::onInitializationFailed(const std::string&, const std::string&) {
-    adWait.unavailable();
-    if (platform().device.reachable() && !platform().ads.isInitialized())
-        platform().ads.initialize(gameID, testMode, this);
-}
-
-void RewardedAds::onAdLoaded(const std::string&) {
-    loaded = true;
-    adWait.ready();
-}
-
-void RewardedAds::onAdFailedToLoad(const std::string&, const std::string&, const std::string&) {
-    loaded = false;
-    adWait.unavailable();
-}
-
-void RewardedAds::onShowStart(const std::string&) {}
-
-void RewardedAds::onShowClick(const std::string&) {}
-
-// A failed show pays nothing: the panel stays, and the player may try again.
-void RewardedAds::onShowFailure(const std::string&, const std::string&, const std::string&) {
-    adWait.showFailed();
-    endUnpaid();
 }
 
 // A skipped or undetermined view of our own ad pays nothing either, and leaves the panel as it
@@ -151,12 +116,9 @@ void RewardedAds::endUnpaid() {
 }
 
 std::optional<std::string> RewardedAds::field(std::string_view name) const {
-    if (name == "loaded") return loaded ? "1" : "0";
-    if (name == "rewarded") return rewarded ? "1" : "0";
     if (name == "unpaid") return unpaid ? "1" : "0";
     if (name == "showingAnim") return showingAnim ? "1" : "0";
-    if (name == "_adUnitId") return _adUnitId;
-    return std::nullopt;
+    return RewardedAd::field(name);
 }
 
 }  // namespace jl

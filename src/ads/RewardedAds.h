@@ -4,19 +4,13 @@
 
 #include <string>
 
-#include "ads/AdIdentifiers.h"
-#include "ads/AdWait.h"
-#include "platform/AdService.h"
-#include "platform/Component.h"
+#include "ads/RewardedAd.h"
 
 namespace jl {
 
-class RewardedAds : public Component,
-                    public AdInitListener,
-                    public AdLoadListener,
-                    public AdShowListener {
+class RewardedAds : public RewardedAd {
   public:
-    explicit RewardedAds(ScreenContext& context) : Component(context) {}
+    explicit RewardedAds(ScreenContext& context) : RewardedAd(context) {}
 
     // The objects the layout places for it: the panel it closes and the reward animation.
     static constexpr const char* kPanelName = "noCoins";
@@ -27,24 +21,14 @@ class RewardedAds : public Component,
     static constexpr const char* kOtherWaysName = "noCoinsElse";
     static constexpr const char* kWatchControlName = "getCoins";
 
-    std::string _androidAdUnitId = ads::kRewardedAndroid;
-    std::string _iOSAdUnitId = ads::kRewardedIos;
-    std::string _adUnitId;
-    std::string androidGameID = ads::kAndroidGameID;
-    std::string iphoneGameID = ads::kIphoneGameID;
-    std::string gameID;
-    bool testMode = false;
-
-    // Read by opponent matching: an ad is ready; the ad was watched and has paid; the last ad
-    // ended without paying (skipped, undetermined or failed to show), and the panel stays.
-    bool loaded = false;
-    bool rewarded = false;
+    // Read by opponent matching, with `loaded` and `rewarded` (here: watched and paid): the
+    // last ad ended without paying (skipped, undetermined or failed to show), and the panel
+    // stays.
     bool unpaid = false;
     ObjectHandle outOfCoins;
     ObjectHandle rewardAnim;
     bool showingAnim = false;
     ObjectHandle offer, otherWays, watchControl;
-    AdWait adWait;
 
     void created() override;
     void start() override;
@@ -52,21 +36,15 @@ class RewardedAds : public Component,
     void tap(ObjectHandle control) override;
     std::optional<std::string> field(std::string_view name) const override;
 
-    void LoadAd();
     void ShowAd();
 
-    void onInitializationComplete() override;
-    void onInitializationFailed(const std::string& error, const std::string& message) override;
-    void onAdLoaded(const std::string& placement) override;
-    void onAdFailedToLoad(const std::string& placement, const std::string& error,
-                          const std::string& message) override;
-    void onShowStart(const std::string& placement) override;
-    void onShowClick(const std::string& placement) override;
-    void onShowFailure(const std::string& placement, const std::string& error,
-                       const std::string& message) override;
+    void onInitializationComplete() override {}
     void onShowComplete(const std::string& placement, ShowCompletion state) override;
 
   private:
+    // A failed show ends unpaid, as a skipped one does: the panel stays, the ad is used up,
+    // and the player may try again.
+    void afterFailedShow() override { endUnpaid(); }
     void endUnpaid();
     void showWaitingTexts();
 };

@@ -8,9 +8,7 @@ namespace jl {
 
 void RewardedAdsMain::created() {
     waitingControl = bind(kWaitingControlName);
-    // The Android pair is the one in use; the iOS pair is kept but not selected.
-    _adUnitId = _androidAdUnitId;
-    gameID = androidGameID;
+    selectAdUnit();
 }
 
 void RewardedAdsMain::start() {
@@ -32,11 +30,6 @@ void RewardedAdsMain::tap(ObjectHandle control) {
     showText(waitingControl, adWait.text());
 }
 
-void RewardedAdsMain::LoadAd() {
-    adWait.requested();
-    platform().ads.load(_adUnitId, this);
-}
-
 void RewardedAdsMain::ShowAd() {
     if (loaded) {
         rewarded = false;
@@ -56,31 +49,6 @@ void RewardedAdsMain::onInitializationComplete() {
     LoadAd();
 }
 
-void RewardedAdsMain::onInitializationFailed(const std::string&, const std::string&) {
-    adWait.unavailable();
-    if (platform().device.reachable() && !platform().ads.isInitialized())
-        platform().ads.initialize(gameID, testMode, this);
-}
-
-void RewardedAdsMain::onAdLoaded(const std::string&) {
-    loaded = true;
-    adWait.ready();
-}
-
-void RewardedAdsMain::onAdFailedToLoad(const std::string&, const std::string&, const std::string&) {
-    loaded = false;
-    adWait.unavailable();
-}
-
-void RewardedAdsMain::onShowStart(const std::string&) {}
-
-void RewardedAdsMain::onShowClick(const std::string&) {}
-
-void RewardedAdsMain::onShowFailure(const std::string&, const std::string&, const std::string&) {
-    rewarded = false;
-    adWait.showFailed();
-}
-
 // Only an ad of our own placement watched to the end counts; the next one loads at once.
 void RewardedAdsMain::onShowComplete(const std::string& placement, ShowCompletion state) {
     if (placement != _adUnitId) return;
@@ -91,13 +59,6 @@ void RewardedAdsMain::onShowComplete(const std::string& placement, ShowCompletio
     rewarded = true;
     loaded = false;
     LoadAd();
-}
-
-std::optional<std::string> RewardedAdsMain::field(std::string_view name) const {
-    if (name == "loaded") return loaded ? "1" : "0";
-    if (name == "rewarded") return rewarded ? "1" : "0";
-    if (name == "_adUnitId") return _adUnitId;
-    return std::nullopt;
 }
 
 }  // namespace jl

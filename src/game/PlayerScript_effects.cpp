@@ -155,7 +155,7 @@ void PlayerScript::stepSequenceCell(ObjectHandle overlay, int cell, ObjectHandle
         return;
     }
     overlay.show();
-    // The overlay's state.sound plays whatever the state.sound setting.
+    // The overlay's sound plays whatever the sound setting.
     if (!seqCanvas.isSoundPlaying()) seqCanvas.playSound();
     // A chip reused from an earlier sequence shows its sequence picture at once.
     const std::string picture = chipPicture(state.seqCheckPlayer).image();
