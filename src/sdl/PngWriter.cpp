@@ -125,9 +125,10 @@ void compress(Piece& piece, std::size_t rowBytes, Compressors& compressors) {
     const std::size_t stride = rowBytes + 1;
     for (std::size_t at = piece.rows.size() - stride; at >= stride; at -= stride) {
         std::uint8_t* row = piece.rows.data() + at;
+        const std::uint8_t* above = row - stride;
         row[0] = 2;
         for (std::size_t i = 1; i <= rowBytes; ++i)
-            row[i] = static_cast<std::uint8_t>(row[i] - row[i - stride]);
+            row[i] = static_cast<std::uint8_t>(row[i] - above[i]);
     }
     const std::uint8_t* rows = piece.rows.data() + stride;
     piece.size = piece.rows.size() - stride;

@@ -52,7 +52,9 @@ std::vector<std::uint32_t> decodePng(const std::vector<std::uint8_t>& png, int& 
     z.avail_out = static_cast<uInt>(raw.size());
     EXPECT_EQ(inflate(&z, Z_FINISH), Z_STREAM_END);
     EXPECT_EQ(z.avail_in, 0u) << "bytes after the end of the stream";
-    raw.resize(raw.size() - z.avail_out);
+    // Trimmed by erasing: GCC 12 cannot see that a resize here only shrinks, and warns of a
+    // huge fill on the growing path that never runs.
+    raw.erase(raw.end() - static_cast<long>(z.avail_out), raw.end());
     inflateEnd(&z);
     EXPECT_EQ(raw.size(), (rowBytes + 1) * height);
     std::vector<std::uint32_t> pixels;

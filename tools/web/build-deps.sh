@@ -14,6 +14,10 @@ prefix=$(mkdir -p "$2" && cd "$2" && pwd)
 work=$prefix/../build
 mkdir -p "$work" "$prefix/include" "$prefix/lib/cmake"
 jobs=$(nproc)
+# emcc is a Python program that takes longer to start than most of these files take to compile:
+# the files go straight to its clang, with the flags emcc itself gives it (its --cflags), which
+# makes the same objects.
+export WEB_CC="$(em-config LLVM_ROOT)/clang" WEB_CFLAGS="$(emcc --cflags)"
 
 one() { compgen -G "$src/$1" | head -1; }
 
@@ -31,7 +35,7 @@ compile() {
     # An object is named after its whole path: two folders may hold files of the same name.
     printf '%s\n' "$@" | xargs -P "$jobs" -I{} sh -c \
         'objects=$0 file=$1; shift
-         emcc -O2 -w "$@" -c "$file" -o "$objects/$(echo "$file" | tr / _).o" 2>>"$objects.log" ||
+         "$WEB_CC" $WEB_CFLAGS -O2 -w "$@" -c "$file" -o "$objects/$(echo "$file" | tr / _).o" 2>>"$objects.log" ||
              { echo "web: cannot compile $file (see $objects.log)" >&2; exit 255; }' \
         "$objects" {} "${flags[@]}"
     rm -f "$prefix/lib/lib$name.a"
