@@ -85,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform.services.matchSave = &save;
     jl::SettingsStore& store = *platform.store;
     store.setInt(jl::keys::kPlayerCoins, 1700);
-    const std::optional<jl::MatchSnapshot> offered = jl::settleLeftBehindMatch(platform.services);
+    const std::optional<jl::MatchSnapshot> offered =
+        jl::settleLeftBehindMatch(platform.services).match;
     const int lost = store.getInt(jl::keys::kPlayerLostOn, 0);
     const bool forfeit = snapshot && snapshot->forfeit();
     if (lost != (forfeit ? 1 : 0)) broken("the loss was not paid exactly once", bytes);

@@ -9,10 +9,10 @@
 
 #include "SdlTestSupport.h"
 #include "app/ScreenHost.h"
-#include "rules/Geometry.h"
 #include "game/CardsDatabase.h"
 #include "game/PlayerScript.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "rules/Geometry.h"
 #include "screens/Screens.h"
 #include "sdl/FocusRing.h"
 #include "sdl/KeyboardFocus.h"
@@ -294,7 +294,11 @@ TEST(FocusRingLook, OneBandStandsOutOnLitCellsWhiteCardsAndButtons) {
         const double la = luminance(a), lb = luminance(b);
         return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
     };
-    for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}, std::pair{540, 1170}}) {
+    for (auto [width, height] :
+         {std::pair{540, 960}, std::pair{1080, 1920}, std::pair{540, 1170}}) {
+        // Plain names: the pixel reader below captures them, which a structured binding of this
+        // C++ may not be.
+        const int w = width, h = height;
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         TestWindow window(w, h);
         ASSERT_TRUE(window.ready()) << window.error();
