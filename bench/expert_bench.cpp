@@ -1,7 +1,9 @@
 // The expert's think time per move, over positions of every phase of a match: early, middle
-// and late boards, two and three players. Each iteration is one decision on the next position.
+// and late boards, two and three players.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "ai/ExpertPlayer.h"
@@ -32,6 +34,8 @@ Match positionAfter(int players, std::uint64_t seed, int turns) {
     return match;
 }
 
+// One iteration decides every position once; the counters give the median and the worst
+// single decision over all iterations.
 void BM_ExpertMove(benchmark::State& state) {
     const int players = static_cast<int>(state.range(0));
     const int turns = static_cast<int>(state.range(1));
@@ -41,11 +45,20 @@ void BM_ExpertMove(benchmark::State& state) {
         if (!match.decided()) positions.push_back(std::move(match));
     }
     jl::SeededRandom random(11);
-    std::size_t next = 0;
+    std::vector<double> times;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(jl::chooseExpertMove(positions[next], random));
-        next = (next + 1) % positions.size();
+        for (const Match& position : positions) {
+            const auto begin = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(jl::chooseExpertMove(position, random));
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
+                    .count());
+        }
     }
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["worst_ms"] = times.back();
+    state.counters["moves"] = static_cast<double>(times.size());
 }
 BENCHMARK(BM_ExpertMove)
     ->ArgNames({"players", "turns"})

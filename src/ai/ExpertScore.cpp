@@ -42,11 +42,13 @@ const Windows& windows() {
 
 // A run with n of the player's chips and no other chip: four is a line a single card finishes.
 constexpr std::array<double, 6> kRunValue{0.0, 1.0, 5.0, 20.0, 80.0, 0.0};
-constexpr double kSequenceValue = 400.0;
+constexpr double kSequenceValue = 600.0;
 // The others' lines weigh more: each of them moves before the player moves again.
 constexpr double kOthersWeight = 1.3;
-constexpr double kTwoEyedJackKept = 30.0;
-constexpr double kOneEyedJackKept = 18.0;
+// A Jack spent early is missed when a line of four needs finishing or stopping: against the
+// simple computer a Jack worth about a line of four in hand won the most matches.
+constexpr double kTwoEyedJackKept = 90.0;
+constexpr double kOneEyedJackKept = 60.0;
 
 // What the open runs of every player are worth to that player.
 std::array<double, rules::kMaxPlayers> runValues(const rules::Board& board, int players) {
