@@ -222,6 +222,39 @@ TEST(MainMenu, DifficultyStartsTheMatchWithTheChosenOpponents) {
     }
 }
 
+// "expert" starts the match "hard" starts, with the expert's choice kept under its own key; a
+// classic difficulty takes the choice back, and a player who never picks the expert never has
+// the key written.
+TEST(MainMenu, ExpertStartsAHardMatchAndTheClassicDifficultiesTakeItBack) {
+    Menu never;
+    never.open();
+    never.tap("singlePlayer");
+    never.tap("hard");
+    EXPECT_EQ(never.store().getString(keys::kOpponent, "<absent>"), "<absent>");
+
+    Menu menu;
+    menu.open();
+    menu.tap("singlePlayer");
+    menu.tap("player2");
+    ASSERT_TRUE(menu.shown("expert"));
+    ASSERT_TRUE(menu.tap("expert"));
+    menu.frames(1);
+    EXPECT_EQ(menu.host.currentScreen(), "MainGame");
+    EXPECT_EQ(menu.store().getString(keys::kSingleDifficulty), "hard");
+    EXPECT_EQ(menu.store().getString(keys::kSingleOpponent), "3");
+    EXPECT_EQ(menu.store().getString(keys::kRandom), "N");
+    EXPECT_EQ(menu.store().getString(keys::kOpponent), "expert");
+
+    for (const std::string difficulty : {"easy", "medium", "hard"}) {
+        menu.store().setString(keys::kOpponent, "expert");
+        menu.open();
+        menu.tap("singlePlayer");
+        ASSERT_TRUE(menu.tap(difficulty));
+        EXPECT_EQ(menu.store().getString(keys::kOpponent), "classic") << difficulty;
+        EXPECT_EQ(menu.store().getString(keys::kSingleDifficulty), difficulty);
+    }
+}
+
 TEST(MainMenu, SoundControlAndBackKey) {
     Menu menu;
     menu.open();

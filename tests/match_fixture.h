@@ -28,6 +28,10 @@ struct MatchOptions {
     std::string oppoName{}, oppoAvatar{}, avatar{};  // stored when not empty
     std::uint64_t seed = 7;
     SettingsStore* store = nullptr;  // the platform's memory store when none
+    // When not empty the match starts from the main menu, past the tutorial, by tapping the
+    // player count and then this choice ("easy" ... "expert"); the players and difficulty above
+    // are then the menu's to write.
+    std::string menuChoice{};
 };
 
 inline constexpr Color kHighlightTint{1, 0.92156863f, 0.015686275f, 1};
@@ -37,8 +41,10 @@ class Match {
     explicit Match(const MatchOptions& options = {})
         : platform(options.seed, options.store), host(platform.services) {
         SettingsStore& store = *platform.store;
-        store.setString(keys::kSingleOpponent, options.players);
-        store.setString(keys::kSingleDifficulty, options.difficulty);
+        if (options.menuChoice.empty()) {
+            store.setString(keys::kSingleOpponent, options.players);
+            store.setString(keys::kSingleDifficulty, options.difficulty);
+        }
         if (options.storeRandom) store.setString(keys::kRandom, options.random);
         store.setString(keys::kSound, options.sound);
         store.setInt(keys::kSelectedChip, options.selectedChip);
@@ -59,7 +65,16 @@ class Match {
                  }}};
             host.registerScreen("MainGame", std::move(scripted));
         }
-        host.open("MainGame");
+        if (options.menuChoice.empty()) {
+            host.open("MainGame");
+            return;
+        }
+        store.setString(keys::kDemo, "Yes");
+        host.open("MainMenu");
+        host.tapByName("singlePlayer");
+        host.tapByName(options.players == "3" ? "player2" : "player1");
+        host.tapByName(options.menuChoice);
+        for (int i = 0; i < 600 && host.currentScreen() != "MainGame"; ++i) host.frame(kFrame);
     }
 
     PlayerScript& script() const { return *host.findComponent<PlayerScript>(); }

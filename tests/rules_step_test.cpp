@@ -8,26 +8,10 @@
 #include <string_view>
 
 #include "rules/Match.h"
+#include "rules_fixture.h"
 
 namespace jl::rules {
 namespace {
-
-using Rows = std::array<std::string_view, 10>;
-
-// '.' free, '1' '2' '3' a chip of that player, 'A' 'B' 'C' a chip of a completed line.
-Board boardFrom(const Rows& rows) {
-    Board board;
-    for (int r = 0; r < 10; ++r) {
-        for (int c = 0; c < 10; ++c) {
-            const char mark = rows[r][c];
-            if (mark == '.') continue;
-            const bool finished = mark >= 'A' && mark <= 'C';
-            const int player = finished ? mark - 'A' : mark - '1';
-            board.setCell(10 * r + c, ownerOf(playerAt(player)), finished);
-        }
-    }
-    return board;
-}
 
 // Deals the queued records, then nothing.
 class QueuedDraws : public DrawSource {
@@ -44,9 +28,6 @@ class QueuedDraws : public DrawSource {
         return r;
     }
 };
-
-constexpr Rows kEmpty{"..........", "..........", "..........", "..........", "..........",
-                      "..........", "..........", "..........", "..........", ".........."};
 
 Match matchWith(const Rows& rows, std::initializer_list<int> humanHand,
                 std::initializer_list<int> computerHand = {55}) {

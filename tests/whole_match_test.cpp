@@ -31,7 +31,8 @@ TEST(WholeMatch, TapDrivenMatchesEndForBothPlayerCounts) {
                                     store.getInt(keys::kPlayerDrawOf, 0);
                 EXPECT_EQ(counted, 1);
                 EXPECT_EQ(store.getInt(keys::kPlayerSeqOf, 0), s.state.seqP1);
-                if (s.state.winner == "player1" || s.state.winner == "player2" || s.state.winner == "player3") {
+                if (s.state.winner == "player1" || s.state.winner == "player2" ||
+                    s.state.winner == "player3") {
                     EXPECT_TRUE(match.object("winnerAnim").isShown());
                 } else {
                     EXPECT_TRUE(match.object("gameOverAnim").isShown());
@@ -49,6 +50,30 @@ TEST(WholeMatch, TapDrivenMatchesEndForBothPlayerCounts) {
     // Over these matches both sides have won.
     EXPECT_GT(winners["player1"], 0);
     EXPECT_GT(winners["player2"] + winners["player3"], 0);
+}
+
+// A match against the expert, started from the menu, plays through taps to its end; the
+// expert plays only the standard match, never random mode.
+TEST(WholeMatch, AMatchAgainstTheExpertFromTheMenuEnds) {
+    for (const std::string players : {"2", "3"}) {
+        for (std::uint64_t seed = 1; seed <= 2; ++seed) {
+            SCOPED_TRACE(players + " players, seed " + std::to_string(seed));
+            Match match({.players = players, .seed = seed, .menuChoice = "expert"});
+            ASSERT_EQ(match.host.currentScreen(), "MainGame");
+            EXPECT_TRUE(match.script().state.expertOpponent);
+            EXPECT_EQ(match.script().state.difficultyLevel, "hard");
+            EXPECT_EQ(match.script().state.totalPlayers, std::stoi(players));
+            ASSERT_TRUE(match.playToEnd());
+            const SettingsStore& store = *match.platform.store;
+            EXPECT_EQ(store.getInt(keys::kPlayerWonOf, 0) + store.getInt(keys::kPlayerLostOf, 0) +
+                          store.getInt(keys::kPlayerDrawOf, 0),
+                      1);
+        }
+    }
+    Match coinMatch({.random = "Y", .coins = 2000});
+    coinMatch.platform.store->setString(keys::kOpponent, "expert");
+    coinMatch.host.open("MainGame");
+    EXPECT_FALSE(coinMatch.script().state.expertOpponent);
 }
 
 // A random-mode match played to its end pays the result once.

@@ -357,7 +357,10 @@ void MainMenuScript::tap(ObjectHandle control) {
         showSingleGroup();
     } else if (name == kDifficulties[0] || name == kDifficulties[1] || name == kDifficulties[2]) {
         clickSound();
-        startMatch(name);
+        startMatch(name, false);
+    } else if (name == kExpert) {
+        clickSound();
+        startMatch(kDifficulties[2], true);
     } else if (name == kMultiPlayer) {
         multiPlayerTapped(control);
     } else if (name == kStats) {
@@ -439,10 +442,15 @@ void MainMenuScript::markOpponentChoice() {
     if (chosen && opponentMark_) opponentMark_.moveTo(chosen.position());
 }
 
-void MainMenuScript::startMatch(std::string_view difficulty) {
+void MainMenuScript::startMatch(std::string_view difficulty, bool expert) {
     {
         StoreBatch batch(platform().store);
         platform().store.setString(keys::kSingleDifficulty, difficulty);
+        // Nothing stored means the classic computer: a player who never picks the expert
+        // never has the key written.
+        const std::string_view opponent = expert ? "expert" : "classic";
+        if (platform().store.getString(keys::kOpponent, "classic") != opponent)
+            platform().store.setString(keys::kOpponent, opponent);
         singlePlayerGroup.hide();
         platform().store.setString(keys::kSingleOpponent, opponentCount);
         platform().store.setString(keys::kRandom, "N");

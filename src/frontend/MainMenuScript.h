@@ -23,6 +23,8 @@ inline constexpr std::string_view kSinglePlayer = "singlePlayer";
 inline constexpr std::string_view kPlayerPrefix = "player";
 inline constexpr std::string_view kOnePlayer = "player1";
 inline constexpr std::array<std::string_view, 3> kDifficulties{"easy", "medium", "hard"};
+// The expert plays the cards "hard" receives, and chooses its moves by search.
+inline constexpr std::string_view kExpert = "expert";
 inline constexpr std::string_view kMultiPlayer = "multiPlayer";
 inline constexpr std::string_view kStats = "stats";
 inline constexpr std::string_view kHowToPlay = "howToPlay";
@@ -150,7 +152,8 @@ class MainMenuScript : public Component {
     bool soundOn() const { return sound == "on"; }
     void markOpponentChoice();
     void showSingleGroup();
-    void startMatch(std::string_view difficulty);
+    // The difficulty's cards, and whether the expert or the classic computer plays them.
+    void startMatch(std::string_view difficulty, bool expert);
     void multiPlayerTapped(ObjectHandle control);
     void settingTapped();
     void soundTapped();

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/Geometry.h"
 #include "game/Countdown.h"
+#include "rules/Geometry.h"
 #include "state/GameSpeed.h"
 
 namespace jl {
@@ -31,6 +31,7 @@ struct MatchState {
     std::string difficultyLevel = "medium";
     std::string sound = "on";
     std::string randomMode = "N";
+    bool expertOpponent = false;  // the computers of a standard match are experts
     std::string oppoName;
     std::string oppoAvatar;
     std::string pAvatar;

@@ -18,6 +18,7 @@
 
 namespace jl {
 
+struct ComputerContext;
 namespace rules {
 struct Move;
 }
@@ -269,6 +270,9 @@ class PlayerScript : public Component {
     void slotExchange(int c);
     void placeHumanDraw(int r, int count);
     ObjectHandle computerChip(const std::string& player, const std::string& name, float scale);
+    // The expert's move for the computer to move, its dead cards exchanged first; none when it
+    // has nothing to play.
+    std::optional<rules::Move> expertMove(ComputerContext& context);
     void carryOutBoardCard(const rules::Move& move);
     void carryOutJack(const rules::Move& move);
     void removeJackFromHand(int cnumber);

@@ -1,9 +1,12 @@
 // The computer's turn on the screen: the opponent decides, the controller carries the move out.
 #include "ai/ComputerPlayer.h"
+#include "ai/ExpertPlayer.h"
 #include "game/Hands.h"
 #include "game/PlayerScript.h"
 #include "game/RulesBoard.h"
 #include "platform/Platform.h"
+#include "rules/Hands.h"
+#include "rules/Match.h"
 #include "rules/Move.h"
 
 namespace jl {
@@ -26,7 +29,8 @@ void PlayerScript::compPlayer() {
                             state.p2Jacks,
                             state.p3Jacks,
                             platform().random};
-    const std::optional<rules::Move> move = jl::compPlayer(context).move();
+    const std::optional<rules::Move> move =
+        state.expertOpponent ? expertMove(context) : jl::compPlayer(context).move();
     if (!move) {
         findWinner();
         // Nothing to play, nothing to replace and no result: the computer passes rather
@@ -37,6 +41,25 @@ void PlayerScript::compPlayer() {
     } else {
         carryOutBoardCard(*move);
     }
+}
+
+std::optional<rules::Move> PlayerScript::expertMove(ComputerContext& context) {
+    rules::Match match = rules::Match::start(state.totalPlayers);
+    match.hands = state.handCards;
+    match.turn = context.player;
+    match.sequences = {state.seqP1, state.seqP2, state.seqP3};
+    // Each exchange brings a new card, and there are at most five dead ones to swap.
+    for (int exchanges = 0; exchanges <= rules::kHandSize; ++exchanges) {
+        match.board = boardOf(cards());
+        const std::optional<rules::Move> move = chooseExpertMove(match, platform().random);
+        if (!move || move->kind != rules::Move::Kind::Exchange) return move;
+        // The replacement is drawn as the classic computer's is; with nothing left to draw the
+        // dead card leaves the hand all the same.
+        const std::optional<int> replacement = replacementForDeadCard(context);
+        state.handCards[move->slot] = replacement.value_or(kNone);
+        match.hands = state.handCards;
+    }
+    return std::nullopt;
 }
 
 // A computer's chip appears at the template and flies to its cell.

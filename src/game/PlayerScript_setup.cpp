@@ -78,6 +78,9 @@ void PlayerScript::readSettings() {
     state.pAvatar = store.getString(keys::kAvatar, "2");
     p1Image.setImage("Extra/seq_icon" + state.pAvatar);
     state.randomMode = store.getString(keys::kRandom, state.randomMode);
+    // Random mode presents another player, who plays as the classic computer.
+    state.expertOpponent =
+        state.randomMode != "Y" && store.getString(keys::kOpponent, "classic") == "expert";
     state.sound = store.getString(keys::kSound, "on");
     state.gameSpeed = gameSpeedOf(store.getString(keys::kGameSpeed, "normal"));
 }

@@ -135,9 +135,10 @@ void buildSinglePlayer(Scene& scene, ObjectHandle root) {
     scene.add(smallButton("player2", 750, 820, 380, "Extra/buttonBlue", "2 OPPONENTS"), difficulty);
     scene.add(canvas("opponentMark", 330, 820, 412, 162, "Extra/choiceRing"), difficulty);
     scene.add(label("difficultyLabel", 540, 985, 760, 60, "DIFFICULTY", kLabelText), difficulty);
-    scene.add(smallButton("easy", 540, 1100, 600, "Extra/buttonGreen", "EASY"), difficulty);
-    scene.add(smallButton("medium", 540, 1260, 600, "Extra/buttonOrange", "MEDIUM"), difficulty);
-    scene.add(smallButton("hard", 540, 1420, 600, "Extra/buttonRed", "HARD"), difficulty);
+    scene.add(smallButton("easy", 540, 1090, 600, "Extra/buttonGreen", "EASY"), difficulty);
+    scene.add(smallButton("medium", 540, 1230, 600, "Extra/buttonOrange", "MEDIUM"), difficulty);
+    scene.add(smallButton("hard", 540, 1370, 600, "Extra/buttonRed", "HARD"), difficulty);
+    scene.add(smallButton("expert", 540, 1510, 600, "Extra/buttonPurple", "EXPERT"), difficulty);
     scene.add(closeButton("backButton", 930, 330), group);
 }
 

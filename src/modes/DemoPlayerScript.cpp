@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "rules/Geometry.h"
 #include "game/MatchRules.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
+#include "rules/Geometry.h"
 #include "state/StoredKeys.h"
 
 namespace jl {
@@ -72,6 +72,7 @@ void DemoPlayerScript::readSettings() {
     state.randomMode = "N";
     state.difficultyLevel = "medium";
     state.totalPlayers = 2;
+    state.expertOpponent = false;
 }
 
 // The tutorial keeps the chips of its layout: the selected design does not apply.

@@ -85,6 +85,7 @@ void LevelGameScript::readSettings() {
     PlayerScript::readSettings();
     state.difficultyLevel = "hard";
     state.randomMode = "N";
+    state.expertOpponent = false;
     // A damaged level plays as the level selection showed it.
     StoredReads reads(platform().store);
     level = storedLevel(reads);

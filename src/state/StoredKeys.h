@@ -20,6 +20,9 @@ inline constexpr std::string_view kGameSpeed = "Jackline GameSpeed";
 inline constexpr std::string_view kSingleOpponent = "Seq Singleopponent";  // "2" or "3" as text
 inline constexpr std::string_view kSingleDifficulty = "Seq Singledifficulty";
 inline constexpr std::string_view kRandom = "Seq Random";  // "Y" / "N"
+// "expert" plays the standard match against the expert; "classic" (or nothing stored) against
+// the classic computer. Written only when the choice changes.
+inline constexpr std::string_view kOpponent = "Jackline Opponent";
 inline constexpr std::string_view kOppoName = "Seq OppoName";
 inline constexpr std::string_view kOppoAvatar = "Seq OppoAvatar";  // decimal number held as text
 

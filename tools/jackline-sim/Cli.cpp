@@ -21,7 +21,7 @@ const std::set<std::string>& allowedOptions(const std::string& command) {
     static const std::set<std::string> play{
         "--matches",  "--seed",   "--players", "--difficulty", "--random-mode",
         "--mode",     "--level",  "--dt",      "--check",      "--json",
-        "--data-dir", "--record", "--hash",    "--match-save"};
+        "--data-dir", "--record", "--hash",    "--match-save", "--opponent"};
     static const std::set<std::string> script{"--data-dir", "--check", "--record", "--hash",
                                               "--match-save"};
     static const std::set<std::string> replay{"--check", "--record", "--hash"};
@@ -81,6 +81,10 @@ CliOptions parse(const std::vector<std::string>& args) {
                 options.difficulty != "hard") {
                 throw UsageError{"--difficulty takes easy, medium or hard"};
             }
+        } else if (arg == "--opponent") {
+            options.opponent = value();
+            if (options.opponent != "classic" && options.opponent != "expert")
+                throw UsageError{"--opponent takes classic or expert"};
         } else if (arg == "--random-mode")
             options.randomMode = true;
         else if (arg == "--mode") {

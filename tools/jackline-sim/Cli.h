@@ -18,7 +18,8 @@ struct CliOptions {
     bool seedGiven = false;
     int players = 2;
     std::string difficulty = "medium";
-    int level = 0;  // 0: the level mode cycles through the campaign
+    std::string opponent = "classic";  // "expert": the menu's expert instead of the difficulty
+    int level = 0;                     // 0: the level mode cycles through the campaign
     bool levelGiven = false;
     bool randomMode = false;
     std::string mode = "standard";

@@ -10,7 +10,8 @@ void printHelp() {
 
 USAGE
   jackline-sim play --matches N --seed S [--mode standard|random|level|tutorial] [--level N]
-                    [--players 2|3] [--difficulty easy|medium|hard] [--random-mode]
+                    [--players 2|3] [--difficulty easy|medium|hard] [--opponent classic|expert]
+                    [--random-mode]
                     [--dt SECONDS] [--check] [--json] [--data-dir DIR [--match-save]]
                     [--record FILE] [--hash]
   jackline-sim balance --matches N [--seed S] [--mode standard|random] [--dt SECONDS]
@@ -102,6 +103,9 @@ OPTIONS
   --seed S           the random source's seed (play and balance: of the first match)
   --players 2|3      the number of players, the human included (default 2)
   --difficulty D     easy, medium or hard (default medium)
+  --opponent O       classic (default) or expert: play taps the menu's "expert" in place of
+                     the difficulty, so the computers receive the cards of "hard" and choose
+                     their moves by search (standard matches only)
   --mode M           what play plays: standard (the main menu's match, the default), random
                      (through opponent matching "RandomPlayer"), level ("LevelGame") or
                      tutorial ("DemoMainGame")

@@ -85,6 +85,7 @@ int runPlay(const CliOptions& options) {
     PlaySettings settings;
     settings.players = options.players;
     settings.difficulty = options.difficulty;
+    settings.expert = options.opponent == "expert";
     settings.randomMode = options.randomMode || options.mode == "random";
     settings.mode = options.mode;
     settings.level = options.level;
@@ -171,6 +172,7 @@ int runPlay(const CliOptions& options) {
              {{"mode", options.mode},
               {"players", options.players},
               {"difficulty", options.difficulty},
+              {"opponent", options.opponent},
               {"randomMode", options.randomMode},
               {"dt", options.deltaTime},
               {"seed", options.seed}}},

@@ -60,7 +60,7 @@ void startFromMenu(Driver& driver, const PlaySettings& settings) {
     clearMenu(driver, dt);
     chooseOpponents(driver, settings.players, dt);
     if (!settings.randomMode) {
-        driver.tap(settings.difficulty);
+        driver.tap(settings.expert ? "expert" : settings.difficulty);
         pause(driver, 1, dt);
         return;
     }

@@ -17,6 +17,7 @@ struct PlaySettings {
     int players = 2;                    // 2 or 3
     std::string difficulty = "medium";  // easy, medium, hard (the level match always plays hard)
     bool randomMode = false;
+    bool expert = false;  // the standard match's menu choice is "expert" (it plays "hard")
     std::string mode = "standard";  // play's mode: standard, random, level or tutorial
     int level = 0;  // the level mode's level; 0: match k plays level (k - 1) mod 12 + 1
     float deltaTime = 1.0f / 60.0f;
