@@ -331,6 +331,13 @@ try {
     return cards.length === 5 ? cards : null;
   });
   check(hand.length === 5, 'five hand cards are shown as controls');
+  // The phone is taller than 9:16: the match uses its whole height, the hand down at the bottom
+  // edge and the way out up at the top, where a 9:16 column would leave bands of cloth.
+  const band = (844 - (390 * 16) / 9) / 2;
+  const handBottom = Math.max(...hand.map((c) => c.y + c.h));
+  const exit = await shown('exitGame');
+  check(handBottom > 844 - band && exit && exit.y < band,
+        `the match fills the tall screen (the hand reaches ${handBottom.toFixed(0)} of 844 points, the exit control starts at ${exit?.y.toFixed(0)}; a 9:16 column would keep ${band.toFixed(0)} points of cloth at each end)`);
 
   let moves = 0;
   for (let attempt = 0; attempt < 40 && moves < 3; attempt++) {
