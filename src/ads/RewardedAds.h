@@ -25,6 +25,8 @@ class RewardedAds : public Component,
     // The panel's lines and its ad control, which say whether a video can come.
     static constexpr const char* kOfferName = "noCoinsOffer";
     static constexpr const char* kOtherWaysName = "noCoinsElse";
+    // The 2000 coins a video pays, shown only while a video can come.
+    static constexpr const char* kPictureName = "noCoinsPicture";
     static constexpr const char* kWatchControlName = "getCoins";
 
     std::string _androidAdUnitId = ads::kRewardedAndroid;
@@ -43,7 +45,7 @@ class RewardedAds : public Component,
     ObjectHandle outOfCoins;
     ObjectHandle rewardAnim;
     bool showingAnim = false;
-    ObjectHandle offer, otherWays, watchControl;
+    ObjectHandle offer, otherWays, watchControl, picture;
     AdWait adWait;
 
     void created() override;
