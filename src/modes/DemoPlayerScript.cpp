@@ -2,6 +2,7 @@
 #include "modes/DemoPlayerScript.h"
 
 #include <algorithm>
+#include <string>
 
 #include "game/Board.h"
 #include "game/MatchRules.h"
@@ -163,6 +164,11 @@ void DemoPlayerScript::findWinner() {
     if (state.winner == "player1") winnerText.setText("YOU WON");
     store.setString(keys::kDemo, "Yes");
     store.setInt(keys::kPlayerCoins, demo::kFinishedBalance);
+    // The finished tutorial leaves the player a balance to start with: the result says so
+    // rather than that nothing was at stake.
+    scene()
+        .find("wonStakeText")
+        .setText("You have " + std::to_string(demo::kFinishedBalance) + " coins to start with");
     winnerAnim.playAnimation("winnerTrophy");
     demoHandPosition(false);
     bonusCardImage.hide();
