@@ -336,8 +336,9 @@ void buildMainMenu(Scene& scene) {
     rootObject.layoutRect = LayoutRect{};  // fitted into the safe area
     ObjectHandle root = scene.add(std::move(rootObject));
 
-    buildHeader(scene, root);
+    // The settings slider drops over the title and the buttons, from under the header.
     buildHome(scene, root);
+    buildHeader(scene, root);
     buildSinglePlayer(scene, root);
     buildStatistics(scene, root);
     buildHowToPlay(scene, root);
