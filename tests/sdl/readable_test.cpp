@@ -344,7 +344,9 @@ TEST(Tutorial, EachTurnsHintReadsAndEachPointingHandLeavesItsTargetInSight) {
     }
 }
 
-TEST(Tutorial, TheTipBoxLiesUnderTheSequenceBanner) {
+// The tip box lies under the SEQUENCE banner, and it leaves in sight the line under the pile
+// that names who played the card there.
+TEST(Tutorial, TheTipBoxLiesUnderTheSequenceBannerAndBesideThePile) {
     for (int height : kPhoneHeights) {
         SCOPED_TRACE(std::to_string(kPhoneWidth) + "x" + std::to_string(height));
         Phone phone(kPhoneWidth, height);
@@ -353,9 +355,12 @@ TEST(Tutorial, TheTipBoxLiesUnderTheSequenceBanner) {
         phone.object("tutorialScreen").hide();
         phone.reveal("demoHandMain");
         phone.reveal("seqCanvas");
+        phone.reveal("centerCards");
         phone.look();
         EXPECT_FALSE(covers(phone, "demoStepPanel", "seqBanner"));
         EXPECT_FALSE(covers(phone, "demoStepText", "seqBanner"));
+        EXPECT_FALSE(overlaps(phone.boxOf("demoStepPanel"), phone.boxOf("pileOwnerText")));
+        EXPECT_FALSE(overlaps(phone.boxOf("demoStepPanel"), phone.boxOf("centerCards")));
     }
 }
 
