@@ -150,10 +150,12 @@ TEST(OutOfCoinsPanel, WithAVideoOnItsWayItOffersTheVideo) {
     EXPECT_EQ(panel.text("noCoinsOffer"), "Watch a video for 2000 coins.");
     EXPECT_EQ(panel.text("getCoins"), "WATCH AD");
     EXPECT_FALSE(panel.shown("noCoinsElse"));
+    EXPECT_TRUE(panel.shown("noCoinsPicture"));
 }
 
-// No fill or a service that does not start: the panel says no video can come now, tells the
-// other ways to coins, and its control offers to try again, which waits anew.
+// No fill or a service that does not start: the panel says no video can come now, no longer
+// shows the 2000 coins of one, tells the other ways to coins, and its control offers to try
+// again, which waits anew.
 TEST(OutOfCoinsPanel, WithoutAVideoItSaysSoAndTellsTheOtherWaysToCoins) {
     for (Outcome outcome : {Outcome::NoFill, Outcome::FailInit}) {
         OutOfCoins panel(outcome);
@@ -161,6 +163,7 @@ TEST(OutOfCoinsPanel, WithoutAVideoItSaysSoAndTellsTheOtherWaysToCoins) {
         EXPECT_EQ(panel.text("noCoinsOffer"), kNoVideoText);
         EXPECT_EQ(panel.text("getCoins"), "TRY AGAIN");
         EXPECT_TRUE(panel.shown("noCoinsElse"));
+        EXPECT_FALSE(panel.shown("noCoinsPicture"));
         EXPECT_EQ(panel.text("noCoinsElse"),
                   "Other ways to get coins: win level 1, or collect your daily reward on the "
                   "menu, a new one each day.");
@@ -171,6 +174,7 @@ TEST(OutOfCoinsPanel, WithoutAVideoItSaysSoAndTellsTheOtherWaysToCoins) {
         panel.screens.frames(5);
         EXPECT_EQ(panel.text("getCoins"), "WATCH AD");
         EXPECT_FALSE(panel.shown("noCoinsElse"));
+        EXPECT_TRUE(panel.shown("noCoinsPicture"));
     }
 }
 

@@ -25,6 +25,12 @@ class FrontScreens {
     void frames(int count) {
         for (int i = 0; i < count; ++i) host.frame(1.0f / 60.0f);
     }
+    // The device's back key, down for one frame.
+    void pressBack() {
+        platform.device.backKey = true;
+        frames(1);
+        platform.device.backKey = false;
+    }
     ObjectHandle object(const std::string& name) { return host.scene()->find(name); }
     std::string field(std::string_view name) const {
         for (const auto& component : host.components()) {

@@ -164,5 +164,24 @@ TEST(FrontScreens, DelayedChangesWaitForTheClickOnlyWithSoundOn) {
     }
 }
 
+// Screens without panels of their own leave at once, as their back arrow does; a name typed
+// on the profile and not saved is not stored, as with the arrow.
+TEST(FrontScreens, TheBackKeyLeavesTheProfileAndTheLevelsAsTheirBackArrow) {
+    for (const char* screen : {"Profile", "LevelSelection"}) {
+        SCOPED_TRACE(screen);
+        FrontScreens screens;
+        screens.store().setString(keys::kSound, "off");
+        screens.open(screen);
+        screens.frames(2);
+        if (std::string(screen) == "Profile") {
+            ASSERT_TRUE(screens.type("playerInput", "Robin"));
+        }
+        screens.pressBack();
+        screens.frames(1);
+        EXPECT_EQ(screens.host.currentScreen(), "MainMenu");
+        EXPECT_EQ(screens.store().getString(keys::kPlayerName, "none"), "none");
+    }
+}
+
 }  // namespace
 }  // namespace jl::test

@@ -412,6 +412,13 @@ TEST(DailyRewards, FirstVisitAfterTheTutorialOffersStepOne) {
               menu.platform.calendar.format(menu.platform.calendar.clock));
     EXPECT_TRUE(menu.shown("day1Blur"));
     EXPECT_EQ(menu.object("dailyTreasure1").image(), "Extra/treasure5");
+    // Paid: nothing is left to double, and the claim control only closes the panel now.
+    EXPECT_FALSE(menu.shown("doubleUp"));
+    EXPECT_FALSE(menu.shown("maskDoubleUp"));
+    EXPECT_EQ(menu.text("claim"), "CONTINUE");
+    menu.tap("claim");
+    EXPECT_FALSE(menu.shown("dailyRewardsMain"));
+    EXPECT_EQ(menu.store().getInt(keys::kPlayerCoins, 0), 2000);
 }
 
 // The 24-hour boundary, and a long gap that offers the next step rather than the first.
@@ -460,7 +467,9 @@ TEST(DailyRewards, DoubledStepAndItsCounter) {
     EXPECT_EQ(menu.store().getInt(keys::kPlayerCoins, 0), 12300);
     EXPECT_EQ(menu.text("mainCoins"), "12300");
     EXPECT_EQ(menu.text("leaderCoins"), "12300");
-    EXPECT_TRUE(menu.shown("maskDoubleUp"));
+    // Doubled once: no control offers to double again.
+    EXPECT_FALSE(menu.shown("doubleUp"));
+    EXPECT_FALSE(menu.shown("maskDoubleUp"));
     EXPECT_EQ(menu.script().collectCoins, 1200);
     std::vector<std::string> counter;
     for (int i = 0; i < 110; ++i) {

@@ -66,6 +66,12 @@ class Matching {
         return done();
     }
     bool onScreen() const { return host.currentScreen() == "RandomPlayer"; }
+    // The device's back key, down for one frame.
+    void pressBack() {
+        platform.device.backKey = true;
+        frames(1);
+        platform.device.backKey = false;
+    }
 
     NotingStore store;
     HeadlessPlatform platform;
@@ -274,6 +280,53 @@ TEST(OpponentMatching, BackDuringTheSearchStoresNoOpponentLater) {
     EXPECT_EQ(matching.host.currentScreen(), "MainMenu");
     EXPECT_EQ(matching.store.getString(keys::kOppoName), "");
     EXPECT_EQ(matching.store.getString(keys::kRandom), "N");
+}
+
+// The back key in the very frame the match would open leaves instead: the opponent is cleared,
+// random mode is off and the match never opens, with or without the click of the way out.
+TEST(OpponentMatching, TheBackKeyAsTheMatchWouldOpenLeavesWithoutAMatch) {
+    for (const std::string sound : {"on", "off"}) {
+        SCOPED_TRACE(sound);
+        Matching matching({.sound = sound});
+        randomPlayer& screen = matching.screen();
+        ASSERT_TRUE(matching.runUntil(
+            [&] { return screen.timerIsRunning && screen.timeRemaining <= kFrame; }));
+        matching.pressBack();
+        EXPECT_NE(matching.host.currentScreen(), "MainGame");
+        matching.frames(60);
+        EXPECT_EQ(matching.host.currentScreen(), "MainMenu");
+        EXPECT_EQ(matching.store.getString(keys::kOppoName, "absent"), "");
+        EXPECT_EQ(matching.store.getString(keys::kRandom), "N");
+        EXPECT_EQ(matching.store.getInt(keys::kPlayerCoins, -1), 1500);
+    }
+}
+
+// Out of coins, the back key waits while a video and the coins it pays are on their way, then
+// closes the panel as its CANCEL does; without network it leaves from the connection panel.
+TEST(OpponentMatching, TheBackKeyWaitsForTheCoinsOfAVideoThenLeaves) {
+    Matching matching({.coins = 100, .sound = "off"});
+    randomPlayer& screen = matching.screen();
+    ASSERT_TRUE(matching.runUntil([&] { return matching.ad().loaded; }));
+    ASSERT_TRUE(matching.host.tapByName("getCoins"));
+    ASSERT_TRUE(matching.runUntil([&] { return matching.ad().showingAnim; }));
+    matching.pressBack();
+    EXPECT_TRUE(matching.onScreen());
+    ASSERT_TRUE(matching.runUntil([&] { return !screen.showingAd; }));
+    EXPECT_EQ(matching.store.getInt(keys::kPlayerCoins, -1), 2100);
+
+    Matching poor({.coins = 100, .sound = "off"});
+    ASSERT_TRUE(poor.object("noCoins").isShown());
+    poor.pressBack();
+    poor.frames(1);
+    EXPECT_EQ(poor.host.currentScreen(), "MainMenu");
+    EXPECT_EQ(poor.store.getInt(keys::kPlayerCoins, -1), 100);
+
+    Matching offline({.network = false, .sound = "off"});
+    ASSERT_TRUE(offline.object("connectionLost").isShown());
+    offline.pressBack();
+    offline.frames(1);
+    EXPECT_EQ(offline.host.currentScreen(), "MainMenu");
+    EXPECT_EQ(offline.store.getString(keys::kRandom), "N");
 }
 
 TEST(OpponentMatching, WithoutNetworkItWaitsAndRetestsOnTheSmoothedFrameTime) {

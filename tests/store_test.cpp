@@ -68,6 +68,16 @@ TEST(Store, TheBoughtDesignDressesTheHumansChipsInTheNextMatch) {
     EXPECT_EQ(match.object("coin_" + std::to_string(placed)).image(), "Coins/yellowCoin");
 }
 
+// At level 5 with 5000 coins, a tap buys design 3 for 2000, and its flourish plays.
+void buyDesignThreeAtLevelFive(FrontScreens& screens) {
+    screens.store().setInt(keys::kLevel, 5);
+    screens.store().setInt(keys::kPlayerCoins, 5000);
+    screens.open("Store");
+    screens.frames(2);
+    ASSERT_TRUE(screens.tap("Chip3"));
+    ASSERT_TRUE(screens.object("chipSelectionAnim").isShown());
+}
+
 // Level 5 with 5000 coins: design 3 is bought (3000 left), and a second tap while its flourish
 // plays, or while the showcase of a locked design is up, buys nothing; once the cover is gone
 // the same tap buys design 2.
@@ -75,12 +85,7 @@ TEST(Store, ATapOnADesignUnderTheFlourishOrTheShowcaseBuysNothing) {
     for (const bool showcase : {false, true}) {
         SCOPED_TRACE(showcase ? "under the showcase" : "under the flourish");
         FrontScreens screens;
-        screens.store().setInt(keys::kLevel, 5);
-        screens.store().setInt(keys::kPlayerCoins, 5000);
-        screens.open("Store");
-        screens.frames(2);
-        ASSERT_TRUE(screens.tap("Chip3"));
-        ASSERT_TRUE(screens.object("chipSelectionAnim").isShown());
+        ASSERT_NO_FATAL_FAILURE(buyDesignThreeAtLevelFive(screens));
         if (showcase) {
             screens.frames(200);  // the flourish is over
             ASSERT_FALSE(screens.object("chipSelectionAnim").isShown());
@@ -100,6 +105,30 @@ TEST(Store, ATapOnADesignUnderTheFlourishOrTheShowcaseBuysNothing) {
         EXPECT_EQ(screens.store().getInt(keys::kPlayerCoins, -1), 2000);
         EXPECT_EQ(screens.store().getString("Seq Chip2", "N"), "Y");
     }
+}
+
+// Level 5 with 5000 coins: design 3 is bought, and the back key puts its flourish away (the
+// chip stays bought, paid once), then the showcase of a locked design, then leaves the store.
+TEST(Store, TheBackKeyPutsAwayTheFlourishThenTheShowcaseThenLeaves) {
+    FrontScreens screens;
+    screens.store().setString(keys::kSound, "off");
+    ASSERT_NO_FATAL_FAILURE(buyDesignThreeAtLevelFive(screens));
+    screens.pressBack();
+    EXPECT_FALSE(screens.object("chipSelectionAnim").isShown());
+    EXPECT_EQ(screens.host.currentScreen(), "Store");
+    EXPECT_EQ(screens.store().getInt(keys::kPlayerCoins, -1), 3000);
+    EXPECT_EQ(screens.store().getInt(keys::kSelectedChip, 0), 3);
+
+    ASSERT_TRUE(screens.tap("Chip9"));
+    ASSERT_TRUE(screens.object("chipShowCase").isShown());
+    screens.pressBack();
+    EXPECT_FALSE(screens.object("chipShowCase").isShown());
+    EXPECT_EQ(screens.host.currentScreen(), "Store");
+
+    screens.pressBack();
+    screens.frames(1);
+    EXPECT_EQ(screens.host.currentScreen(), "MainMenu");
+    EXPECT_EQ(screens.store().getInt(keys::kPlayerCoins, -1), 3000);
 }
 
 TEST(Store, ASkippedAdCountsNothingAndWithoutAnAdTheButtonDoesNothing) {

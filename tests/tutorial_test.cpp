@@ -308,6 +308,7 @@ TEST_P(TutorialEnd, AnyWinnerFinishesTheTutorialADrawDoesNot) {
     if (!c.winner.empty()) {
         EXPECT_EQ(t.object("winnerAnim").playingAnimation(), "winnerTrophy");
         EXPECT_EQ(t.object("winnerText").text(), "Player2");
+        EXPECT_EQ(t.object("wonStakeText").text(), "You have 1000 coins to start with");
         EXPECT_EQ(t.platform.store->getInt(keys::kPlayerLostOf, 0), 1);
     } else {
         EXPECT_EQ(t.platform.store->getInt(keys::kPlayerDrawOf, 0), 1);

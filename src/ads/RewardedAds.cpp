@@ -40,6 +40,7 @@ void RewardedAds::created() {
     offer = bind(kOfferName);
     otherWays = bind(kOtherWaysName);
     watchControl = bind(kWatchControlName);
+    picture = bind(kPictureName);
     selectAdUnit();
 }
 
@@ -60,12 +61,13 @@ void RewardedAds::update(const Frame& frame) {
     addToInt(platform().store, keys::kPlayerCoins, kReward);
 }
 
-// While a video can come the panel offers it; when none can, it says so and tells the other
-// ways to coins.
+// While a video can come the panel offers it with the coins it pays; when none can, it says so
+// and tells the other ways to coins in their place.
 void RewardedAds::showWaitingTexts() {
     const bool noVideo = adWait.state() == AdWait::State::Unavailable || adWait.noticeShowing();
     showText(offer, noVideo ? adWait.text() : kOfferText);
     if (otherWays.isShown() != noVideo) otherWays.setActive(noVideo);
+    if (picture.isShown() == noVideo) picture.setActive(!noVideo);
     switch (adWait.state()) {
         case AdWait::State::Loading:
             showText(watchControl, kAdLoadingText);

@@ -19,6 +19,8 @@ class RewardedAds : public RewardedAd {
     // The panel's lines and its ad control, which say whether a video can come.
     static constexpr const char* kOfferName = "noCoinsOffer";
     static constexpr const char* kOtherWaysName = "noCoinsElse";
+    // The 2000 coins a video pays, shown only while a video can come.
+    static constexpr const char* kPictureName = "noCoinsPicture";
     static constexpr const char* kWatchControlName = "getCoins";
 
     // Read by opponent matching, with `loaded` and `rewarded` (here: watched and paid): the
@@ -28,7 +30,7 @@ class RewardedAds : public RewardedAd {
     ObjectHandle outOfCoins;
     ObjectHandle rewardAnim;
     bool showingAnim = false;
-    ObjectHandle offer, otherWays, watchControl;
+    ObjectHandle offer, otherWays, watchControl, picture;
 
     void created() override;
     void start() override;

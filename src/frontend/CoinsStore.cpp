@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "ads/RewardedAdsMain.h"
+#include "platform/Device.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
 #include "state/Campaign.h"
@@ -218,6 +219,21 @@ void CoinsStore::update(const Frame&) {
     // The selection flourish goes away once it has played.
     if (chipSelectionAnim.isShown() && !chipSelectionAnim.isAnimationPlaying())
         chipSelectionAnim.hide();
+    if (platform().device.backKeyPressed()) backKey();
+}
+
+// The back key puts away what lies on top, the flourish of a new chip (the chip is bought
+// already) or the showcase, as its close control does; on the bare store it leaves as the back
+// arrow does.
+void CoinsStore::backKey() {
+    using namespace storeControls;
+    if (chipSelectionAnim.isActiveInHierarchy()) {
+        chipSelectionAnim.hide();
+    } else if (chipShowCase.isActiveInHierarchy()) {
+        tap(scene().findActiveControl(kBackButtonShowCase));
+    } else {
+        tap(scene().findActiveControl(kBackButton));
+    }
 }
 
 void CoinsStore::adCheck() {

@@ -82,6 +82,7 @@ class CoinsStore : public Component {
     void select(int n);
     void unlock(int n, bool adsReward, int price);
     void adCheck();
+    void backKey();
     void showAdCount(int count, int fillCount);
     void explainLock(const ChipDesign& design);
     void showBalance();

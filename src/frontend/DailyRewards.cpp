@@ -18,6 +18,7 @@ namespace {
 constexpr std::string_view kOfferedBox = "Extra/seqGreenBox";
 constexpr std::string_view kCollectedBox = "Extra/seqBlueBox";
 constexpr std::string_view kOpenedTreasure = "Extra/treasure5";
+constexpr std::string_view kContinueText = "CONTINUE";
 
 int sumWithinRange(int a, int b) {
     const std::int64_t sum = std::int64_t{a} + b;
@@ -116,6 +117,11 @@ void MainMenuScript::giveDailyRewards(int adsMultiple) {
     setDailyRewards(false);
     collectDailyRewards = false;
     rewardedAdsStarted = false;
+    // Nothing is left to collect in this visit: the claim control now only closes the panel,
+    // and there is nothing to double.
+    scene().find(menu::kClaim).setText(kContinueText);
+    doubleUp.hide();
+    maskDoubleUp.hide();
 }
 
 void MainMenuScript::claimTapped() {

@@ -71,6 +71,10 @@ void profileScript::update(const Frame&) {
         greenTick.hide();
         checkTickAnim = false;
     }
+    // The screen has no panel of its own: the back key leaves as the back arrow does (the
+    // keyboard of the name field closes on it first).
+    if (platform().device.backKeyPressed())
+        tap(scene().findActiveControl(profileControls::kBackButton));
 }
 
 void profileScript::clickSound() {

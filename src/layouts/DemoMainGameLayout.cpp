@@ -54,11 +54,12 @@ ObjectHandle cellPointer(Scene& scene, ObjectHandle holder, std::string_view nam
 
 void buildPointers(Scene& scene) {
     ObjectHandle holder = scene.add(hidden(world("demoHandMain", {0, 0, 0})));
-    // The turn's hint fills the top right, beside the opponent's panel and the pile.
+    // The turn's hint fills the top right, beside the opponent's panel and the pile; it ends
+    // above the line under the pile that names who played the card there.
     ObjectHandle hint = scene.add(
-        anchored(world("demoStepPanel", {31, 74, 0}, 46, 42, "Extra/hintPanel"), Anchor::Top),
+        anchored(world("demoStepPanel", {31, 76, 0}, 46, 38, "Extra/hintPanel"), Anchor::Top),
         holder);
-    scene.add(withText(world("demoStepText", {31, 74, 0}, 43, 39), "", 4.0f, kHintText), hint);
+    scene.add(withText(world("demoStepText", {31, 76, 0}, 43, 35), "", 4.0f, kHintText), hint);
     for (int slot = 0; slot < 5; ++slot) slotPointer(scene, holder, slot);
     cellPointer(scene, holder, "demoHand6", 16);  // the opponent's h9 on "18"
     cellPointer(scene, holder, "demoHand7", 63);  // the free cell "75"

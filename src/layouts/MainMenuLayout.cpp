@@ -122,7 +122,8 @@ void buildSinglePlayer(Scene& scene, ObjectHandle root) {
     ObjectHandle group = scene.add(slidingPanel("singlePlayerGroup"), root);
     scene.add(blocker("singleBlocker"), group);
     scene.add(canvas("singlePanel", 540, 960, 940, 1420, "Extra/panel"), group);
-    scene.add(label("singleTitle", 540, 360, 760, 90, "PLAY VS COMPUTER", 60), group);
+    // Narrow enough to keep clear of the close control in the panel's corner.
+    scene.add(label("singleTitle", 540, 360, 660, 90, "PLAY VS COMPUTER", 60), group);
     scene.add(canvas("singleMainImage", 540, 540, 300, 220, "Extra/single_player"), group);
     // The older two-step choice of the player count; the count now sits beside the difficulty.
     ObjectHandle opponents = scene.add(hidden(canvas("singleOpponents", 540, 760)), group);
@@ -336,8 +337,9 @@ void buildMainMenu(Scene& scene) {
     rootObject.layoutRect = LayoutRect{};  // fitted into the safe area
     ObjectHandle root = scene.add(std::move(rootObject));
 
-    buildHeader(scene, root);
+    // The settings slider drops over the title and the buttons, from under the header.
     buildHome(scene, root);
+    buildHeader(scene, root);
     buildSinglePlayer(scene, root);
     buildStatistics(scene, root);
     buildHowToPlay(scene, root);

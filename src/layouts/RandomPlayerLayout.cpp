@@ -66,8 +66,9 @@ void buildNoCoins(Scene& scene, ObjectHandle root) {
         withText(canvas("noCoinsOffer", 540, 765, 760, 60), "Watch a video for 2000 coins.", 42),
         panel);
     scene.add(canvas("noCoinsPicture", 540, 910, 360, 230, "Extra/coins2000"), panel);
-    // Shown while no video can come: where else coins are found.
-    scene.add(hidden(withText(canvas("noCoinsElse", 540, 1110, 780, 150), "", 40)), panel);
+    // Shown while no video can come, in the place of the coins a video pays: where else coins
+    // are found.
+    scene.add(hidden(withText(canvas("noCoinsElse", 540, 930, 780, 150), "", 40)), panel);
     scene.add(button("cancelCoins", 310, 1320, "CANCEL"), panel);
     // Wide enough for "AD LOADING..." with a margin.
     SceneObject getCoins = wideButton("getCoins", 740, 1320, "WATCH AD");

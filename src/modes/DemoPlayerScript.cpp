@@ -2,6 +2,7 @@
 #include "modes/DemoPlayerScript.h"
 
 #include <algorithm>
+#include <string>
 
 #include "game/MatchRules.h"
 #include "platform/Platform.h"
@@ -29,22 +30,22 @@ bool isScriptedCell(std::string_view name) {
 constexpr std::array<std::string_view, demo::kPointedTurns> kStepHints{
     "Tap the card the hand points at. The cell that shows the same card lights up: tap it to "
     "place your chip there.",
-    "Your first chip is down and your opponent has played too. Go on building your column: tap "
-    "the pointed card, then its lit cell.",
+    "Your chip is down and your opponent has played. Go on: tap the pointed card, then its lit "
+    "cell.",
     "Two in a column. Five chips in a row, a column or a diagonal make a SEQUENCE: place the "
     "third.",
     "Three in a column: two more chips and your first sequence is done.",
     "Four in a column: place the fifth chip to complete your first sequence. Two sequences win "
     "the match.",
-    "First sequence done! A one-eyed Jack takes away an opponent's chip that is in no "
-    "sequence: tap the Jack, then the pointed chip.",
+    "First sequence done! A one-eyed Jack removes an opponent's chip: tap the Jack, then the "
+    "pointed chip.",
     "The corner card goes on a free corner. A corner and the next three cells out from it make "
     "a sequence too.",
     "You hold the corner. Build out from it along the diagonal: tap the pointed card, then its "
     "lit cell.",
     "The corner and one chip out from it: two more chips complete the line.",
-    "The corner and two chips out from it. A two-eyed Jack goes on any free cell: tap it, "
-    "then the pointed cell to win!",
+    "The corner and two chips out from it. Tap the wild two-eyed Jack, then the pointed cell to "
+    "win!",
 };
 
 }  // namespace
@@ -164,6 +165,11 @@ void DemoPlayerScript::findWinner() {
     if (state.winner == "player1") winnerText.setText("YOU WON");
     store.setString(keys::kDemo, "Yes");
     store.setInt(keys::kPlayerCoins, demo::kFinishedBalance);
+    // The finished tutorial leaves the player a balance to start with: the result says so
+    // rather than that nothing was at stake.
+    scene()
+        .find("wonStakeText")
+        .setText("You have " + std::to_string(demo::kFinishedBalance) + " coins to start with");
     winnerAnim.playAnimation("winnerTrophy");
     demoHandPosition(false);
     bonusCardImage.hide();

@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "platform/Device.h"
 #include "platform/Platform.h"
 #include "state/StoredKeys.h"
 #include "state/StoredReads.h"
@@ -57,6 +58,12 @@ void LevelSelectionScript::init() {
             lvlText[n - 1].show();
         }
     }
+}
+
+// The screen has no panel of its own: the back key leaves as the back arrow does.
+void LevelSelectionScript::update(const Frame&) {
+    if (platform().device.backKeyPressed())
+        tap(scene().findActiveControl(levelControls::kBackButton));
 }
 
 void LevelSelectionScript::tap(ObjectHandle control) {

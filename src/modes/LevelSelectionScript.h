@@ -23,6 +23,7 @@ class LevelSelectionScript : public Component {
 
     void created() override;
     void start() override;
+    void update(const Frame& frame) override;
     void tap(ObjectHandle control) override;
     std::optional<std::string> field(std::string_view name) const override;
 

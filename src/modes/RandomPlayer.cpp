@@ -67,6 +67,10 @@ void randomPlayer::start() {
 
 void randomPlayer::update(const Frame& frame) {
     if (leaving) return;
+    // Before the search and the countdown: a back key in the frame the match would open leaves
+    // instead, and the match does not open.
+    if (platform().device.backKeyPressed()) backKey();
+    if (leaving) return;
     if (!connected) {
         intTimerIsRunning = true;
         reachabilityRetest(frame);
@@ -214,6 +218,15 @@ void randomPlayer::tap(ObjectHandle control) {
         noCoins.hide();
         DelayedLoad("MainMenu");
     }
+}
+
+// The back key closes the out-of-coins panel as its CANCEL does, and otherwise leaves as the
+// back arrow does, clearing an opponent already found. While a video or the coins it pays are
+// on their way it waits: leaving then would lose what the player watched for.
+void randomPlayer::backKey() {
+    if (showingAd) return;
+    const bool panel = noCoins.isActiveInHierarchy() && !connectionLost.isActiveInHierarchy();
+    tap(scene().findActiveControl(panel ? controls::kCancelCoins : controls::kBackButton));
 }
 
 // Leaving stops the search and the countdown, so that neither stores an opponent nor opens

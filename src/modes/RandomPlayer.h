@@ -82,6 +82,7 @@ class randomPlayer : public Component {
     void adStep();
     void opponentFound();
     void leave();
+    void backKey();
     bool soundOn() const { return sound == "on"; }
     void showAvatar(ObjectHandle& image, int avatar);
     void showStatus();

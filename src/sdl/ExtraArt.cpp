@@ -737,7 +737,7 @@ void stars(Image& image, FontSet&) {
     Area a = areaOf(image);
     for (int i = 0; i < 5; ++i) {
         float x = a.w * (0.1f + 0.2f * static_cast<float>(i));
-        Shape one = star(x, a.cy, a.h * 0.42f, a.h * 0.18f, 5, -std::numbers::pi_v<float> / 2);
+        Shape one = star(x, a.cy, a.h * 0.42f, a.h * 0.18f, 5);  // a point upwards
         image.fill(grow(one, std::max(1.0f, a.h * 0.03f)), rgb(0x8a5a00));
         image.fill(one, rgb(0xf2b705));
     }

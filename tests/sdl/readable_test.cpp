@@ -344,7 +344,9 @@ TEST(Tutorial, EachTurnsHintReadsAndEachPointingHandLeavesItsTargetInSight) {
     }
 }
 
-TEST(Tutorial, TheTipBoxLiesUnderTheSequenceBanner) {
+// The tip box lies under the SEQUENCE banner, and it leaves in sight the line under the pile
+// that names who played the card there.
+TEST(Tutorial, TheTipBoxLiesUnderTheSequenceBannerAndBesideThePile) {
     for (int height : kPhoneHeights) {
         SCOPED_TRACE(std::to_string(kPhoneWidth) + "x" + std::to_string(height));
         Phone phone(kPhoneWidth, height);
@@ -353,9 +355,12 @@ TEST(Tutorial, TheTipBoxLiesUnderTheSequenceBanner) {
         phone.object("tutorialScreen").hide();
         phone.reveal("demoHandMain");
         phone.reveal("seqCanvas");
+        phone.reveal("centerCards");
         phone.look();
         EXPECT_FALSE(covers(phone, "demoStepPanel", "seqBanner"));
         EXPECT_FALSE(covers(phone, "demoStepText", "seqBanner"));
+        EXPECT_FALSE(overlaps(phone.boxOf("demoStepPanel"), phone.boxOf("pileOwnerText")));
+        EXPECT_FALSE(overlaps(phone.boxOf("demoStepPanel"), phone.boxOf("centerCards")));
     }
 }
 
@@ -382,7 +387,9 @@ TEST(MatchBanners, TheTurnCueAndTheCornerHintLeaveCornersAndPointedCellsInSight)
     }
 }
 
-// The rate prompt's five stars stand apart: five separate shapes of gold and their rims.
+// The rate prompt's five stars stand apart: across the picture, the columns that hold any of
+// their gold or rim fall into five runs with clear panel between each two, so that no star's
+// points reach into its neighbour's.
 TEST(RatePrompt, ItsFiveStarsStandApart) {
     Phone phone;
     ASSERT_TRUE(phone.ready()) << phone.window.error();
@@ -392,34 +399,30 @@ TEST(RatePrompt, ItsFiveStarsStandApart) {
     const PixelRect box = phone.boxOf("rateStars");
     const int x0 = static_cast<int>(box.x), y0 = static_cast<int>(box.y);
     const int w = static_cast<int>(box.w), h = static_cast<int>(box.h);
-    auto star = [&](int x, int y) {
+    ASSERT_GT(w, 0);
+    // Gold, its brown rim, or the blend of either with the panel at a soft edge.
+    auto ink = [&](int x, int y) {
         Pixel p = phone.window.at(static_cast<float>(x0 + x), static_cast<float>(y0 + y));
-        return p.r > 110 && p.b < 90 && p.r > p.b + 80;  // gold or its brown rim, not the panel
+        return p.r > 100 && p.r > p.b + 60;
     };
-    std::vector<int> seen(static_cast<std::size_t>(w * h), 0);
-    int shapes = 0;
-    for (int start = 0; start < w * h; ++start) {
-        if (seen[start] || !star(start % w, start / w)) continue;
-        int size = 0;
-        std::vector<int> stack{start};
-        seen[start] = 1;
-        while (!stack.empty()) {
-            const int at = stack.back();
-            stack.pop_back();
-            ++size;
-            const int x = at % w, y = at / w;
-            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                const int nx = x + dx, ny = y + dy;
-                if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-                const int next = ny * w + nx;
-                if (seen[next] || !star(nx, ny)) continue;
-                seen[next] = 1;
-                stack.push_back(next);
-            }
-        }
-        if (size > 50) ++shapes;
+    std::vector<std::pair<int, int>> runs;  // the first and last column of each run
+    for (int x = 0; x < w; ++x) {
+        bool inked = false;
+        for (int y = 0; y < h && !inked; ++y) inked = ink(x, y);
+        if (!inked) continue;
+        if (!runs.empty() && runs.back().second == x - 1)
+            runs.back().second = x;
+        else
+            runs.push_back({x, x});
     }
-    EXPECT_EQ(shapes, 5);
+    std::string seen;
+    for (auto [first, last] : runs)
+        seen += std::to_string(first) + "-" + std::to_string(last) + " ";
+    ASSERT_EQ(runs.size(), 5u) << "columns of star: " << seen;
+    // More panel between two stars than a soft edge could blur away: 1% of the picture.
+    const int gap = std::max(2, w / 100);
+    for (std::size_t i = 1; i < runs.size(); ++i)
+        EXPECT_GE(runs[i].first - runs[i - 1].second - 1, gap) << "columns of star: " << seen;
 }
 
 // NO, which keeps the match going, does not wear the green of YES, which leaves it.
