@@ -60,8 +60,8 @@ TEST(RulesStep, APlacedCardTakesItsCellDrawsAndPassesTheTurn) {
 TEST(RulesStep, IllegalMovesChangeNothing) {
     constexpr Rows rows{"..........", "..........", "..........", "....2.....", "B.........",
                         "..........", "..........", "..........", "..........", ".........."};
-    // Slot 0 "d6" (1), slot 1 one-eyed Jack, slot 2 "d7" (2), slot 3 "d5" (44) whose cells are
-    // 11 and 44.
+    // The hand: slot 0 "d6" (1), slot 1 a one-eyed Jack, slot 2 "d7" (2), and slot 3 "d5" (44),
+    // whose cells are 11 and 44.
     const Match before = matchWith(rows, {1, 100, 2, 44});
     const Move illegal[] = {
         {Move::Kind::Place, 0, 2},         // not the card's cell

@@ -8,6 +8,7 @@
 #include "game/CoinMatch.h"
 #include "layouts/LayoutKit.h"
 #include "platform/Scene.h"
+#include "state/DailyRewardTable.h"
 
 namespace jl {
 
@@ -234,8 +235,6 @@ void buildDailyRewards(Scene& scene, ObjectHandle root) {
     constexpr std::array<std::string_view, 6> treasures{"Extra/treasure1", "Extra/treasure1",
                                                         "Extra/treasure2", "Extra/treasure3",
                                                         "Extra/treasure3", "Extra/treasure4"};
-    constexpr std::array<std::string_view, 6> amounts{"1000", "2000", "4000",
-                                                      "6000", "8000", "10000"};
     for (int k = 1; k <= 6; ++k) {
         const std::string n = std::to_string(k);
         const float x = 250 + 290 * static_cast<float>((k - 1) % 3);
@@ -245,9 +244,10 @@ void buildDailyRewards(Scene& scene, ObjectHandle root) {
         scene.add(canvas("dailyTreasure" + n, x, y + 5, 170, 140,
                          treasures[static_cast<std::size_t>(k - 1)]),
                   box);
-        scene.add(label("day" + n + "Amount", x, y + 110, 240, 56,
-                        amounts[static_cast<std::size_t>(k - 1)], kLabelText),
-                  box);
+        scene.add(
+            label("day" + n + "Amount", x, y + 110, 240, 56,
+                  std::to_string(kDailyRewardCoins[static_cast<std::size_t>(k - 1)]), kLabelText),
+            box);
         scene.add(hidden(canvas("day" + n + "Blur", x, y, 260, 300, "Extra/dayBlur")), box);
     }
     scene.add(hidden(withSound(withParticles(canvas("coinParticle", 250, 690, 360, 320),

@@ -1,12 +1,14 @@
 // The scratch folder of a fuzz target's process: one folder for all its inputs, on a memory file
 // system when there is one (every write of the game's files is synced), removed when the
-// process ends.
+// process ends; and reading back what a file in it holds.
 #pragma once
 
 #include <stdlib.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -45,6 +47,14 @@ class ScratchFolder {
 inline const ScratchFolder& scratch(const std::string& name) {
     static const ScratchFolder folder(name);
     return folder;
+}
+
+// A file's whole contents ("" when it cannot be read).
+inline std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 }  // namespace jl::fuzz

@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "FuzzScratch.h"
@@ -32,12 +31,7 @@ namespace fs = std::filesystem;
     std::abort();
 }
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using jl::fuzz::readFile;
 
 fs::path movedAside(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder))

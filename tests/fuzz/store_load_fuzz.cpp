@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "FuzzScratch.h"
@@ -29,12 +28,7 @@ constexpr const char* kProbeKey = "fuzz probe";
     std::abort();
 }
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using jl::fuzz::readFile;
 
 std::size_t filesStartingWith(const fs::path& folder, const std::string& prefix) {
     std::size_t count = 0;

@@ -313,46 +313,33 @@ int unlinkCommon(int dirFd, const char* path, const std::function<int()>& call) 
 
 }  // namespace
 
+// The mode that follows the flags of a call that creates a file: a variadic argument, so it is
+// read in the intercepted function itself.
+#define JOURNAL_MODE_AFTER(flags)          \
+    mode_t mode = 0;                       \
+    if ((flags) & (O_CREAT | O_TMPFILE)) { \
+        va_list args;                      \
+        va_start(args, flags);             \
+        mode = va_arg(args, mode_t);       \
+        va_end(args);                      \
+    }
+
 extern "C" {
 
 int open(const char* path, int flags, ...) {
-    mode_t mode = 0;
-    if (flags & (O_CREAT | O_TMPFILE)) {
-        va_list args;
-        va_start(args, flags);
-        mode = va_arg(args, mode_t);
-        va_end(args);
-    }
+    JOURNAL_MODE_AFTER(flags);
     return openCommon(AT_FDCWD, path, flags, mode);
 }
 int open64(const char* path, int flags, ...) {
-    mode_t mode = 0;
-    if (flags & (O_CREAT | O_TMPFILE)) {
-        va_list args;
-        va_start(args, flags);
-        mode = va_arg(args, mode_t);
-        va_end(args);
-    }
+    JOURNAL_MODE_AFTER(flags);
     return openCommon(AT_FDCWD, path, flags, mode);
 }
 int openat(int dirFd, const char* path, int flags, ...) {
-    mode_t mode = 0;
-    if (flags & (O_CREAT | O_TMPFILE)) {
-        va_list args;
-        va_start(args, flags);
-        mode = va_arg(args, mode_t);
-        va_end(args);
-    }
+    JOURNAL_MODE_AFTER(flags);
     return openCommon(dirFd, path, flags, mode);
 }
 int openat64(int dirFd, const char* path, int flags, ...) {
-    mode_t mode = 0;
-    if (flags & (O_CREAT | O_TMPFILE)) {
-        va_list args;
-        va_start(args, flags);
-        mode = va_arg(args, mode_t);
-        va_end(args);
-    }
+    JOURNAL_MODE_AFTER(flags);
     return openCommon(dirFd, path, flags, mode);
 }
 int creat(const char* path, mode_t mode) {
