@@ -6,6 +6,7 @@
 #include <array>
 
 #include "rules/Catalogue.h"
+#include "rules/CellSet.h"
 #include "rules/Geometry.h"
 #include "rules/Hands.h"
 
@@ -54,18 +55,20 @@ std::optional<ComputerTurn> playJack(const ComputerContext& context, const HandV
     return std::nullopt;
 }
 
+// The cells at distance 1 to 4 along the seven rays of each cell.
+constexpr std::array<rules::CellSet, kBoardCells> kCellsInSight = [] {
+    std::array<rules::CellSet, kBoardCells> sight{};
+    for (int cell = 0; cell < kBoardCells; ++cell)
+        for (int i = 0; i < kNeighbourRays; ++i)
+            for (int distance = 1; distance <= kStepsOnBoard[cell][i]; ++distance)
+                sight[cell].set(cell + distance * kDirections[i].indexStride);
+    return sight;
+}();
+
 // Whether an own chip lies at distance 1 to 4 along one of the seven rays; the cells in
 // between are not looked at, so an opponent's chip in the way hides nothing.
 bool ownChipInSight(const HandView& hand, int cell, rules::Player player) {
-    for (int distance = 1; distance <= 4; ++distance) {
-        for (int i = 0; i < kNeighbourRays; ++i) {
-            const Direction& dir = kDirections[i];
-            if (!stepOnBoard(cell, dir, distance)) continue;
-            const int c = cell + distance * dir.indexStride;
-            if (hand.board.ownedBy(c, player)) return true;
-        }
-    }
-    return false;
+    return !(kCellsInSight[cell] & hand.board.chipsOf(player)).empty();
 }
 
 // A card whose free cell has an own chip in sight.

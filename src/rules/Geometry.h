@@ -79,4 +79,17 @@ inline constexpr bool stepOnBoard(int start, const Direction& d, int k) {
     return isBoardCell(cell) && idNoOf(cell) == idNoOf(start) + k * d.idNoStride;
 }
 
+// How many cells, up to four, a walk from each cell along each direction (0..7 for codes 1..8)
+// takes before it would leave the board: the computer asks this at every step of every look.
+inline constexpr std::array<std::array<unsigned char, 8>, kBoardCells> kStepsOnBoard = [] {
+    std::array<std::array<unsigned char, 8>, kBoardCells> steps{};
+    for (int start = 0; start < kBoardCells; ++start)
+        for (int i = 0; i < 8; ++i) {
+            int k = 0;
+            while (k < 4 && stepOnBoard(start, kDirections[i], k + 1)) ++k;
+            steps[start][i] = static_cast<unsigned char>(k);
+        }
+    return steps;
+}();
+
 }  // namespace jl

@@ -13,10 +13,11 @@ std::optional<WalkHit> walkLines(const Board& board, int start, CellOwner owner,
     std::array<int, 8> remembered;
     remembered.fill(kNone);
     const bool needsCell = rule.remember != WalkRule::Remember::Nothing;
+    const auto& reach = kStepsOnBoard[start];
     for (int k = 1; k <= 4; ++k) {
         for (int i = 0; i < rule.directions; ++i) {
             const Direction& dir = kDirections[i];
-            if (!stepOnBoard(start, dir, k)) continue;
+            if (k > reach[i]) continue;
             const int c = start + k * dir.indexStride;
             const CellOwner here = board.owner(c);
             const bool own = here == owner;

@@ -8,23 +8,20 @@
 namespace jl::sim {
 namespace {
 
-constexpr std::array<std::array<int, 2>, 4> kAxes{{{0, 1}, {1, 0}, {1, 1}, {1, -1}}};
-
-bool onBoard(int row, int column) {
-    return row >= 0 && row < 10 && column >= 0 && column < 10;
-}
+// The four axes as pairs of opposite directions (indices into kDirections): across, down,
+// the falling diagonal and the rising one.
+constexpr std::array<std::array<int, 2>, 4> kAxes{{{0, 1}, {2, 3}, {4, 5}, {6, 7}}};
 
 // Chips of the player in a row from the cell outward (the cell itself not counted); with
 // `usable`, free cells count too, up to four.
-int walk(const rules::Board& board, int index, int dr, int dc, rules::Player player, bool usable) {
-    int row = rowOf(index) + dr, column = columnOf(index) + dc, count = 0;
-    while (onBoard(row, column) && count < 4) {
-        const int next = row * 10 + column;
+int walk(const rules::Board& board, int index, int direction, rules::Player player, bool usable) {
+    const int steps = kStepsOnBoard[index][direction];
+    const int stride = kDirections[direction].indexStride;
+    int count = 0;
+    for (int next = index + stride; count < steps; next += stride) {
         const bool counts = board.ownedBy(next, player) || (usable && board.isFree(next));
         if (!counts) break;
         ++count;
-        row += dr;
-        column += dc;
     }
     return count;
 }
@@ -33,8 +30,8 @@ int walk(const rules::Board& board, int index, int dr, int dc, rules::Player pla
 int longestRun(const rules::Board& board, int index, rules::Player player) {
     int best = 0;
     for (const auto& axis : kAxes) {
-        best = std::max(best, 1 + walk(board, index, axis[0], axis[1], player, false) +
-                                  walk(board, index, -axis[0], -axis[1], player, false));
+        best = std::max(best, 1 + walk(board, index, axis[0], player, false) +
+                                  walk(board, index, axis[1], player, false));
     }
     return best;
 }
@@ -52,10 +49,10 @@ std::optional<rules::Card> cardNamed(std::string_view name) {
 double placementScore(const rules::Board& board, int cell, int players) {
     double score = 0;
     for (const auto& axis : kAxes) {
-        const int run = 1 + walk(board, cell, axis[0], axis[1], rules::Player::One, false) +
-                        walk(board, cell, -axis[0], -axis[1], rules::Player::One, false);
-        const int room = 1 + walk(board, cell, axis[0], axis[1], rules::Player::One, true) +
-                         walk(board, cell, -axis[0], -axis[1], rules::Player::One, true);
+        const int run = 1 + walk(board, cell, axis[0], rules::Player::One, false) +
+                        walk(board, cell, axis[1], rules::Player::One, false);
+        const int room = 1 + walk(board, cell, axis[0], rules::Player::One, true) +
+                         walk(board, cell, axis[1], rules::Player::One, true);
         if (room >= 5) score += run * run * run;
         if (run >= 5) score += 1000;
     }
@@ -69,6 +66,16 @@ double placementScore(const rules::Board& board, int cell, int players) {
 BotPlan chooseBotPlan(const rules::Board& board, const BotHand& hand, int players) {
     BotPlan numbered, twoEyed, oneEyed;
     int breakRun = 0, completeRun = 0;
+    // A cell's score is the same for every card that could take it: reckoned once.
+    std::array<double, kBoardCells> scored;
+    std::array<bool, kBoardCells> known{};
+    const auto scoreOf = [&](int cell) {
+        if (!known[cell]) {
+            scored[cell] = placementScore(board, cell, players);
+            known[cell] = true;
+        }
+        return scored[cell];
+    };
     for (int slot = 0; slot < 5; ++slot) {
         if (!hand[slot]) continue;
         const rules::Card card = *hand[slot];
@@ -89,7 +96,7 @@ BotPlan chooseBotPlan(const rules::Board& board, const BotHand& hand, int player
         } else if (card == rules::kTwoEyedJack) {
             for (int i = 0; i < kBoardCells; ++i) {
                 if (!board.isFree(i)) continue;
-                const double score = placementScore(board, i, players) + noise(i);
+                const double score = scoreOf(i) + noise(i);
                 if (score > twoEyed.score) {
                     twoEyed = {slot, i, score, true};
                     completeRun = longestRun(board, i, rules::Player::One);
@@ -99,7 +106,7 @@ BotPlan chooseBotPlan(const rules::Board& board, const BotHand& hand, int player
             // A board card's cells, in increasing order.
             for (int i : rules::recordsOf(card)) {
                 if (!board.isFree(i)) continue;
-                const double score = placementScore(board, i, players) + noise(i);
+                const double score = scoreOf(i) + noise(i);
                 if (score > numbered.score) numbered = {slot, i, score, false};
             }
         }
