@@ -4,9 +4,39 @@
 #include <array>
 
 namespace jl::rules {
+namespace {
+
+// The up to four cells a walk from each cell along each direction passes.
+constexpr std::array<std::array<CellSet, 8>, kBoardCells> kRays = [] {
+    std::array<std::array<CellSet, 8>, kBoardCells> rays{};
+    for (int start = 0; start < kBoardCells; ++start)
+        for (int i = 0; i < 8; ++i)
+            for (int k = 1; k <= kStepsOnBoard[start][i]; ++k)
+                rays[start][i].set(start + k * kDirections[i].indexStride);
+    return rays;
+}();
+
+// Only the owner's chips raise a count, and it starts at one: a walk reaches four only along a
+// direction with at least three of the owner's chips among its cells.
+bool mayReachFour(const Board& board, int start, CellOwner owner, int directions) {
+    const std::optional<Player> player = playerOf(owner);
+    if (!player) return true;
+    const CellSet chips = board.chipsOf(*player);
+    for (int i = 0; i < directions; ++i) {
+        CellSet along = kRays[start][i] & chips;
+        // Two chips taken away and one left: three or more (no popcount on a plain x86-64).
+        along.dropLowest();
+        along.dropLowest();
+        if (!along.empty()) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 std::optional<WalkHit> walkLines(const Board& board, int start, CellOwner owner,
                                  const WalkRule& rule) {
+    if (!mayReachFour(board, start, owner, rule.directions)) return std::nullopt;
     std::array<int, 8> n;
     n.fill(1);
     std::array<bool, 8> reused{};

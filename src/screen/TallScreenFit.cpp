@@ -53,7 +53,21 @@ void TallScreenFit::created() {
 }
 
 void TallScreenFit::update(const Frame&) {
-    if (inputsNow() != applied_) apply();
+    if (inputsChanged()) apply();
+}
+
+bool TallScreenFit::inputsChanged() {
+    const Device& device = platform().device;
+    if (device.screenWidth() != applied_.width || device.screenHeight() != applied_.height ||
+        applied_.frames.size() != framed_.size() ||
+        !(safeAreaOf(device, SafeAreaMain::Sim) == applied_.safe))
+        return true;
+    for (std::size_t i = 0; i < framed_.size(); ++i) {
+        const SceneObject* o = scene().get(framed_[i]);
+        const std::optional<LayoutRect> frame = o ? o->layoutRect : std::nullopt;
+        if (!(frame == applied_.frames[i])) return true;
+    }
+    return false;
 }
 
 TallScreenFit::Inputs TallScreenFit::inputsNow() {

@@ -60,6 +60,8 @@ class TallScreenFit : public Component {
         friend bool operator==(const Inputs&, const Inputs&) = default;
     };
     Inputs inputsNow();
+    // Whether anything the fit was made for differs now; asked every frame, so it builds nothing.
+    bool inputsChanged();
     void apply();
 
     Inputs applied_;

@@ -12,26 +12,49 @@ namespace {
 // the falling diagonal and the rising one.
 constexpr std::array<std::array<int, 2>, 4> kAxes{{{0, 1}, {2, 3}, {4, 5}, {6, 7}}};
 
-// Chips of the player in a row from the cell outward (the cell itself not counted); with
-// `usable`, free cells count too, up to four.
-int walk(const rules::Board& board, int index, int direction, rules::Player player, bool usable) {
+// Chips of the player in a row from the cell outward (the cell itself not counted).
+int walk(const rules::Board& board, int index, int direction, rules::Player player) {
     const int steps = kStepsOnBoard[index][direction];
     const int stride = kDirections[direction].indexStride;
     int count = 0;
-    for (int next = index + stride; count < steps; next += stride) {
-        const bool counts = board.ownedBy(next, player) || (usable && board.isFree(next));
-        if (!counts) break;
+    for (int next = index + stride; count < steps && board.ownedBy(next, player); next += stride)
         ++count;
-    }
     return count;
 }
 
+// One walk outward that counts both the player's chips in a row (`run`) and, going on over free
+// cells as well, the room a line has (`room`, up to four), the cell itself not counted.
+struct Reach {
+    int run = 0, room = 0;
+};
+Reach reach(const rules::Board& board, int index, int direction, rules::Player player) {
+    const int steps = kStepsOnBoard[index][direction];
+    const int stride = kDirections[direction].indexStride;
+    int count = 0, next = index + stride;
+    for (; count < steps && board.ownedBy(next, player); next += stride) ++count;
+    Reach r{count, count};
+    for (; r.room < steps && (board.ownedBy(next, player) || board.isFree(next)); next += stride)
+        ++r.room;
+    return r;
+}
+
+// The up to eight cells next to each cell.
+constexpr std::array<rules::CellSet, kBoardCells> kNeighbours = [] {
+    std::array<rules::CellSet, kBoardCells> next{};
+    for (int cell = 0; cell < kBoardCells; ++cell)
+        for (int d = 0; d < 8; ++d)
+            if (kStepsOnBoard[cell][d] > 0) next[cell].set(cell + kDirections[d].indexStride);
+    return next;
+}();
+
 // The longest line of the player's chips that a chip on the cell would belong to.
 int longestRun(const rules::Board& board, int index, rules::Player player) {
+    // With none of the player's chips next to it, the cell stands alone on every axis.
+    if ((kNeighbours[index] & board.chipsOf(player)).empty()) return 1;
     int best = 0;
     for (const auto& axis : kAxes) {
-        best = std::max(best, 1 + walk(board, index, axis[0], player, false) +
-                                  walk(board, index, axis[1], player, false));
+        best = std::max(best, 1 + walk(board, index, axis[0], player) +
+                                  walk(board, index, axis[1], player));
     }
     return best;
 }
@@ -49,10 +72,10 @@ std::optional<rules::Card> cardNamed(std::string_view name) {
 double placementScore(const rules::Board& board, int cell, int players) {
     double score = 0;
     for (const auto& axis : kAxes) {
-        const int run = 1 + walk(board, cell, axis[0], rules::Player::One, false) +
-                        walk(board, cell, axis[1], rules::Player::One, false);
-        const int room = 1 + walk(board, cell, axis[0], rules::Player::One, true) +
-                         walk(board, cell, axis[1], rules::Player::One, true);
+        const Reach ahead = reach(board, cell, axis[0], rules::Player::One);
+        const Reach behind = reach(board, cell, axis[1], rules::Player::One);
+        const int run = 1 + ahead.run + behind.run;
+        const int room = 1 + ahead.room + behind.room;
         if (room >= 5) score += run * run * run;
         if (run >= 5) score += 1000;
     }
