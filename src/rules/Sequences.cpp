@@ -99,6 +99,8 @@ bool acceptsSecondLine(const SequenceLine& first, int s, int d) {
 
 SequencesFound findSequences(const Board& board, Player p) {
     const CellSet own = board.chipsOf(p);
+    // Every line counts at least four of the player's chips.
+    if (own.count() < 4) return {};
     const CellSet finished = own & board.sequenceCells();
 
     // Per direction, the plain starts whose five cells are all the player's with at most one
@@ -107,14 +109,16 @@ SequencesFound findSequences(const Board& board, Player p) {
     CellSet starts = own & kCornerCells;
     for (const Direction& dir : kDirections) {
         CellSet all = own & kFullWalkStarts[dir.code - 1] & ~kCornerCells;
-        CellSet once = finished;
+        for (int k = 1; k <= 4 && !all.empty(); ++k) all &= own.shiftedBy(k * dir.indexStride);
+        // Of those, the starts whose five cells hold two chips of earlier lines.
         CellSet twice;
-        for (int k = 1; k <= 4 && !all.empty(); ++k) {
-            const int offset = k * dir.indexStride;
-            all &= own.shiftedBy(offset);
-            const CellSet earlier = finished.shiftedBy(offset);
-            twice |= once & earlier;
-            once |= earlier;
+        if (!all.empty() && !finished.empty()) {
+            CellSet once = finished;
+            for (int k = 1; k <= 4; ++k) {
+                const CellSet earlier = finished.shiftedBy(k * dir.indexStride);
+                twice |= once & earlier;
+                once |= earlier;
+            }
         }
         lines[dir.code - 1] = all & ~twice;
         starts |= lines[dir.code - 1];

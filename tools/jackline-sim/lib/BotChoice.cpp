@@ -99,42 +99,58 @@ BotPlan chooseBotPlan(const rules::Board& board, const BotHand& hand, int player
         }
         return scored[cell];
     };
+    // Ties go to a little noise, so that equal cells are not always taken in board order.
+    const auto noise = [](int slot, int i) {
+        return (static_cast<double>((i * 7919 + slot * 104729) % 97)) / 200.0;
+    };
+    bool holdsTwoEyed = false;
     for (int slot = 0; slot < 5; ++slot) {
         if (!hand[slot]) continue;
         const rules::Card card = *hand[slot];
-        // Ties go to a little noise, so that equal cells are not always taken in board order.
-        const auto noise = [slot](int i) {
-            return (static_cast<double>((i * 7919 + slot * 104729) % 97)) / 200.0;
-        };
         if (card == rules::kOneEyedJack) {
             for (int i = 0; i < kBoardCells; ++i) {
                 const auto owner = rules::playerOf(board.owner(i));
                 if (!owner || board.inSequence(i) || *owner == rules::Player::One) continue;
                 const int run = longestRun(board, i, *owner);
-                if (run + noise(i) > oneEyed.score) {
-                    oneEyed = {slot, i, run + noise(i), true};
+                if (run + noise(slot, i) > oneEyed.score) {
+                    oneEyed = {slot, i, run + noise(slot, i), true};
                     breakRun = run;
                 }
             }
         } else if (card == rules::kTwoEyedJack) {
-            for (int i = 0; i < kBoardCells; ++i) {
-                if (!board.isFree(i)) continue;
-                const double score = scoreOf(i) + noise(i);
-                if (score > twoEyed.score) {
-                    twoEyed = {slot, i, score, true};
-                    completeRun = longestRun(board, i, rules::Player::One);
-                }
-            }
+            holdsTwoEyed = true;
         } else {
             // A board card's cells, in increasing order.
             for (int i : rules::recordsOf(card)) {
                 if (!board.isFree(i)) continue;
-                const double score = scoreOf(i) + noise(i);
+                const double score = scoreOf(i) + noise(slot, i);
                 if (score > numbered.score) numbered = {slot, i, score, false};
             }
         }
     }
     if (oneEyed.slot >= 0 && breakRun >= 4) return oneEyed;
+    // A line of five scores at least 1000 and nothing else comes near, so the two-eyed Jack's
+    // best cell completes a line exactly when some free cell does; with a board card to play
+    // and no such cell, the Jack's best cell is not needed.
+    const auto completesALine = [&] {
+        if (board.chipsOf(rules::Player::One).count() < 4) return false;
+        for (int i = 0; i < kBoardCells; ++i)
+            if (board.isFree(i) && longestRun(board, i, rules::Player::One) >= 5) return true;
+        return false;
+    };
+    if (holdsTwoEyed && (numbered.slot < 0 || completesALine())) {
+        for (int slot = 0; slot < 5; ++slot) {
+            if (hand[slot] != rules::kTwoEyedJack) continue;
+            for (int i = 0; i < kBoardCells; ++i) {
+                if (!board.isFree(i)) continue;
+                const double score = scoreOf(i) + noise(slot, i);
+                if (score > twoEyed.score) {
+                    twoEyed = {slot, i, score, true};
+                    completeRun = longestRun(board, i, rules::Player::One);
+                }
+            }
+        }
+    }
     if (twoEyed.slot >= 0 && completeRun >= 5) return twoEyed;
     if (numbered.slot >= 0) return numbered;
     if (twoEyed.slot >= 0) return twoEyed;
