@@ -71,6 +71,9 @@ void PlayerScript::callOffAnimations() {
     }
     scene().find("removedGhost").hide();
     marks.ghostLeft = 0;
+    // The turn put back is no new turn: its cue does not show again.
+    scene().find("yourTurnCue").hide();
+    marks.cueLeft = 0;
 }
 
 void PlayerScript::restoreTurn(const MatchSnapshot& s) {
@@ -131,7 +134,8 @@ void PlayerScript::restoreTurn(const MatchSnapshot& s) {
         markPileOwner(s.pileOwner);
     }
     marks.sequenceCells = s.sequenceCells;
-    marks.cornerHintGiven = s.cornerHintGiven;
+    // A tip once given is not given again.
+    marks.cornerHintGiven = marks.cornerHintGiven || s.cornerHintGiven;
     showUndoLine();
 }
 
