@@ -32,7 +32,8 @@ struct HintCase {
     const char* situation;
     std::vector<int> humanChips, computerChips, computerSequenceCells;
     std::array<int, 5> hand;
-    std::string expected;  // the hint's field
+    std::set<std::string> expected;  // the hint's field: one of these
+    std::set<std::string> ruledOut{};  // ... or, when none is expected, none of these
 };
 
 // Each position is set up on the human's first turn; the hint is the one move that matters.
@@ -43,22 +44,38 @@ const HintCase kHintCases[] = {
      {},
      {},
      {1, 2, 14, 3, 4},
-     "card=3 cell=14"},
-    // The computer, one sequence up, has four in row 4 closed at cell 40: only cell 45 (d2, whose
-    // other cell 41 is the computer's) stops its second.
+     {"card=3 cell=14"}},
+    // The computer, one sequence up, has four in row 4 (42 to 45) closed at 41 by the human: d9
+    // on cell 46 stops its second (the other d9, cell 4's, may be in its hand)...
     {"the computer's four is blocked",
+     {41},
+     {42, 43, 44, 45},
+     {81, 82, 83, 84, 85},
+     {8, 17, 46, 58, 27},
+     {"card=3 cell=46"}},
+    // ...which the hint asks for because of the four: without it, that cell is nothing special.
+    {"with no four the same hand plays elsewhere",
+     {41},
+     {},
+     {},
+     {8, 17, 46, 58, 27},
+     {},
+     {"card=3 cell=46"}},
+    // The same four, but no card of the hand takes cell 45: the one-eyed Jack takes one of the
+    // four chips away, and the hint names the chip's cell.
+    {"a one-eyed Jack breaks the computer's four",
      {40},
      {41, 42, 43, 44},
      {81, 82, 83, 84, 85},
-     {8, 17, 45, 52, 26},
-     "card=3 cell=45"},
+     {8, 17, 100, 52, 26},
+     {"card=3 cell=41", "card=3 cell=42", "card=3 cell=43", "card=3 cell=44"}},
     // Both cells of d6 (1 and 34) are taken and nothing wins: the dead card is the one to swap.
     {"a dead card is pointed at for its exchange",
      {},
      {1, 34},
      {},
      {17, 1, 8, 52, 98},
-     "card=2 cell=555"},
+     {"card=2 cell=555"}},
 };
 
 TEST(Hint, PointsAtTheMoveThatMatters) {
@@ -76,19 +93,23 @@ TEST(Hint, PointsAtTheMoveThatMatters) {
         ASSERT_EQ(m.field("hint"), "none");
         const std::uint64_t draws = m.platform.random.draws();
         ASSERT_TRUE(m.tap("hintButton"));
-        EXPECT_EQ(m.field("hint"), c.expected);
+        const std::string hint = m.field("hint");
+        if (c.expected.empty())
+            EXPECT_FALSE(hint == "none" || c.ruledOut.count(hint)) << hint;
+        else
+            EXPECT_TRUE(c.expected.count(hint)) << hint;
         // The advice draws nothing from the match's random source, and asking again gives the
         // same advice.
         EXPECT_EQ(m.platform.random.draws(), draws);
         m.frames(1);
         ASSERT_TRUE(m.tap("hintButton"));
-        EXPECT_EQ(m.field("hint"), c.expected);
+        EXPECT_EQ(m.field("hint"), hint);
         // The rings: round on the cell (none for an exchange), a frame on the card.
-        const int slot = c.expected[5] - '1';
+        const int slot = hint[5] - '1';
         EXPECT_TRUE(m.object("hintCardRing").isActiveInHierarchy());
         EXPECT_EQ(m.object("hintCardRing").position(),
                   m.object("card" + std::to_string(slot + 1)).position());
-        const bool exchange = c.expected.ends_with("555");
+        const bool exchange = hint.ends_with("555");
         EXPECT_EQ(m.object("hintCellRing").isActiveInHierarchy(), !exchange);
     }
 }
@@ -191,6 +212,14 @@ std::multiset<std::string> screenShown(Match& m) {
     return shown;
 }
 
+// The match a snapshot holds, for comparing turns: without the mark of an undo, and without the
+// corner card's tip, which once given stays given whatever is taken back.
+std::string turnText(MatchSnapshot s) {
+    s.undoUsed = false;
+    s.cornerHintGiven = false;
+    return snapshotText(s);
+}
+
 struct TurnRecord {
     std::string snapshot;
     std::map<int, std::string> ledger;
@@ -201,17 +230,14 @@ struct TurnRecord {
 TurnRecord recordTurn(Match& m) {
     // The turn's cue has gone: it belongs to the turn's first moment only.
     m.frames(100);
-    MatchSnapshot s = m.script().snapshot();
-    s.undoUsed = false;
-    return {snapshotText(s), cardLedger(m), screenShown(m), m.script().state.usedCards};
+    return {turnText(m.script().snapshot()), cardLedger(m), screenShown(m),
+            m.script().state.usedCards};
 }
 
 void expectTurnPutBack(Match& m, const TurnRecord& turn) {
     const PlayerScript& s = m.script();
-    MatchSnapshot now = s.snapshot();
-    EXPECT_TRUE(now.undoUsed);
-    now.undoUsed = false;
-    EXPECT_EQ(snapshotText(now), turn.snapshot);
+    EXPECT_TRUE(s.snapshot().undoUsed);
+    EXPECT_EQ(turnText(s.snapshot()), turn.snapshot);
     EXPECT_EQ(cardLedger(m), turn.ledger);
     EXPECT_EQ(s.state.usedCards, turn.usedCards);
     EXPECT_EQ(s.state.currentPlayer, "player1");
@@ -256,6 +282,45 @@ TEST(Undo, TakesTurnsBackOneByOneToTheStart) {
         ASSERT_TRUE(m.playHumanTurnByTaps());
         waitForHumanAtRest(m);
         EXPECT_GT(m.script().state.usedCards, turns[0].usedCards);
+    }
+}
+
+// Whole matches with moves taken back now and then, one or two turns at a time: each undo puts
+// back exactly the match the human had at that turn's start, however the match went since (Jacks,
+// sequences, exchanges, draws), and the match still plays to its end.
+TEST(Undo, WholeMatchesWithUndosPutBackEachTurnExactly) {
+    struct Case {
+        const char* players;
+        const char* difficulty;
+        std::uint64_t seed;
+    };
+    for (const Case& c : {Case{"2", "hard", 3}, Case{"3", "hard", 9}, Case{"2", "medium", 14}}) {
+        SCOPED_TRACE(std::string(c.players) + " players, seed " + std::to_string(c.seed));
+        Match m({.players = c.players, .difficulty = c.difficulty, .seed = c.seed});
+        std::map<int, std::string> turnStarts;  // by the turn change that began the turn
+        int humanTurns = 0, undos = 0;
+        for (int frame = 0; frame < 60 * 60 * 40 && !m.decided(); ++frame) {
+            if (!assistReady(m)) {
+                m.frames(1);
+                continue;
+            }
+            PlayerScript& s = m.script();
+            turnStarts[s.state.usedCards] = turnText(s.snapshot());
+            if (++humanTurns % 4 == 0 && s.canUndo()) {
+                for (int back = 0; back < 1 + humanTurns % 3 && s.canUndo(); ++back) {
+                    ASSERT_TRUE(m.tap("undoButton"));
+                    ++undos;
+                    ASSERT_TRUE(turnStarts.count(s.state.usedCards));
+                    ASSERT_EQ(turnText(s.snapshot()), turnStarts[s.state.usedCards]);
+                    // The turns after it are played again from here, with other draws.
+                    turnStarts.erase(turnStarts.upper_bound(s.state.usedCards), turnStarts.end());
+                }
+            }
+            ASSERT_TRUE(m.playHumanTurnByTaps() || m.decided() || s.state.p1Played);
+            m.frames(1);
+        }
+        EXPECT_TRUE(m.decided());
+        EXPECT_GT(undos, 5);
     }
 }
 

@@ -32,6 +32,7 @@ struct MatchAssist {
     std::vector<MatchSnapshot> turns;
     // A move was taken back in this match: its result does not count in the statistics.
     bool undoUsed = false;
+    int undos = 0;  // how many times a turn was put back
     bool hintShown = false;
     ShownHint hint;
     // The looks the controls show (-1 before the first frame), set only when they change.

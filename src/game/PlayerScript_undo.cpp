@@ -43,6 +43,7 @@ void PlayerScript::undoTap() {
     // The current turn's own start goes: the turn before it becomes the current one again.
     if (assist.turns.back().usedCards == state.usedCards) assist.turns.pop_back();
     assist.undoUsed = true;
+    ++assist.undos;
     restoreTurn(assist.turns.back());
     saveForResume();
 }
