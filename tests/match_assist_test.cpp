@@ -32,7 +32,7 @@ struct HintCase {
     const char* situation;
     std::vector<int> humanChips, computerChips, computerSequenceCells;
     std::array<int, 5> hand;
-    std::set<std::string> expected;  // the hint's field: one of these
+    std::set<std::string> expected;    // the hint's field: one of these
     std::set<std::string> ruledOut{};  // ... or, when none is expected, none of these
 };
 
@@ -412,6 +412,36 @@ TEST(Undo, MatchWithAnUndoIsNotCounted) {
     EXPECT_EQ(store.getInt(keys::kPlayerSeqOf, -1), -1);
     EXPECT_EQ(m.object("wonStakeText").text(), "Undo used: not in your statistics");
     EXPECT_FALSE(save.current());
+}
+
+// The game is closed after an undo and the match continued from the menu: it is still a match
+// with a move taken back, and the line says so; it starts with no move to take back.
+TEST(Undo, AContinuedMatchKeepsItsUndo) {
+    MemorySettingsStore store;
+    MemoryMatchSave save;
+    store.setString(keys::kDemo, "Yes");
+    {
+        Match m({.store = &store});
+        m.platform.services.matchSave = &save;
+        waitForHumanAtRest(m);
+        ASSERT_TRUE(m.playHumanTurnByTaps());
+        waitForHumanAtRest(m);
+        ASSERT_TRUE(m.tap("undoButton"));
+    }  // the game is closed
+    save.restart();
+    HeadlessPlatform platform(5, &store);
+    platform.services.matchSave = &save;
+    ScreenHost host(platform.services);
+    registerScreens(host);
+    host.open("MainMenu");
+    ASSERT_TRUE(host.tapByName("continueMatch"));
+    for (int i = 0; i < 3; ++i) host.frame(kFrame);
+    ASSERT_EQ(host.currentScreen(), "MainGame");
+    PlayerScript& s = *host.findComponent<PlayerScript>();
+    EXPECT_EQ(s.field("undoUsed"), "1");
+    EXPECT_EQ(host.scene()->find("assistNote").text(), "Undo used: not counted");
+    EXPECT_TRUE(host.scene()->find("assistNote").isActiveInHierarchy());
+    EXPECT_FALSE(s.canUndo());
 }
 
 }  // namespace

@@ -313,6 +313,7 @@ class PlayerScript : public Component {
     InterstitialScript* interstitial() const;
     void showHint(const rules::Move& move);
     void showAssistNote(const std::string& text);
+    std::string assistRefusal(const std::string& onTurn) const;
     void showUndoLine();
     void callOffAnimations();
 };

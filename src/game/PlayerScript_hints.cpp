@@ -56,8 +56,8 @@ bool PlayerScript::assistReady() const {
     const bool moving = state.changeTimer.running || state.thinkTimer.running ||
                         state.jackTimer.running || state.swapTimer.running ||
                         state.seqTimer.running || state.coinAnimationOn ||
-                        state.startCardAnimation || marks.dealing ||
-                        state.tempCardUsed != "NA" || !state.swapPendingSlots.empty();
+                        state.startCardAnimation || marks.dealing || state.tempCardUsed != "NA" ||
+                        !state.swapPendingSlots.empty();
     return !moving && !humanClockHeld();
 }
 
@@ -71,10 +71,17 @@ std::optional<rules::Move> PlayerScript::hintMove() const {
     return expertHint(match, positionSeed(match, state.usedCards));
 }
 
+// Why a control cannot act now, in the line beside the controls.
+std::string PlayerScript::assistRefusal(const std::string& onTurn) const {
+    if (matchDecided()) return "The match is over";
+    if (state.currentPlayer != "player1" || state.p1Played) return onTurn;
+    return "Wait until the cards settle";
+}
+
 void PlayerScript::hintTap() {
     tapSound();
     if (!assistReady()) {
-        showAssistNote(matchDecided() ? "The match is over" : "Hints come on your turn");
+        showAssistNote(assistRefusal("Hints come on your turn"));
         return;
     }
     const std::optional<rules::Move> move = hintMove();
@@ -108,8 +115,8 @@ void PlayerScript::clearHint() {
 
 std::string PlayerScript::hintField() const {
     if (!assist.hintShown) return "none";
-    return "card=" + std::to_string(assist.hint.slot + 1) + " cell=" +
-           std::to_string(assist.hint.cell);
+    return "card=" + std::to_string(assist.hint.slot + 1) +
+           " cell=" + std::to_string(assist.hint.cell);
 }
 
 void PlayerScript::showAssistNote(const std::string& text) {

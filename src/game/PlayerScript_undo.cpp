@@ -33,7 +33,7 @@ bool PlayerScript::canUndo() const {
 void PlayerScript::undoTap() {
     tapSound();
     if (!assistReady()) {
-        showAssistNote(matchDecided() ? "The match is over" : "Undo works on your turn");
+        showAssistNote(assistRefusal("Undo works on your turn"));
         return;
     }
     if (!canUndo()) {
@@ -51,9 +51,9 @@ void PlayerScript::undoTap() {
 // Undo waits for a match at rest, so this only makes sure that nothing left over from a move
 // can act on the match put back.
 void PlayerScript::callOffAnimations() {
-    for (Countdown* timer : {&state.changeTimer, &state.thinkTimer, &state.jackTimer,
-                             &state.swapTimer, &state.seqTimer, &state.particleTimer,
-                             &state.arrowTimer})
+    for (Countdown* timer :
+         {&state.changeTimer, &state.thinkTimer, &state.jackTimer, &state.swapTimer,
+          &state.seqTimer, &state.particleTimer, &state.arrowTimer})
         timer->reset();
     if (state.startCardAnimation && cardObject.valid()) cardObject.destroy();
     cardObject = {};

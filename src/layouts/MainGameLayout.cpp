@@ -275,9 +275,10 @@ void buildGameOverPanel(Scene& scene, ObjectHandle root, const MatchLayout& opti
 // so that they read apart from the selection's rings and the last moves' in greyscale too. They
 // sit with the board's marks and the hand, so that a taller screen moves them along.
 void buildHintRings(Scene& scene) {
-    scene.add(withAnimation(hidden(world("hintCellRing", {0, 0, 0}, 13.5f, 13.5f, "Extra/hintRing")),
-                            "pulse", 1.0f, true, true),
-              scene.find("boardMarks"));
+    scene.add(
+        withAnimation(hidden(world("hintCellRing", {0, 0, 0}, 13.5f, 13.5f, "Extra/hintRing")),
+                      "pulse", 1.0f, true, true),
+        scene.find("boardMarks"));
     scene.add(withAnimation(hidden(world("hintCardRing", {0, -66, 0}, 20, 26, "Extra/hintFrame")),
                             "pulse", 1.0f, true, true),
               scene.find("handPanel"));
@@ -290,10 +291,11 @@ void buildAssistControls(Scene& scene, ObjectHandle root) {
                                         "HINT", 44, kTextLight)),
                        Anchor::Top),
               root);
-    scene.add(anchored(control(withText(canvas("undoButton", 960, 76, 196, 96, "Extra/buttonOrange"),
-                                        "UNDO", 44, kTextLight)),
-                       Anchor::Top),
-              root);
+    scene.add(
+        anchored(control(withText(canvas("undoButton", 960, 76, 196, 96, "Extra/buttonOrange"),
+                                  "UNDO", 44, kTextLight)),
+                 Anchor::Top),
+        root);
     SceneObject note = withText(canvas("assistNote", 390, 76, 480, 80), "", 40, kTextLight);
     scene.add(anchored(hidden(std::move(note)), Anchor::Top), root);
 }

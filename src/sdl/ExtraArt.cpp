@@ -133,9 +133,10 @@ void lightRing(Image& image, FontSet&) {
 // dark gaps between them, so that a hint's ring reads as dashed, not only as another colour.
 std::function<Rgba(float, float)> dashesAround(const Area& a, int count, Rgba light, Rgba dark) {
     return [=](float x, float y) {
-        const float turn = std::atan2(y - a.cy, x - a.cx) / (2 * std::numbers::pi_v<float>) + 0.5f;
-        return static_cast<int>(std::floor(turn * static_cast<float>(count) * 2)) % 2 == 0 ? light
-                                                                                             : dark;
+        const float turn = std::atan2(y - a.cy, x - a.cx) / (2 * std::numbers::pi_v<float>);
+        const int half =
+            static_cast<int>(std::floor((turn + 0.5f) * static_cast<float>(2 * count)));
+        return half % 2 == 0 ? light : dark;
     };
 }
 
