@@ -279,7 +279,7 @@ void buildHintRings(Scene& scene) {
         withAnimation(hidden(world("hintCellRing", {0, 0, 0}, 13.5f, 13.5f, "Extra/hintRing")),
                       "pulse", 1.0f, true, true),
         scene.find("boardMarks"));
-    scene.add(withAnimation(hidden(world("hintCardRing", {0, -66, 0}, 20, 26, "Extra/hintFrame")),
+    scene.add(withAnimation(hidden(world("hintCardRing", {0, -66, 0}, 19, 25, "Extra/hintFrame")),
                             "pulse", 1.0f, true, true),
               scene.find("handPanel"));
 }
