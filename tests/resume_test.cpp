@@ -160,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(Matches, ResumeAfterClosing,
 
 // What the screen shows: every object drawn (it and its parents shown) with its picture, text,
 // tint, fill, place and size. Only the moment's motion is left out: the deal, flying cards and
-// the bursts of a frame.
+// the bursts of a frame; and the undo control, whose moves to take back are kept while the game
+// runs: a continued match has none yet.
 std::multiset<std::string> screenShown(GameRun& run) {
     std::multiset<std::string> shown;
     const Scene& scene = *run.host.scene();
@@ -168,7 +169,7 @@ std::multiset<std::string> screenShown(GameRun& run) {
     scene.forEachInOrder([&](ObjectId id, const SceneObject& o) {
         if (o.destroyed || !scene.isActiveInHierarchy(id) || (o.image.empty() && !o.text)) return;
         if (o.name.starts_with("dealCard") || o.name.starts_with("dealGap") ||
-            o.name == "card_animation" || o.particles)
+            o.name == "card_animation" || o.particles || o.name == "undoButton")
             return;
         shown.insert(o.name + " image=" + o.image + " text=" + o.text.value_or("-") +
                      " tint=" + rounded(o.tint.r) + "," + rounded(o.tint.g) + "," +

@@ -234,6 +234,13 @@ bool readLooks(const Json& document, MatchSnapshot& s, std::string& fault) {
         }
         s.cornerHintGiven = it->get<bool>();
     }
+    if (auto it = document.find("undoUsed"); it != document.end()) {
+        if (!it->is_boolean()) {
+            fault = "\"undoUsed\" is not true or false";
+            return false;
+        }
+        s.undoUsed = it->get<bool>();
+    }
     return true;
 }
 
@@ -273,6 +280,7 @@ std::string snapshotText(const MatchSnapshot& s) {
     document["pile"] = Json::array({s.pileCard, s.pileOwner});
     document["sequenceCells"] = s.sequenceCells;
     document["cornerHintGiven"] = s.cornerHintGiven;
+    if (s.undoUsed) document["undoUsed"] = true;
     return document.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

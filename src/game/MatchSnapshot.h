@@ -48,6 +48,8 @@ struct MatchSnapshot {
     // The finished lines by player, for the final board.
     std::array<std::vector<int>, 3> sequenceCells;
     bool cornerHintGiven = false;
+    // A move was taken back: the match's result will not count in the statistics.
+    bool undoUsed = false;
 
     bool forfeit() const { return kind == "forfeit"; }
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/Cards.h"
+#include "game/MatchAssist.h"
 #include "game/MatchMarks.h"
 #include "game/MatchSnapshot.h"
 #include "game/MatchState.h"
@@ -40,6 +41,9 @@ inline constexpr std::string_view kWonReplay = "wonReplay";
 inline constexpr std::string_view kReplayButtonGO = "replayButtonGO";
 // The connection watch's panel, which blocks the match while the network is gone.
 inline constexpr std::string_view kConnectionLost = "connectionLost";
+// The standard match's hint and undo (the H key and Ctrl+Z in the window).
+inline constexpr std::string_view kHintButton = "hintButton";
+inline constexpr std::string_view kUndoButton = "undoButton";
 }  // namespace controls
 
 class PlayerScript : public Component {
@@ -169,8 +173,34 @@ class PlayerScript : public Component {
     // Written only by a match that keeps a save.
     void settleSavedMatch(SettingsStore& store) const;
 
+    // ---- Hints and undo (PlayerScript_hints.cpp, PlayerScript_undo.cpp) ----
+    // Finds the controls; a screen without them (a level, the tutorial) offers neither, and a
+    // coin match hides them.
+    void setupAssist();
+    // Each frame: the controls look as what they may do now, a hint goes once it no longer
+    // fits the hand or the turn, a refused control's note fades.
+    void updateAssist(const Frame& frame);
+    // The human may ask for a hint or take a move back now: the human's turn, no move made,
+    // nothing in the air, no panel over the board.
+    bool assistReady() const;
+    void hintTap();
+    // The expert's move for the human's hand now; none when nothing can be played.
+    std::optional<rules::Move> hintMove() const;
+    void clearHint();
+    // "card=S cell=I" of the hint on show (slot 1 to 5; 555 for a dead card to exchange), or
+    // "none".
+    std::string hintField() const;
+    // Keeps the match as the human's turn starts, for undo.
+    void recordTurnForUndo();
+    bool canUndo() const;
+    void undoTap();
+    // Puts back the match a snapshot of the start of a human turn holds, board, hands, counts,
+    // marks and all, with every animation and timer called off.
+    void restoreTurn(const MatchSnapshot& s);
+
     // ---- The match ----
     MatchState state;
+    MatchAssist assist;
     MatchMarks marks;
     std::string identifier;  // the device's model name, for the tablet rule
 
@@ -281,6 +311,11 @@ class PlayerScript : public Component {
     void landFlyingCard();
     void showSwappedSlots();
     InterstitialScript* interstitial() const;
+    void showHint(const rules::Move& move);
+    void showAssistNote(const std::string& text);
+    std::string assistRefusal(const std::string& onTurn) const;
+    void showUndoLine();
+    void callOffAnimations();
 };
 
 }  // namespace jl

@@ -154,6 +154,8 @@ void PlayerScript::givePoints(const std::string& type) {
         noteCoins();
         return;
     }
+    // A match with a move taken back is no result of the player's own: it is not counted.
+    if (assist.undoUsed) return;
     addToInt(store, keys::kPlayerSeqOf, state.seqP1);
     if (type == "won")
         addToInt(store, keys::kPlayerWonOf, 1);

@@ -107,6 +107,8 @@ std::optional<std::string> PlayerScript::field(std::string_view name) const {
     JL_FIELD(indicatorClock);
     JL_FIELD(gameOverShown);
     JL_FIELD(pointsGiven);
+    if (name == "hint") return hintField();
+    if (name == "undoUsed") return text(assist.undoUsed);
     return std::nullopt;
 }
 

@@ -40,6 +40,10 @@ void PlayerScript::tap(ObjectHandle control) {
         leaveMatch("MainMenu");
     } else if (name == kWonReplay || name == kReplayButtonGO) {
         leaveMatch(state.randomMode == "Y" ? "RandomPlayer" : "MainGame");
+    } else if (name == kHintButton) {
+        hintTap();
+    } else if (name == kUndoButton) {
+        undoTap();
     } else {
         marksTap(name);
     }

@@ -51,7 +51,8 @@ void PlayerScript::showResultTexts() {
     ObjectHandle stake = scene().find(prefix + "StakeText");
     amount.setActive(marks.coinsAtStake);
     if (!marks.coinsAtStake) {
-        stake.setText("No coins at stake in this match");
+        stake.setText(assist.undoUsed ? "Undo used: not in your statistics"
+                                      : "No coins at stake in this match");
     } else {
         amount.setText(signedAmount(marks.coinChange));
         if (SceneObject* text = amount.get())

@@ -138,6 +138,7 @@ MatchSnapshot PlayerScript::snapshot() const {
     if (s.pileOwner.empty()) s.pileCard.clear();
     s.sequenceCells = marks.sequenceCells;
     s.cornerHintGiven = marks.cornerHintGiven;
+    s.undoUsed = assist.undoUsed;
     return s;
 }
 
@@ -238,6 +239,8 @@ bool PlayerScript::resumeSavedMatch() {
     }
     marks.sequenceCells = s->sequenceCells;
     marks.cornerHintGiven = s->cornerHintGiven;
+    assist.undoUsed = s->undoUsed;
+    showUndoLine();
     // The turn is given again as the turn change that was saved gave it, which counts it.
     state.usedCards = std::max(0, s->usedCards - 1);
     setupTurn(s->currentPlayer);

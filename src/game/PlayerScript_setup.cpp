@@ -56,6 +56,7 @@ void PlayerScript::created() {
     sAllCoins = bind("sAllCoins");
     blockers_ = scene().findByTag(kBlockerTag);
     turnSeconds_ = scene().find("p1TurnSeconds");
+    setupAssist();
 
     applyTabletScale(identifier, scene().find(kCanvasRoot));
     applyTabletScale(identifier, seqCanvas);
@@ -66,6 +67,7 @@ void PlayerScript::start() {
     if (resumeSavedMatch()) return;
     init();
     saveForResume();
+    recordTurnForUndo();
 }
 
 void PlayerScript::readSettings() {

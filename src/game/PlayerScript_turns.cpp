@@ -41,6 +41,7 @@ void PlayerScript::update(const Frame& frame) {
     thinkTimer(waiting);
     adHandOff();
     updateMarks(frame);
+    updateAssist(frame);
     if (platform().device.backKeyPressed()) backKey();
 }
 
@@ -151,6 +152,7 @@ void PlayerScript::changePlayer(const std::string& playerNow) {
         state.thinkTimer.running = true;
     }
     saveForResume();
+    recordTurnForUndo();
 }
 
 void PlayerScript::thinkTimer(const Frame& frame) {

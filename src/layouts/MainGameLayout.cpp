@@ -271,6 +271,35 @@ void buildGameOverPanel(Scene& scene, ObjectHandle root, const MatchLayout& opti
     scene.add(wideButton("viewBoardGO", 540, 1455, "SEE BOARD"), over);
 }
 
+// The hint's rings: a round one over the cell, a frame around the card, both dashed and pulsing
+// so that they read apart from the selection's rings and the last moves' in greyscale too. They
+// sit with the board's marks and the hand, so that a taller screen moves them along.
+void buildHintRings(Scene& scene) {
+    scene.add(
+        withAnimation(hidden(world("hintCellRing", {0, 0, 0}, 13.5f, 13.5f, "Extra/hintRing")),
+                      "pulse", 1.0f, true, true),
+        scene.find("boardMarks"));
+    scene.add(withAnimation(hidden(world("hintCardRing", {0, -66, 0}, 19, 25, "Extra/hintFrame")),
+                            "pulse", 1.0f, true, true),
+              scene.find("handPanel"));
+}
+
+// The hint and undo controls in the top bar, clear of the board, the hands and the panels, and
+// the line beside the exit control that says why a control is idle or that undo was used.
+void buildAssistControls(Scene& scene, ObjectHandle root) {
+    scene.add(anchored(control(withText(canvas("hintButton", 744, 76, 196, 96, "Extra/buttonBlue"),
+                                        "HINT", 44, kTextLight)),
+                       Anchor::Top),
+              root);
+    scene.add(
+        anchored(control(withText(canvas("undoButton", 960, 76, 196, 96, "Extra/buttonOrange"),
+                                  "UNDO", 44, kTextLight)),
+                 Anchor::Top),
+        root);
+    SceneObject note = withText(canvas("assistNote", 390, 76, 480, 80), "", 40, kTextLight);
+    scene.add(anchored(hidden(std::move(note)), Anchor::Top), root);
+}
+
 void buildCanvas(Scene& scene, const MatchLayout& options) {
     SceneObject rootObject = canvas("Canvas", 540, 960, 1080, 1920);
     rootObject.canvasMatch = 0.0f;         // portrait: scale by the screen's width
@@ -304,6 +333,8 @@ void buildCanvas(Scene& scene, const MatchLayout& options) {
     // Back to the result after looking at the final board.
     scene.add(anchored(hidden(button("showResult", 540, 1800, "RESULT")), Anchor::Bottom), root);
 
+    if (options.assistControls) buildAssistControls(scene, root);
+
     buildQuitDialog(scene, root, options);
     buildWinnerPanel(scene, root, options);
     buildGameOverPanel(scene, root, options);
@@ -327,7 +358,7 @@ void buildCanvas(Scene& scene, const MatchLayout& options) {
 }  // namespace
 
 void buildMainGame(Scene& scene) {
-    buildMatch(scene, MatchLayout{});
+    buildMatch(scene, MatchLayout{.assistControls = true});
 }
 
 void buildMatch(Scene& scene, const MatchLayout& options) {
@@ -336,6 +367,7 @@ void buildMatch(Scene& scene, const MatchLayout& options) {
     buildOpponent(scene, 2, -1.0f, "Extra/seq_icon4");
     buildOpponent(scene, 3, 1.0f, "Extra/seq_icon6");
     buildPileAndTemplates(scene);
+    if (options.assistControls) buildHintRings(scene);
     if (options.beneathSequenceShow) options.beneathSequenceShow(scene);
     buildSequenceOverlay(scene);
     buildCardAnimations(scene);

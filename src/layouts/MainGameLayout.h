@@ -19,6 +19,9 @@ struct MatchLayout {
     void (*beneathSequenceShow)(Scene&) = nullptr;
     // A line under the top bar for the goal of a level ("levelGoalBar" with "levelGoalText").
     bool goalLine = false;
+    // The hint and undo controls of the standard match ("hintButton", "undoButton"), with the
+    // rings a hint puts on a card and a cell and the line beside the controls.
+    bool assistControls = false;
 };
 
 // The standard match's scene with those differences; the "Canvas" root carries the panels.

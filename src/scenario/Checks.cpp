@@ -45,6 +45,10 @@ std::string InvariantChecker::check(const ScreenHost& host, const SettingsStore&
     }
 
     std::array<int, 3> seq{match.seqCount(1), match.seqCount(2), match.seqCount(3)};
+    if (match.undos() != undos_) {
+        undos_ = match.undos();
+        baseline_ = false;
+    }
     if (baseline_) {
         for (std::size_t i = 0; i < 100; ++i) {
             const std::string& owner = sequenceOwner_[i];

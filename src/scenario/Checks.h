@@ -21,6 +21,7 @@ class InvariantChecker {
     //  - a board cell is "Y" exactly when its owner is "";
     //  - an "S" cell never changes (status or owner) while the screen lasts;
     //  - the sequence counts never decrease while the screen lasts;
+    //    (an undo puts back a match from before: these two count again from there)
     //  - the coin balance is never below 0;
     //  - no timer's remaining time is NaN.
     std::string check(const ScreenHost& host, const SettingsStore& store);
@@ -29,6 +30,7 @@ class InvariantChecker {
     bool baseline_ = false;
     std::array<std::string, 100> sequenceOwner_{};  // "" where the cell was not "S"
     std::array<int, 3> seq_{};
+    int undos_ = 0;
 };
 
 // What a crash signal prints: kept up to date by the drivers, read by the signal handler.

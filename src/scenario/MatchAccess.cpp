@@ -48,6 +48,10 @@ const std::string& MatchView::currentPlayer() const {
 bool MatchView::p1Played() const {
     return match_ && match_->state.p1Played;
 }
+int MatchView::undos() const {
+    return match_ ? match_->assist.undos : 0;
+}
+
 int MatchView::usedCards() const {
     return match_ ? match_->state.usedCards : 0;
 }

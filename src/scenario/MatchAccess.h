@@ -39,6 +39,8 @@ class MatchView {
     const std::string& currentPlayer() const;
     bool p1Played() const;
     int usedCards() const;
+    // How many times the human took a turn back in this match.
+    int undos() const;
     int totalPlayers() const;
     std::vector<std::pair<std::string, float>> timers() const;
 

@@ -129,6 +129,41 @@ void lightRing(Image& image, FontSet&) {
     image.stroke(ring, t, rgb(0xffeb04));
 }
 
+// The colour of a band cut into dashes around the picture's centre: `count` light dashes with
+// dark gaps between them, so that a hint's ring reads as dashed, not only as another colour.
+std::function<Rgba(float, float)> dashesAround(const Area& a, int count, Rgba light, Rgba dark) {
+    return [=](float x, float y) {
+        const float turn = std::atan2(y - a.cy, x - a.cx) / (2 * std::numbers::pi_v<float>);
+        const int half =
+            static_cast<int>(std::floor((turn + 0.5f) * static_cast<float>(2 * count)));
+        return half % 2 == 0 ? light : dark;
+    };
+}
+
+constexpr int kHintBlue = 0x2ec4ff;
+constexpr int kHintDark = 0x0b1f33;
+
+// The cell a hint points at: a round dashed band between a dark and a white edge, round where
+// every other mark on the board is square.
+void hintRing(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    float r = a.m * 0.4f, t = std::max(2.0f, a.m * 0.075f);
+    Shape ring = circle(a.cx, a.cy, r);
+    image.stroke(ring, t * 2.6f, rgb(kHintDark));
+    image.stroke(ring, t * 1.8f, rgb(0xffffff));
+    image.fill(outline(ring, t), dashesAround(a, 10, rgb(kHintBlue), rgb(kHintDark)));
+}
+
+// The card a hint points at: the same dashed band as a frame around the card.
+void hintFrame(Image& image, FontSet&) {
+    Area a = areaOf(image);
+    float t = std::max(2.0f, a.m * 0.075f);
+    Shape frame = roundedRect(a.cx, a.cy, a.w / 2 - t * 1.4f, a.h / 2 - t * 1.4f, a.m * 0.12f);
+    image.stroke(frame, t * 2.6f, rgb(kHintDark));
+    image.stroke(frame, t * 1.8f, rgb(0xffffff));
+    image.fill(outline(frame, t), dashesAround(a, 14, rgb(kHintBlue), rgb(kHintDark)));
+}
+
 // A chip a one-eyed Jack may take away: the highlight's yellow ring with a cross over it.
 void removeTarget(Image& image, FontSet&) {
     Area a = areaOf(image);
@@ -831,7 +866,7 @@ struct ExtraPainter {
     float sameAcross = 0;
 };
 
-constexpr std::array<ExtraPainter, 82> kExtras{{
+constexpr std::array<ExtraPainter, 84> kExtras{{
     {"board", board, 0.07f},
     {"panel", panel, 0.11f},
     {"button", button, 0.5f},
@@ -842,6 +877,8 @@ constexpr std::array<ExtraPainter, 82> kExtras{{
     {"turnFrame", turnFrame},
     {"lightRing", lightRing},
     {"removeTarget", removeTarget},
+    {"hintRing", hintRing},
+    {"hintFrame", hintFrame},
     {"slotGap", slotGap},
     {"bar", bar, 0.5f},
     {"barBack", barBack, 0.5f},

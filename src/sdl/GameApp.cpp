@@ -318,6 +318,19 @@ bool GameApp::handleFocusKey(const SDL_KeyboardEvent& key) {
         default:
             break;
     }
+    // H asks for a hint and Ctrl+Z takes a move back: taps on the match's own controls, which
+    // refuse or act as a tap would.
+    const bool command = (key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+    const char* assistControl = code == SDLK_h && !command && !(key.keysym.mod & KMOD_ALT)
+                                    ? "hintButton"
+                                : code == SDLK_z && command ? "undoButton"
+                                                            : nullptr;
+    if (assistControl) {
+        if (key.repeat) return true;
+        if (auto target = KeyboardFocus::reachableNamed(*scene, hits, screen, assistControl))
+            input_->tap(*target);
+        return true;
+    }
     int slot = 0;
     if (code >= SDLK_1 && code <= SDLK_5) slot = static_cast<int>(code - SDLK_1) + 1;
     if (code >= SDLK_KP_1 && code <= SDLK_KP_5) slot = static_cast<int>(code - SDLK_KP_1) + 1;

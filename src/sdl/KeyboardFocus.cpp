@@ -199,13 +199,22 @@ std::optional<ObjectId> KeyboardFocus::activate(const Scene& scene, const std::v
     return std::nullopt;
 }
 
-std::optional<ObjectId> KeyboardFocus::focusNamed(Scene& scene, const std::vector<HitBox>& hits,
-                                                  const PixelRect& screen, std::string_view name) {
+std::optional<ObjectId> KeyboardFocus::reachableNamed(Scene& scene, const std::vector<HitBox>& hits,
+                                                      const PixelRect& screen,
+                                                      std::string_view name) {
     ObjectId id = scene.findActiveControl(name).id();
     if (id.isNone()) return std::nullopt;
     std::vector<FocusStop> stops = focusStops(scene, hits, screen);
     if (std::none_of(stops.begin(), stops.end(), [&](const FocusStop& s) { return s.id == id; }))
         return std::nullopt;
+    return id;
+}
+
+std::optional<ObjectId> KeyboardFocus::focusNamed(Scene& scene, const std::vector<HitBox>& hits,
+                                                  const PixelRect& screen, std::string_view name) {
+    const std::optional<ObjectId> reached = reachableNamed(scene, hits, screen, name);
+    if (!reached) return std::nullopt;
+    const ObjectId id = *reached;
     focus(scene, id);
     shown_ = true;
     return id;

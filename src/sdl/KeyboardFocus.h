@@ -51,6 +51,10 @@ class KeyboardFocus {
     // none when the screen has no such control a tap would reach.
     std::optional<ObjectId> focusNamed(Scene& scene, const std::vector<HitBox>& hits,
                                        const PixelRect& screen, std::string_view name);
+    // The reachable control of that name, the focus left where it is (a key that stands for a
+    // control, such as H for the hint); none when a tap could not reach it.
+    static std::optional<ObjectId> reachableNamed(Scene& scene, const std::vector<HitBox>& hits,
+                                                  const PixelRect& screen, std::string_view name);
     void hideRing() { shown_ = false; }
     // Keeps the focus where a tap could reach: a panel that opens over the focused control
     // takes the focus to its own first control, and when it closes the focus goes back.

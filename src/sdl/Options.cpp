@@ -51,7 +51,8 @@ std::string usageText() {
            "  --model TEXT         the device's model name (\"iPad Pro\" scales as a tablet)\n"
            "  --help               this text\n"
            "Keys: F11 full screen, Escape back (it closes the panel on top; on the bare main menu "
-           "it quits the game), F9 switches the network off and on.\n";
+           "it quits the game), F9 switches the network off and on; in a match 1 to 5 pick a card, "
+           "H shows a hint and Ctrl+Z takes your last move back.\n";
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& arguments) {

@@ -8,6 +8,7 @@
 
 #include "SdlTestSupport.h"
 #include "app/ScreenHost.h"
+#include "game/PlayerScript.h"
 #include "sdl/GameApp.h"
 
 namespace jl::sdl::test {
@@ -38,10 +39,11 @@ class Window {
     void frames(int count) {
         for (int i = 0; i < count; ++i) app_->frame(kFrame);
     }
-    void key(SDL_Keycode code, const char* text = nullptr) {
+    void key(SDL_Keycode code, const char* text = nullptr, Uint16 mod = KMOD_NONE) {
         SDL_Event down{};
         down.type = SDL_KEYDOWN;
         down.key.keysym.sym = code;
+        down.key.keysym.mod = mod;
         app_->event(down);
         if (text) {
             SDL_Event typed{};
@@ -111,6 +113,35 @@ TEST(Keyboard, TheRingGoesToTheQuitDialogThatOpensOverIt) {
     window.key(SDLK_RETURN);
     EXPECT_FALSE(window.scene().find("quitGame").isActiveInHierarchy());
     EXPECT_EQ(window.host().currentScreen(), "MainGame");
+}
+
+// H rings the hint as the hint control does and Ctrl+Z takes the move back as the undo control
+// does; a plain Z does nothing.
+TEST(Keyboard, HShowsTheHintAndCtrlZTakesTheMoveBack) {
+    Window window("MainGame");
+    ASSERT_TRUE(window.started()) << window.app().failure();
+    PlayerScript& script = *window.host().findComponent<PlayerScript>();
+    window.frames(60);
+    ASSERT_TRUE(script.assistReady());
+    window.key(SDLK_h, "h");
+    ASSERT_NE(script.field("hint"), "none");
+    const int turn = script.state.usedCards;
+    // The hinted move, made by taps on the card and the cell the rings are on.
+    const std::string hint = *script.field("hint");
+    const int slot = hint[5] - '0';
+    const int cell = std::stoi(hint.substr(hint.find("cell=") + 5));
+    ASSERT_LT(cell, 100) << "the first hand of this seed has no dead card";
+    ASSERT_TRUE(window.host().tapByName("card" + std::to_string(slot)));
+    ASSERT_TRUE(window.host().tapByName(std::to_string(12 * (cell / 10) + cell % 10)));
+    ASSERT_TRUE(script.state.p1Played);
+    for (int i = 0; i < 60 * 20 && !script.assistReady(); ++i) window.frames(1);
+    ASSERT_TRUE(script.assistReady());
+    ASSERT_GT(script.state.usedCards, turn);
+    window.key(SDLK_z, "z");
+    EXPECT_GT(script.state.usedCards, turn);
+    window.key(SDLK_z, nullptr, KMOD_LCTRL);
+    EXPECT_EQ(script.state.usedCards, turn);
+    EXPECT_EQ(script.field("undoUsed"), "1");
 }
 
 }  // namespace
