@@ -1,43 +1,14 @@
 // The match controller's fields by name, as text, for tests and the headless tool.
-#include <sstream>
-
 #include "game/PlayerScript.h"
+#include "platform/FieldText.h"
 
 namespace jl {
 
-namespace {
-std::string text(int value) {
-    return std::to_string(value);
-}
-std::string text(bool value) {
-    return value ? "1" : "0";
-}
-std::string text(const std::string& value) {
-    return value;
-}
-std::string text(float value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
-std::string text(double value) {
-    return text(static_cast<float>(value));
-}
-std::string text(const std::vector<int>& values) {
-    std::string joined;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i) joined += ',';
-        joined += std::to_string(values[i]);
-    }
-    return joined;
-}
-}  // namespace
-
 #define JL_FIELD(f) \
-    if (name == #f) return text(state.f)
-#define JL_TIMER(runningName, remainingName, timer)             \
-    if (name == #runningName) return text(state.timer.running); \
-    if (name == #remainingName) return text(state.timer.remaining)
+    if (name == #f) return fieldText(state.f)
+#define JL_TIMER(runningName, remainingName, timer)                  \
+    if (name == #runningName) return fieldText(state.timer.running); \
+    if (name == #remainingName) return fieldText(state.timer.remaining)
 
 std::optional<std::string> PlayerScript::field(std::string_view name) const {
     JL_FIELD(totalPlayers);
