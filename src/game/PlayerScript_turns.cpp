@@ -270,10 +270,7 @@ void PlayerScript::adHandOff() {
 }
 
 void PlayerScript::DelayedLoad(const std::string& sceneName) {
-    std::string clip = "tap";
-    if (const SceneObject* exit = arrowExitGame.get(); exit && exit->sound)
-        clip = exit->sound->clip;
-    screens().delayedLoad(sceneName, soundOn(), clip);
+    delayedLoadAfterClick(sceneName, soundOn(), arrowExitGame);
 }
 
 // A human whose cards can go nowhere while nothing is left to draw could only wait forever:

@@ -240,10 +240,7 @@ void randomPlayer::leave() {
 }
 
 void randomPlayer::DelayedLoad(const std::string& sceneName) {
-    std::string clip = "tap";
-    if (const SceneObject* click = clickSoundRef.get(); click && click->sound)
-        clip = click->sound->clip;
-    screens().delayedLoad(sceneName, soundOn(), clip);
+    delayedLoadAfterClick(sceneName, soundOn(), clickSoundRef);
 }
 
 void randomPlayer::showAvatar(ObjectHandle& image, int avatar) {
