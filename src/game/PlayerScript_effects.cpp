@@ -171,11 +171,9 @@ void PlayerScript::stepSequenceCell(ObjectHandle overlay, int cell, ObjectHandle
     madeCoin.show();
     ++state.destroyCoinsCount;
     state.particleTimer.run();
-    if (ObjectHandle boardChip = scene().find("coin_" + std::to_string(cell))) {
-        if (boardChip.image().find("_seq") == std::string::npos) {
-            boardChip.setImage(seqVariant(boardChip.image()));
-        }
-    }
+    // The board chip beneath is the line owner's and becomes a sequence chip.
+    if (ObjectHandle boardChip = scene().find("coin_" + std::to_string(cell)))
+        boardChip.setImage(seqVariant(picture));
 }
 
 void PlayerScript::finishSequenceAnimation() {
@@ -214,8 +212,7 @@ void PlayerScript::timerSeqAnimParticle(const Frame& frame) {
     Countdown& particle = state.particleTimer;
     if (!particle.running || !particle.expired(frame.deltaTime)) return;
     for (ObjectHandle* coin : {&seqAnimCoin, &seqAnimCoin1}) {
-        if (coin->valid() && !coin->image().ends_with("_seq"))
-            coin->setImage(seqVariant(coin->image()));
+        if (coin->valid()) coin->setImage(seqVariant(chipPicture(state.seqCheckPlayer).image()));
         *coin = {};
     }
     // Later chips of the same animation turn a little sooner than the first.

@@ -11,6 +11,7 @@
 #include "platform/Device.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
+#include "rules/Vocabulary.h"
 #include "screen/TabletScale.h"
 #include "state/StoredKeys.h"
 #include "state/StoredState.h"
@@ -176,6 +177,11 @@ ObjectHandle& PlayerScript::turnBar(const std::string& player) {
 
 ObjectHandle& PlayerScript::turnBackground(const std::string& player) {
     return ofPlayer(player, p1TurnBacky, p2TurnBacky, p3TurnBacky);
+}
+
+bool& PlayerScript::countdownRed(const std::string& player) {
+    const auto seat = rules::playerNamed(player).value_or(rules::Player::One);
+    return marks.countdownRed[static_cast<std::size_t>(rules::indexOf(seat))];
 }
 
 ObjectHandle& PlayerScript::pickupObject(const std::string& player) {

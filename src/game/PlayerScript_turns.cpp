@@ -183,8 +183,9 @@ void PlayerScript::turnCountdown(const Frame& frame) {
         if (!countdownTick(state.indicatorTime, state.indicatorCount)) continue;
         if (state.currentPlayer == "player1" && !p1Turn.isSoundPlaying() && soundOn())
             p1Turn.playSound();
-        ObjectHandle& background = turnBackground(state.currentPlayer);
-        background.setTint(background.tint() == kWhite ? kBlinkRed : kWhite);
+        bool& red = countdownRed(state.currentPlayer);
+        red = !red;
+        turnBackground(state.currentPlayer).setTint(red ? kBlinkRed : kWhite);
         if (++state.tempIndicatorCount >= kBlinks) {
             state.turnTimer.remaining = 0;
             break;
@@ -233,15 +234,17 @@ void PlayerScript::closeCountdown(bool mayLose) {
         turnMarker(state.currentPlayer).hide();
     }
     turnBar(state.currentPlayer).setFill(state.indicatorTime);
+    countdownRed(state.currentPlayer) = false;
     turnBackground(state.currentPlayer).setTint(kWhite);
     state.turnMissedIndicator = true;
 }
 
 void PlayerScript::quit() {
-    if (quitGame.isShown())
-        quitGame.hide();
-    else
+    marks.quitShown = !marks.quitShown;
+    if (marks.quitShown)
         quitGame.show();
+    else
+        quitGame.hide();
 }
 
 InterstitialScript* PlayerScript::interstitial() const {
