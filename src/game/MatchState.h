@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/Countdown.h"
@@ -25,12 +26,19 @@ inline constexpr float kJackTime = 2.0f;
 inline constexpr float kSwapTime = 3.12f;
 inline constexpr float kGameOverTime = 4.5f;
 
+// The texts of "Seq Random": the match reads them into randomMode once, when it starts.
+inline constexpr std::string_view kRandomModeOn = "Y";
+inline constexpr std::string_view kRandomModeOff = "N";
+constexpr std::string_view randomModeText(bool randomMode) {
+    return randomMode ? kRandomModeOn : kRandomModeOff;
+}
+
 struct MatchState {
     // ---- Settings read when the match starts ----
     int totalPlayers = 2;
     std::string difficultyLevel = "medium";
     std::string sound = "on";
-    std::string randomMode = "N";
+    bool randomMode = false;      // a coin match against a presented opponent: "Seq Random" is "Y"
     bool expertOpponent = false;  // the computers of a standard match are experts
     std::string oppoName;
     std::string oppoAvatar;

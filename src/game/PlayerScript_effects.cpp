@@ -36,7 +36,7 @@ void PlayerScript::changeChips() {
         coin1.setImage(design->humanChip);
         coin2.setImage(design->opponentChip);
     }
-    if (state.randomMode == "Y") {
+    if (state.randomMode) {
         // The presented opponent never wears the human's design.
         int b = 0;
         do {

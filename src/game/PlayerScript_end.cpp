@@ -21,7 +21,7 @@ struct ForgetSaveAtEnd {
 
 void PlayerScript::findWinner() {
     state.winner = "NA";
-    const bool random = state.randomMode == "Y";
+    const bool random = state.randomMode;
     if (state.seqP1 > 1) {
         state.winner = "player1";
         winnerPic.setImage(p1Image.image());
@@ -122,7 +122,7 @@ void PlayerScript::givePoints(const std::string& type) {
         marks.coinChange = marks.coinsAfter - balance;
         marks.lossNotTaken = (type == "wonlost" || type == "lost") && marks.coinChange == 0;
     };
-    if (state.randomMode == "Y") {
+    if (state.randomMode) {
         addToInt(store, keys::kPlayerSeqOn, state.seqP1);
         if (type == "won") {
             addToInt(store, keys::kPlayerCoins, kCoinMatchWin);

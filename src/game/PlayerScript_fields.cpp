@@ -6,6 +6,9 @@ namespace jl {
 
 #define JL_FIELD(f) \
     if (name == #f) return fieldText(state.f)
+// A field kept typed, shown in the texts the store and the tools use.
+#define JL_FIELD_TEXT(f, toText) \
+    if (name == #f) return std::string(toText(state.f))
 #define JL_TIMER(runningName, remainingName, timer)                  \
     if (name == #runningName) return fieldText(state.timer.running); \
     if (name == #remainingName) return fieldText(state.timer.remaining)
@@ -14,7 +17,7 @@ std::optional<std::string> PlayerScript::field(std::string_view name) const {
     JL_FIELD(totalPlayers);
     JL_FIELD(difficultyLevel);
     JL_FIELD(sound);
-    JL_FIELD(randomMode);
+    JL_FIELD_TEXT(randomMode, randomModeText);
     JL_FIELD(oppoName);
     JL_FIELD(oppoAvatar);
     JL_FIELD(pAvatar);
@@ -82,6 +85,7 @@ std::optional<std::string> PlayerScript::field(std::string_view name) const {
 }
 
 #undef JL_TIMER
+#undef JL_FIELD_TEXT
 #undef JL_FIELD
 
 std::vector<std::pair<std::string, float>> PlayerScript::timers() const {

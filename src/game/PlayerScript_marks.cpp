@@ -27,7 +27,7 @@ std::string numbered(std::string_view prefix, int n) {
 
 std::string PlayerScript::displayName(const std::string& player) const {
     if (player == "player1") return "YOU";
-    if (player == "player2" && state.randomMode == "Y" && !state.oppoName.empty())
+    if (player == "player2" && state.randomMode && !state.oppoName.empty())
         return state.oppoName;
     const int n = playerNumber(player);
     return n > 0 ? numbered("PLAYER ", n) : "";

@@ -78,10 +78,11 @@ void PlayerScript::readSettings() {
     state.difficultyLevel = store.getString(keys::kSingleDifficulty, state.difficultyLevel);
     state.pAvatar = store.getString(keys::kAvatar, "2");
     p1Image.setImage("Extra/seq_icon" + state.pAvatar);
-    state.randomMode = store.getString(keys::kRandom, state.randomMode);
+    state.randomMode =
+        store.getString(keys::kRandom, randomModeText(state.randomMode)) == kRandomModeOn;
     // Random mode presents another player, who plays as the classic computer.
     state.expertOpponent =
-        state.randomMode != "Y" && store.getString(keys::kOpponent, "classic") == "expert";
+        !state.randomMode && store.getString(keys::kOpponent, "classic") == "expert";
     state.sound = store.getString(keys::kSound, "on");
     state.gameSpeed = gameSpeedOf(store.getString(keys::kGameSpeed, "normal"));
 }
@@ -92,7 +93,7 @@ void PlayerScript::init() {
     prepareTable();
 
     // The presented opponent of random mode, and the countdown of the human's first turn.
-    if (state.randomMode == "Y") {
+    if (state.randomMode) {
         state.oppoName = store.getString(keys::kOppoName, "Guest123");
         state.oppoAvatar = store.getString(keys::kOppoAvatar, "7");
         p2Image.setImage("Extra/seq_icon" + state.oppoAvatar);

@@ -135,7 +135,7 @@ void PlayerScript::changePlayer(const std::string& playerNow) {
         state.turnMissedIndicator = false;
         state.turnTimer.running = true;
         findWinner();
-    } else if (state.randomMode == "Y") {
+    } else if (state.randomMode) {
         // Every turn's countdown may end in the missed-turn loss, also when the previous one
         // closed early (a computer slower than its countdown) and a move cleared the mark since.
         state.turnMissedIndicator = true;
@@ -145,7 +145,7 @@ void PlayerScript::changePlayer(const std::string& playerNow) {
     // A computer with cards starts thinking; a presented opponent thinks 1 to 14 seconds.
     if (state.currentPlayer != "player1" && state.remainingCardsCount > 0) {
         state.thinkTimer.remaining =
-            state.randomMode == "Y"
+            state.randomMode
                 ? static_cast<float>(platform().random.range(1, kLongestThink + 1))
                 : kThinkTime;
         state.thinkTimer.running = true;

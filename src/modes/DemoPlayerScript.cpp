@@ -70,7 +70,7 @@ void DemoPlayerScript::start() {
 // menu stored for the ordinary match.
 void DemoPlayerScript::readSettings() {
     PlayerScript::readSettings();
-    state.randomMode = "N";
+    state.randomMode = false;
     state.difficultyLevel = "medium";
     state.totalPlayers = 2;
     state.expertOpponent = false;

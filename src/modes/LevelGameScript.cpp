@@ -85,7 +85,7 @@ void LevelGameScript::start() {
 void LevelGameScript::readSettings() {
     PlayerScript::readSettings();
     state.difficultyLevel = "hard";
-    state.randomMode = "N";
+    state.randomMode = false;
     state.expertOpponent = false;
     // A damaged level plays as the level selection showed it.
     StoredReads reads(platform().store);
