@@ -254,7 +254,7 @@ InterstitialScript* PlayerScript::interstitial() const {
 void PlayerScript::leaveMatch(const std::string& target) {
     forgetSavedMatch();
     InterstitialScript* ad = interstitial();
-    if (AdsManager.isActiveInHierarchy() && ad && ad->interstitalStatus == "loaded") {
+    if (AdsManager.isActiveInHierarchy() && ad && ad->adLoaded()) {
         ad->ShowAd();
         state.nextSceneAfterAd = target;
         state.showingAd = true;
@@ -267,7 +267,7 @@ void PlayerScript::leaveMatch(const std::string& target) {
 void PlayerScript::adHandOff() {
     if (!state.showingAd || state.nextSceneAfterAd.empty()) return;
     InterstitialScript* ad = interstitial();
-    if (!ad || (ad->interstitalStatus != "complete" && ad->interstitalStatus != "failed")) return;
+    if (!ad || !ad->adOver()) return;
     DelayedLoad(state.nextSceneAfterAd);
     state.showingAd = false;
 }
