@@ -9,6 +9,7 @@
 
 #include "game/Countdown.h"
 #include "rules/Geometry.h"
+#include "rules/Vocabulary.h"
 #include "state/GameSpeed.h"
 
 namespace jl {
@@ -119,6 +120,11 @@ struct MatchState {
     // The match has a result: no further payout, turn or countdown loss.
     bool gameOverShown = false;
     bool pointsGiven = false;
+
+    // The sequence count of a player.
+    int& seqOf(rules::Player p) {
+        return p == rules::Player::One ? seqP1 : p == rules::Player::Two ? seqP2 : seqP3;
+    }
 
     bool matchDecided() const { return winner != "NA" || gameOverShown; }
 };

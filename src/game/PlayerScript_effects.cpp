@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/BoardLook.h"
+#include "game/Hands.h"
 #include "game/PlayerScript.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
@@ -51,9 +52,8 @@ void PlayerScript::changeChips() {
 void PlayerScript::cardAnimation(const std::string& cn) {
     // One card flies at a time: a card still in the air lands before the next one leaves.
     if (state.startCardAnimation) landFlyingCard();
-    ObjectHandle& from = state.currentPlayer == "player2"   ? p2AnimCard
-                         : state.currentPlayer == "player3" ? p3AnimCard
-                                                            : p1AnimCard;
+    ObjectHandle* const flyingFrom[] = {&p1AnimCard, &p2AnimCard, &p3AnimCard};
+    ObjectHandle& from = *flyingFrom[seatOf(state.currentPlayer)];
     cardObject = scene().copy(from, allCoins, "card_animation", from.position());
     cardObject.setScale(1.0f);
     cardObject.setImage("Cards/" + cn);

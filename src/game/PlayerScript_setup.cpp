@@ -11,7 +11,6 @@
 #include "platform/Device.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
-#include "rules/Vocabulary.h"
 #include "screen/TabletScale.h"
 #include "state/StoredKeys.h"
 #include "state/StoredState.h"
@@ -163,9 +162,8 @@ ObjectHandle& PlayerScript::arrowObject(int k) {
 // The object of "player2" or "player3", and of "player1" for anything else.
 static ObjectHandle& ofPlayer(const std::string& player, ObjectHandle& p1, ObjectHandle& p2,
                               ObjectHandle& p3) {
-    if (player == "player2") return p2;
-    if (player == "player3") return p3;
-    return p1;
+    ObjectHandle* const seats[] = {&p1, &p2, &p3};
+    return *seats[seatOf(player)];
 }
 
 ObjectHandle& PlayerScript::turnMarker(const std::string& player) {
@@ -181,8 +179,7 @@ ObjectHandle& PlayerScript::turnBackground(const std::string& player) {
 }
 
 bool& PlayerScript::countdownRed(const std::string& player) {
-    const auto seat = rules::playerNamed(player).value_or(rules::Player::One);
-    return marks.countdownRed[static_cast<std::size_t>(rules::indexOf(seat))];
+    return marks.countdownRed[static_cast<std::size_t>(seatOf(player))];
 }
 
 ObjectHandle& PlayerScript::pickupObject(const std::string& player) {

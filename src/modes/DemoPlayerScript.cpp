@@ -161,16 +161,7 @@ bool DemoPlayerScript::highlightable(int index) const {
 
 int* DemoPlayerScript::seqCountOf(const std::string& pname) {
     const auto player = rules::playerNamed(pname);
-    if (!player) return nullptr;
-    switch (*player) {
-        case rules::Player::One:
-            return &state.seqP1;
-        case rules::Player::Two:
-            return &state.seqP2;
-        case rules::Player::Three:
-            return &state.seqP3;
-    }
-    return nullptr;
+    return player ? &state.seqOf(*player) : nullptr;
 }
 
 // One chip that completes two lines at once counts one sequence; both lines still animate.
