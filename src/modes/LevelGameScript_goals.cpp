@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <array>
 
-#include "rules/Geometry.h"
 #include "game/Hands.h"
 #include "game/MatchRules.h"
+#include "game/RulesBoard.h"
 #include "modes/LevelGameScript.h"
 #include "modes/LevelGoals.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
+#include "rules/Geometry.h"
 #include "state/StoredKeys.h"
 #include "state/StoredState.h"
 
@@ -119,12 +120,10 @@ void LevelGameScript::turnEnds() {
 }
 
 int LevelGameScript::humanCornersInSequence() const {
-    int corners = 0;
-    for (int corner : kCorners) {
-        const Cards& cell = cards()[corner];
-        if (cell.status == "S" && cell.playerName == "player1") ++corners;
-    }
-    return corners;
+    const rules::Board board = boardOf(cards());
+    return static_cast<int>(std::count_if(kCorners.begin(), kCorners.end(), [&](int corner) {
+        return board.inSequence(corner) && board.ownedBy(corner, rules::Player::One);
+    }));
 }
 
 bool LevelGameScript::kindHolds(const LevelGoal& goal) const {
