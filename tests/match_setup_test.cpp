@@ -112,7 +112,7 @@ TEST(MatchSetup, WinnerPanelTakesItsBranchFromTheStoredMode) {
         EXPECT_EQ(match.object("winnerAnim").get()->triggers, std::vector<std::string>{c.trigger});
         // With the key absent the match itself is ordinary.
         if (!c.stored) {
-            EXPECT_EQ(match.script().state.randomMode, "N");
+            EXPECT_FALSE(match.script().state.randomMode);
         }
     }
 }

@@ -431,7 +431,7 @@ TEST(TutorialSetup, TheStoredChipDesignAndDifficultyDoNotApply) {
     Tutorial t(options);
     EXPECT_EQ(t.object("coin1").image(), "Coins/greenCoin");
     EXPECT_EQ(t.script().state.difficultyLevel, "medium");
-    EXPECT_EQ(t.script().state.randomMode, "N");
+    EXPECT_FALSE(t.script().state.randomMode);
     EXPECT_EQ(t.script().field("demoShowCount").value_or(""), "1");
     EXPECT_EQ(t.script().field("demoCmpCount").value_or(""), "5");
     EXPECT_EQ(t.script().field("winner").value_or(""), "NA");

@@ -28,6 +28,10 @@ class InterstitialScript : public Component,
     bool testMode = false;
     // "NA", "loading", "loaded", "failed", "displaying", "complete"; read by the match screens.
     std::string interstitalStatus = "NA";
+    // An ad is ready to show.
+    bool adLoaded() const { return interstitalStatus == "loaded"; }
+    // The ad that was shown is over, watched or failed: the screen may go on.
+    bool adOver() const { return interstitalStatus == "complete" || interstitalStatus == "failed"; }
 
     void created() override;
     void start() override;

@@ -302,9 +302,7 @@ void CoinsStore::tap(ObjectHandle control) {
 }
 
 void CoinsStore::DelayedLoad(const std::string& sceneName) {
-    std::string clip = "tap";
-    if (const SceneObject* ref = clickSoundRef.get(); ref && ref->sound) clip = ref->sound->clip;
-    screens().delayedLoad(sceneName, soundOn(), clip);
+    delayedLoadAfterClick(sceneName, soundOn(), clickSoundRef);
 }
 
 std::optional<std::string> CoinsStore::field(std::string_view name) const {

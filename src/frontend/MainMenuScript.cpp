@@ -300,9 +300,7 @@ void MainMenuScript::ownSound(ObjectHandle control) {
 }
 
 void MainMenuScript::DelayedLoad(const std::string& sceneName) {
-    std::string clip = "tap";
-    if (const SceneObject* ref = clickSoundRef.get(); ref && ref->sound) clip = ref->sound->clip;
-    screens().delayedLoad(sceneName, soundOn(), clip);
+    delayedLoadAfterClick(sceneName, soundOn(), clickSoundRef);
 }
 
 RewardedAdsMain* MainMenuScript::rewardedAds() const {

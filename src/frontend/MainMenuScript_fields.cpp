@@ -1,32 +1,19 @@
 // The main menu's fields by name, as text, for tests and the headless tool.
 #include "frontend/MainMenuScript.h"
+#include "platform/FieldText.h"
 
 namespace jl {
 
-namespace {
-std::string text(int value) {
-    return std::to_string(value);
-}
-std::string text(bool value) {
-    return value ? "1" : "0";
-}
-std::string text(const std::string& value) {
-    return value;
-}
-std::string text(float value) {
-    return rateText(static_cast<double>(value));
-}
-std::string text(double value) {
-    return rateText(value);
-}
-}  // namespace
-
 #define JL_FIELD(f) \
-    if (name == #f) return text(f)
+    if (name == #f) return fieldText(f)
+// The win rate, the hours since the last collection and the reward countdown read as the
+// rate shows: the shortest text that reads back as the same number.
+#define JL_RATE(f) \
+    if (name == #f) return rateText(static_cast<double>(f))
 
 std::optional<std::string> MainMenuScript::field(std::string_view name) const {
     JL_FIELD(iosRatingCounter);
-    JL_FIELD(realRate);
+    JL_RATE(realRate);
     JL_FIELD(opponentCount);
     JL_FIELD(currentAvatar);
     JL_FIELD(pname);
@@ -43,10 +30,10 @@ std::optional<std::string> MainMenuScript::field(std::string_view name) const {
     JL_FIELD(maskDouble);
     JL_FIELD(rewardedAdsStarted);
     JL_FIELD(updatePoints);
-    JL_FIELD(upPointsCount);
+    JL_RATE(upPointsCount);
     JL_FIELD(counterUpPoints);
     JL_FIELD(counterUpPoints1);
-    JL_FIELD(diffDateTime);
+    JL_RATE(diffDateTime);
     JL_FIELD(wonOn);
     JL_FIELD(lostOn);
     JL_FIELD(drawOn);
@@ -56,10 +43,11 @@ std::optional<std::string> MainMenuScript::field(std::string_view name) const {
     JL_FIELD(drawOff);
     JL_FIELD(seqOff);
     // A short name for the tools' scripts: a step is on offer and not yet paid.
-    if (name == "collectRewards") return text(collectDailyRewards);
+    if (name == "collectRewards") return fieldText(collectDailyRewards);
     return std::nullopt;
 }
 
+#undef JL_RATE
 #undef JL_FIELD
 
 }  // namespace jl

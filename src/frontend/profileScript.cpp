@@ -127,9 +127,7 @@ void profileScript::save() {
 }
 
 void profileScript::DelayedLoad(const std::string& sceneName) {
-    std::string clip = "tap";
-    if (const SceneObject* ref = clickSoundRef.get(); ref && ref->sound) clip = ref->sound->clip;
-    screens().delayedLoad(sceneName, soundOn(), clip);
+    delayedLoadAfterClick(sceneName, soundOn(), clickSoundRef);
 }
 
 std::optional<std::string> profileScript::field(std::string_view name) const {

@@ -4,13 +4,18 @@
 #include <algorithm>
 
 #include "rules/Geometry.h"
+#include "rules/Hands.h"
+#include "rules/Vocabulary.h"
 
 namespace jl {
 
+int seatOf(std::string_view player) {
+    return rules::indexOf(rules::playerNamed(player).value_or(rules::Player::One));
+}
+
 SlotRange slotsOf(std::string_view player) {
-    if (player == "player2") return {5, 10};
-    if (player == "player3") return {10, 15};
-    return {0, 5};
+    const rules::SlotRange slots = rules::slotsOf(rules::playerAt(seatOf(player)));
+    return {slots.begin, slots.end};
 }
 
 std::vector<int> findCard(const std::vector<Cards>& cards, std::string_view cardName) {

@@ -8,6 +8,10 @@
 
 namespace jl {
 
+// The player's seat, 0 to 2: 1 for "player2", 2 for "player3", and 0 for "player1" and any text
+// that names nobody.
+int seatOf(std::string_view player);
+
 // Slots 0..4 are "player1", 5..9 "player2", 10..14 "player3"; each holds a catalogue index or 555.
 struct SlotRange {
     int begin;

@@ -1,6 +1,7 @@
 // What the match screen adds for the player's eye: every player's last move, whose turn it is,
 // the cells a selected Jack may take, the pile's owner, the deal, the corner card's hint and
-// the final board. The match never reads any of it back: it only follows the moves.
+// the final board, the quit dialog and the countdown's blink. The rules never read any of it:
+// the marks only follow the moves, and the screen only shows them.
 #pragma once
 
 #include <array>
@@ -65,6 +66,10 @@ struct MatchMarks {
     // The deal: time since the match started, and whether the dealt cards still fly.
     float dealClock = 0;
     bool dealing = false;
+    // The quit dialog is open.
+    bool quitShown = false;
+    // Per player: the countdown's blink shows the bar's background red (else white).
+    std::array<bool, 3> countdownRed{false, false, false};
 };
 
 }  // namespace jl

@@ -7,6 +7,7 @@
 
 #include "rules/Geometry.h"
 #include "game/CardsDatabase.h"
+#include "rules/Vocabulary.h"
 #include "state/ChipDesigns.h"
 
 namespace jl {
@@ -22,7 +23,8 @@ constexpr std::size_t kLargestModeFields = 64;
 constexpr int kAvatars = 16;  // "Extra/seq_icon1" to "Extra/seq_icon16"
 
 bool isPlayer(const std::string& name, int players) {
-    return name == "player1" || name == "player2" || (players > 2 && name == "player3");
+    const auto player = rules::playerNamed(name);
+    return player && (*player != rules::Player::Three || players > 2);
 }
 
 // Reads an int member in [low, high]; false with the fault when it is missing or out of range.

@@ -4,10 +4,12 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/Countdown.h"
 #include "rules/Geometry.h"
+#include "rules/Vocabulary.h"
 #include "state/GameSpeed.h"
 
 namespace jl {
@@ -25,12 +27,19 @@ inline constexpr float kJackTime = 2.0f;
 inline constexpr float kSwapTime = 3.12f;
 inline constexpr float kGameOverTime = 4.5f;
 
+// The texts of "Seq Random": the match reads them into randomMode once, when it starts.
+inline constexpr std::string_view kRandomModeOn = "Y";
+inline constexpr std::string_view kRandomModeOff = "N";
+constexpr std::string_view randomModeText(bool randomMode) {
+    return randomMode ? kRandomModeOn : kRandomModeOff;
+}
+
 struct MatchState {
     // ---- Settings read when the match starts ----
     int totalPlayers = 2;
     std::string difficultyLevel = "medium";
     std::string sound = "on";
-    std::string randomMode = "N";
+    bool randomMode = false;      // a coin match against a presented opponent: "Seq Random" is "Y"
     bool expertOpponent = false;  // the computers of a standard match are experts
     std::string oppoName;
     std::string oppoAvatar;
@@ -111,6 +120,11 @@ struct MatchState {
     // The match has a result: no further payout, turn or countdown loss.
     bool gameOverShown = false;
     bool pointsGiven = false;
+
+    // The sequence count of a player.
+    int& seqOf(rules::Player p) {
+        return p == rules::Player::One ? seqP1 : p == rules::Player::Two ? seqP2 : seqP3;
+    }
 
     bool matchDecided() const { return winner != "NA" || gameOverShown; }
 };

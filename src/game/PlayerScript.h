@@ -281,6 +281,7 @@ class PlayerScript : public Component {
     ObjectHandle& turnMarker(const std::string& player);
     ObjectHandle& turnBar(const std::string& player);
     ObjectHandle& turnBackground(const std::string& player);
+    bool& countdownRed(const std::string& player);  // the player's entry in marks.countdownRed
     ObjectHandle& pickupObject(const std::string& player);
     ObjectHandle& chipPicture(const std::string& player);
     ObjectHandle cellObject(int index) const;            // the board cell, named by its idNo

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/BoardLook.h"
+#include "game/Hands.h"
 #include "game/PlayerScript.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
@@ -36,7 +37,7 @@ void PlayerScript::changeChips() {
         coin1.setImage(design->humanChip);
         coin2.setImage(design->opponentChip);
     }
-    if (state.randomMode == "Y") {
+    if (state.randomMode) {
         // The presented opponent never wears the human's design.
         int b = 0;
         do {
@@ -51,9 +52,8 @@ void PlayerScript::changeChips() {
 void PlayerScript::cardAnimation(const std::string& cn) {
     // One card flies at a time: a card still in the air lands before the next one leaves.
     if (state.startCardAnimation) landFlyingCard();
-    ObjectHandle& from = state.currentPlayer == "player2"   ? p2AnimCard
-                         : state.currentPlayer == "player3" ? p3AnimCard
-                                                            : p1AnimCard;
+    ObjectHandle* const flyingFrom[] = {&p1AnimCard, &p2AnimCard, &p3AnimCard};
+    ObjectHandle& from = *flyingFrom[seatOf(state.currentPlayer)];
     cardObject = scene().copy(from, allCoins, "card_animation", from.position());
     cardObject.setScale(1.0f);
     cardObject.setImage("Cards/" + cn);
@@ -171,11 +171,9 @@ void PlayerScript::stepSequenceCell(ObjectHandle overlay, int cell, ObjectHandle
     madeCoin.show();
     ++state.destroyCoinsCount;
     state.particleTimer.run();
-    if (ObjectHandle boardChip = scene().find("coin_" + std::to_string(cell))) {
-        if (boardChip.image().find("_seq") == std::string::npos) {
-            boardChip.setImage(seqVariant(boardChip.image()));
-        }
-    }
+    // The board chip beneath is the line owner's and becomes a sequence chip.
+    if (ObjectHandle boardChip = scene().find("coin_" + std::to_string(cell)))
+        boardChip.setImage(seqVariant(picture));
 }
 
 void PlayerScript::finishSequenceAnimation() {
@@ -214,8 +212,7 @@ void PlayerScript::timerSeqAnimParticle(const Frame& frame) {
     Countdown& particle = state.particleTimer;
     if (!particle.running || !particle.expired(frame.deltaTime)) return;
     for (ObjectHandle* coin : {&seqAnimCoin, &seqAnimCoin1}) {
-        if (coin->valid() && !coin->image().ends_with("_seq"))
-            coin->setImage(seqVariant(coin->image()));
+        if (coin->valid()) coin->setImage(seqVariant(chipPicture(state.seqCheckPlayer).image()));
         *coin = {};
     }
     // Later chips of the same animation turn a little sooner than the first.

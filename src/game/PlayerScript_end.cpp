@@ -1,4 +1,9 @@
 // The end of a match: the result, the end panels, payouts and statistics, and clearing the board.
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+
 #include "game/CoinMatch.h"
 #include "game/Hands.h"
 #include "game/MatchRules.h"
@@ -17,11 +22,30 @@ struct ForgetSaveAtEnd {
     PlayerScript& script;
     ~ForgetSaveAtEnd() { script.forgetSavedMatch(); }
 };
+
+// The results gameOver and givePoints are told as text, read once into a value.
+enum class EndResult { None, Won, WonLost, Lost, Draw };
+constexpr std::array<std::pair<std::string_view, EndResult>, 4> kResultNames{{
+    {"won", EndResult::Won},
+    {"wonlost", EndResult::WonLost},
+    {"lost", EndResult::Lost},
+    {"draw", EndResult::Draw},
+}};
+// None for "" (a level match's end) and any other text.
+EndResult resultNamed(std::string_view type) {
+    const auto found = std::find_if(kResultNames.begin(), kResultNames.end(),
+                                    [&](const auto& entry) { return entry.first == type; });
+    return found == kResultNames.end() ? EndResult::None : found->second;
+}
+// The human lost: a computer won, or the human quit or missed a turn.
+constexpr bool isLoss(EndResult result) {
+    return result == EndResult::WonLost || result == EndResult::Lost;
+}
 }  // namespace
 
 void PlayerScript::findWinner() {
     state.winner = "NA";
-    const bool random = state.randomMode == "Y";
+    const bool random = state.randomMode;
     if (state.seqP1 > 1) {
         state.winner = "player1";
         winnerPic.setImage(p1Image.image());
@@ -99,7 +123,8 @@ void PlayerScript::gameOver(const std::string& type) {
     state.gameOverTimer.run();
     // A result decided without a known ending: a draw had nothing playable, a loss was a leave.
     if (marks.ending == MatchEnding::None)
-        marks.ending = type == "draw" ? MatchEnding::NoPlayableCard : MatchEnding::Left;
+        marks.ending =
+            resultNamed(type) == EndResult::Draw ? MatchEnding::NoPlayableCard : MatchEnding::Left;
     showResultTexts();
 }
 
@@ -107,6 +132,7 @@ void PlayerScript::givePoints(const std::string& type) {
     // One result per match is paid and counted, however many end paths run.
     if (state.pointsGiven) return;
     state.pointsGiven = true;
+    const EndResult result = resultNamed(type);
     SettingsStore& store = platform().store;
     // The payout, the statistics and the mark that settles this match's save are one change: a
     // crash keeps all or none. The save goes only after that change: a start that still finds
@@ -120,20 +146,20 @@ void PlayerScript::givePoints(const std::string& type) {
         marks.coinsAtStake = true;
         marks.coinsAfter = store.getInt(keys::kPlayerCoins, 0);
         marks.coinChange = marks.coinsAfter - balance;
-        marks.lossNotTaken = (type == "wonlost" || type == "lost") && marks.coinChange == 0;
+        marks.lossNotTaken = isLoss(result) && marks.coinChange == 0;
     };
-    if (state.randomMode == "Y") {
+    if (state.randomMode) {
         addToInt(store, keys::kPlayerSeqOn, state.seqP1);
-        if (type == "won") {
+        if (result == EndResult::Won) {
             addToInt(store, keys::kPlayerCoins, kCoinMatchWin);
             wonCoins.setImage("Extra/coins1000");
             wonTextImage.setImage("Extra/youWon");
             addToInt(store, keys::kPlayerWonOn, 1);
-        } else if (type == "wonlost" || type == "lost") {
+        } else if (isLoss(result)) {
             // A loss never takes the balance below 0.
             if (balance >= kCoinMatchStake)
                 store.setInt(keys::kPlayerCoins, balance - kCoinMatchStake);
-            if (type == "wonlost") {
+            if (result == EndResult::WonLost) {
                 wonCoins.setImage("Extra/coins500");
                 wonTextImage.setImage("Extra/youLost");
             } else {
@@ -142,7 +168,7 @@ void PlayerScript::givePoints(const std::string& type) {
                 gameoverDrawText.hide();
             }
             addToInt(store, keys::kPlayerLostOn, 1);
-        } else if (type == "draw") {
+        } else if (result == EndResult::Draw) {
             // The draw shows the 500 picture although it adds 250: the picture is a stack of
             // coins without an amount, and the panel's text says +250.
             addToInt(store, keys::kPlayerCoins, kCoinMatchDraw);
@@ -157,11 +183,11 @@ void PlayerScript::givePoints(const std::string& type) {
     // A match with a move taken back is no result of the player's own: it is not counted.
     if (assist.undoUsed) return;
     addToInt(store, keys::kPlayerSeqOf, state.seqP1);
-    if (type == "won")
+    if (result == EndResult::Won)
         addToInt(store, keys::kPlayerWonOf, 1);
-    else if (type == "lost" || type == "wonlost")
+    else if (isLoss(result))
         addToInt(store, keys::kPlayerLostOf, 1);
-    else if (type == "draw")
+    else if (result == EndResult::Draw)
         addToInt(store, keys::kPlayerDrawOf, 1);
 }
 

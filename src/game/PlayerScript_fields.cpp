@@ -1,49 +1,23 @@
 // The match controller's fields by name, as text, for tests and the headless tool.
-#include <sstream>
-
 #include "game/PlayerScript.h"
+#include "platform/FieldText.h"
 
 namespace jl {
 
-namespace {
-std::string text(int value) {
-    return std::to_string(value);
-}
-std::string text(bool value) {
-    return value ? "1" : "0";
-}
-std::string text(const std::string& value) {
-    return value;
-}
-std::string text(float value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
-std::string text(double value) {
-    return text(static_cast<float>(value));
-}
-std::string text(const std::vector<int>& values) {
-    std::string joined;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i) joined += ',';
-        joined += std::to_string(values[i]);
-    }
-    return joined;
-}
-}  // namespace
-
 #define JL_FIELD(f) \
-    if (name == #f) return text(state.f)
-#define JL_TIMER(runningName, remainingName, timer)             \
-    if (name == #runningName) return text(state.timer.running); \
-    if (name == #remainingName) return text(state.timer.remaining)
+    if (name == #f) return fieldText(state.f)
+// A field kept typed, shown in the texts the store and the tools use.
+#define JL_FIELD_TEXT(f, toText) \
+    if (name == #f) return std::string(toText(state.f))
+#define JL_TIMER(runningName, remainingName, timer)                  \
+    if (name == #runningName) return fieldText(state.timer.running); \
+    if (name == #remainingName) return fieldText(state.timer.remaining)
 
 std::optional<std::string> PlayerScript::field(std::string_view name) const {
     JL_FIELD(totalPlayers);
     JL_FIELD(difficultyLevel);
     JL_FIELD(sound);
-    JL_FIELD(randomMode);
+    JL_FIELD_TEXT(randomMode, randomModeText);
     JL_FIELD(oppoName);
     JL_FIELD(oppoAvatar);
     JL_FIELD(pAvatar);
@@ -108,11 +82,12 @@ std::optional<std::string> PlayerScript::field(std::string_view name) const {
     JL_FIELD(gameOverShown);
     JL_FIELD(pointsGiven);
     if (name == "hint") return hintField();
-    if (name == "undoUsed") return text(assist.undoUsed);
+    if (name == "undoUsed") return fieldText(assist.undoUsed);
     return std::nullopt;
 }
 
 #undef JL_TIMER
+#undef JL_FIELD_TEXT
 #undef JL_FIELD
 
 std::vector<std::pair<std::string, float>> PlayerScript::timers() const {

@@ -7,17 +7,17 @@
 
 #include "game/BoardLook.h"
 #include "game/PlayerScript.h"
+#include "rules/Vocabulary.h"
 
 namespace jl {
 
 namespace {
 constexpr float kGhostAlpha = 0.55f;
 
+// 1 to 3, and 0 for a text that names nobody.
 int playerNumber(const std::string& player) {
-    if (player == "player1") return 1;
-    if (player == "player2") return 2;
-    if (player == "player3") return 3;
-    return 0;
+    const auto named = rules::playerNamed(player);
+    return named ? rules::indexOf(*named) + 1 : 0;
 }
 
 std::string numbered(std::string_view prefix, int n) {
@@ -27,8 +27,7 @@ std::string numbered(std::string_view prefix, int n) {
 
 std::string PlayerScript::displayName(const std::string& player) const {
     if (player == "player1") return "YOU";
-    if (player == "player2" && state.randomMode == "Y" && !state.oppoName.empty())
-        return state.oppoName;
+    if (player == "player2" && state.randomMode && !state.oppoName.empty()) return state.oppoName;
     const int n = playerNumber(player);
     return n > 0 ? numbered("PLAYER ", n) : "";
 }

@@ -39,7 +39,7 @@ void PlayerScript::tap(ObjectHandle control) {
     } else if (name == kWonCancel || name == kCloseButtonGO) {
         leaveMatch("MainMenu");
     } else if (name == kWonReplay || name == kReplayButtonGO) {
-        leaveMatch(state.randomMode == "Y" ? "RandomPlayer" : "MainGame");
+        leaveMatch(state.randomMode ? "RandomPlayer" : "MainGame");
     } else if (name == kHintButton) {
         hintTap();
     } else if (name == kUndoButton) {

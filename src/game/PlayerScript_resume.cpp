@@ -145,7 +145,7 @@ MatchSnapshot PlayerScript::snapshot() const {
 void PlayerScript::saveForResume() {
     MatchSave* save = platform().matchSave;
     if (!save || resumeScreen().empty() || state.testMode || matchDecided()) return;
-    if (state.randomMode == "Y") {
+    if (state.randomMode) {
         // A coin match does not go on later: what is saved is the loss it would be. Written
         // once, when the match starts.
         if (state.usedCards > 0) return;
@@ -188,7 +188,7 @@ bool PlayerScript::resumeSavedMatch() {
     savedMatchId_ = s->id.empty() ? nextMatchId(platform().store) : s->id;
     state.totalPlayers = s->totalPlayers;
     state.difficultyLevel = s->difficultyLevel;
-    state.randomMode = "N";
+    state.randomMode = false;
     if (!restoreModeFields(s->modeFields)) {
         platform().log.write(
             "match save: the mode's saved values are not the game's; a new "

@@ -15,12 +15,7 @@ void PlayerScript::sequenceCheck(const std::string& pname) {
     }
     // At most two lines count per check.
     const int gained = found.second.exists() ? 2 : 1;
-    if (pname == "player1")
-        state.seqP1 += gained;
-    else if (pname == "player2")
-        state.seqP2 += gained;
-    else if (pname == "player3")
-        state.seqP3 += gained;
+    state.seqOf(*player) += gained;  // a line was found, so the text named a player
     const rules::SequenceLine& second = found.second;
     seqAnimation(pname, found.first.start, found.first.count, found.first.direction,
                  second.exists() ? second.start : kNone, second.exists() ? second.count : 0,

@@ -79,10 +79,11 @@ void PlayerScript::readSettings() {
     state.difficultyLevel = store.getString(keys::kSingleDifficulty, state.difficultyLevel);
     state.pAvatar = store.getString(keys::kAvatar, "2");
     p1Image.setImage("Extra/seq_icon" + state.pAvatar);
-    state.randomMode = store.getString(keys::kRandom, state.randomMode);
+    state.randomMode =
+        store.getString(keys::kRandom, randomModeText(state.randomMode)) == kRandomModeOn;
     // Random mode presents another player, who plays as the classic computer.
     state.expertOpponent =
-        state.randomMode != "Y" && store.getString(keys::kOpponent, "classic") == "expert";
+        !state.randomMode && store.getString(keys::kOpponent, "classic") == "expert";
     state.sound = store.getString(keys::kSound, "on");
     state.gameSpeed = gameSpeedOf(store.getString(keys::kGameSpeed, "normal"));
 }
@@ -93,7 +94,7 @@ void PlayerScript::init() {
     prepareTable();
 
     // The presented opponent of random mode, and the countdown of the human's first turn.
-    if (state.randomMode == "Y") {
+    if (state.randomMode) {
         state.oppoName = store.getString(keys::kOppoName, "Guest123");
         state.oppoAvatar = store.getString(keys::kOppoAvatar, "7");
         p2Image.setImage("Extra/seq_icon" + state.oppoAvatar);
@@ -163,9 +164,8 @@ ObjectHandle& PlayerScript::arrowObject(int k) {
 // The object of "player2" or "player3", and of "player1" for anything else.
 static ObjectHandle& ofPlayer(const std::string& player, ObjectHandle& p1, ObjectHandle& p2,
                               ObjectHandle& p3) {
-    if (player == "player2") return p2;
-    if (player == "player3") return p3;
-    return p1;
+    ObjectHandle* const seats[] = {&p1, &p2, &p3};
+    return *seats[seatOf(player)];
 }
 
 ObjectHandle& PlayerScript::turnMarker(const std::string& player) {
@@ -178,6 +178,10 @@ ObjectHandle& PlayerScript::turnBar(const std::string& player) {
 
 ObjectHandle& PlayerScript::turnBackground(const std::string& player) {
     return ofPlayer(player, p1TurnBacky, p2TurnBacky, p3TurnBacky);
+}
+
+bool& PlayerScript::countdownRed(const std::string& player) {
+    return marks.countdownRed[static_cast<std::size_t>(seatOf(player))];
 }
 
 ObjectHandle& PlayerScript::pickupObject(const std::string& player) {

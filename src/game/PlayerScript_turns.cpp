@@ -136,7 +136,7 @@ void PlayerScript::changePlayer(const std::string& playerNow) {
         state.turnMissedIndicator = false;
         state.turnTimer.running = true;
         findWinner();
-    } else if (state.randomMode == "Y") {
+    } else if (state.randomMode) {
         // Every turn's countdown may end in the missed-turn loss, also when the previous one
         // closed early (a computer slower than its countdown) and a move cleared the mark since.
         state.turnMissedIndicator = true;
@@ -146,7 +146,7 @@ void PlayerScript::changePlayer(const std::string& playerNow) {
     // A computer with cards starts thinking; a presented opponent thinks 1 to 14 seconds.
     if (state.currentPlayer != "player1" && state.remainingCardsCount > 0) {
         state.thinkTimer.remaining =
-            state.randomMode == "Y"
+            state.randomMode
                 ? static_cast<float>(platform().random.range(1, kLongestThink + 1))
                 : kThinkTime;
         state.thinkTimer.running = true;
@@ -185,8 +185,9 @@ void PlayerScript::turnCountdown(const Frame& frame) {
         if (!countdownTick(state.indicatorTime, state.indicatorCount)) continue;
         if (state.currentPlayer == "player1" && !p1Turn.isSoundPlaying() && soundOn())
             p1Turn.playSound();
-        ObjectHandle& background = turnBackground(state.currentPlayer);
-        background.setTint(background.tint() == kWhite ? kBlinkRed : kWhite);
+        bool& red = countdownRed(state.currentPlayer);
+        red = !red;
+        turnBackground(state.currentPlayer).setTint(red ? kBlinkRed : kWhite);
         if (++state.tempIndicatorCount >= kBlinks) {
             state.turnTimer.remaining = 0;
             break;
@@ -235,15 +236,17 @@ void PlayerScript::closeCountdown(bool mayLose) {
         turnMarker(state.currentPlayer).hide();
     }
     turnBar(state.currentPlayer).setFill(state.indicatorTime);
+    countdownRed(state.currentPlayer) = false;
     turnBackground(state.currentPlayer).setTint(kWhite);
     state.turnMissedIndicator = true;
 }
 
 void PlayerScript::quit() {
-    if (quitGame.isShown())
-        quitGame.hide();
-    else
+    marks.quitShown = !marks.quitShown;
+    if (marks.quitShown)
         quitGame.show();
+    else
+        quitGame.hide();
 }
 
 InterstitialScript* PlayerScript::interstitial() const {
@@ -253,7 +256,7 @@ InterstitialScript* PlayerScript::interstitial() const {
 void PlayerScript::leaveMatch(const std::string& target) {
     forgetSavedMatch();
     InterstitialScript* ad = interstitial();
-    if (AdsManager.isActiveInHierarchy() && ad && ad->interstitalStatus == "loaded") {
+    if (AdsManager.isActiveInHierarchy() && ad && ad->adLoaded()) {
         ad->ShowAd();
         state.nextSceneAfterAd = target;
         state.showingAd = true;
@@ -266,16 +269,13 @@ void PlayerScript::leaveMatch(const std::string& target) {
 void PlayerScript::adHandOff() {
     if (!state.showingAd || state.nextSceneAfterAd.empty()) return;
     InterstitialScript* ad = interstitial();
-    if (!ad || (ad->interstitalStatus != "complete" && ad->interstitalStatus != "failed")) return;
+    if (!ad || !ad->adOver()) return;
     DelayedLoad(state.nextSceneAfterAd);
     state.showingAd = false;
 }
 
 void PlayerScript::DelayedLoad(const std::string& sceneName) {
-    std::string clip = "tap";
-    if (const SceneObject* exit = arrowExitGame.get(); exit && exit->sound)
-        clip = exit->sound->clip;
-    screens().delayedLoad(sceneName, soundOn(), clip);
+    delayedLoadAfterClick(sceneName, soundOn(), arrowExitGame);
 }
 
 // A human whose cards can go nowhere while nothing is left to draw could only wait forever:

@@ -13,7 +13,7 @@ namespace jl {
 void PlayerScript::recordTurnForUndo() {
     // Coin matches are played for their stake as they fall: no hint, no undo.
     assist.offered =
-        assist.hintButton.valid() && assist.undoButton.valid() && state.randomMode != "Y";
+        assist.hintButton.valid() && assist.undoButton.valid() && !state.randomMode;
     if (!assist.offered) {
         for (ObjectHandle* control : {&assist.hintButton, &assist.undoButton, &assist.note})
             if (control->valid()) control->hide();

@@ -8,11 +8,31 @@
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
 #include "rules/Geometry.h"
+#include "rules/Vocabulary.h"
 #include "state/StoredKeys.h"
 
 namespace jl {
 
 namespace {
+
+// The pointers of the tutorial's special cards: the one that goes when the card is selected in
+// the hand, and the one that goes when it is played on the board.
+struct SpecialCardPointers {
+    std::string_view card;
+    ObjectHandle DemoPlayerScript::*inHand;
+    ObjectHandle DemoPlayerScript::*onBoard;
+};
+constexpr std::array<SpecialCardPointers, 3> kSpecialCards{{
+    {"j1", &DemoPlayerScript::demoHand1, &DemoPlayerScript::demoHand6},
+    {"j2", &DemoPlayerScript::demoHand5, &DemoPlayerScript::demoHand7},
+    {"j", &DemoPlayerScript::demoHand2, &DemoPlayerScript::bonusCardImage},
+}};
+
+const SpecialCardPointers* specialCard(std::string_view card) {
+    const auto found = std::find_if(kSpecialCards.begin(), kSpecialCards.end(),
+                                    [&](const SpecialCardPointers& s) { return s.card == card; });
+    return found == kSpecialCards.end() ? nullptr : &*found;
+}
 
 template <std::size_t N>
 int scriptedDraw(const std::array<int, N>& table, int& count) {
@@ -70,7 +90,7 @@ void DemoPlayerScript::start() {
 // menu stored for the ordinary match.
 void DemoPlayerScript::readSettings() {
     PlayerScript::readSettings();
-    state.randomMode = "N";
+    state.randomMode = false;
     state.difficultyLevel = "medium";
     state.totalPlayers = 2;
     state.expertOpponent = false;
@@ -80,8 +100,7 @@ void DemoPlayerScript::readSettings() {
 void DemoPlayerScript::changeChips() {}
 
 Random& DemoPlayerScript::drawSource(const std::string& player) {
-    if (player == "player1") return humanDraws_;
-    return computerDraws_;
+    return rules::playerNamed(player) == rules::Player::One ? humanDraws_ : computerDraws_;
 }
 
 int DemoPlayerScript::demoPlayerPickup() {
@@ -140,18 +159,17 @@ bool DemoPlayerScript::highlightable(int index) const {
            demo::kHighlightedCells.end();
 }
 
-int& DemoPlayerScript::seqCountOf(const std::string& pname) {
-    if (pname == "player2") return state.seqP2;
-    if (pname == "player3") return state.seqP3;
-    return state.seqP1;
+int* DemoPlayerScript::seqCountOf(const std::string& pname) {
+    const auto player = rules::playerNamed(pname);
+    return player ? &state.seqOf(*player) : nullptr;
 }
 
 // One chip that completes two lines at once counts one sequence; both lines still animate.
 void DemoPlayerScript::sequenceCheck(const std::string& pname) {
-    const bool known = pname == "player1" || pname == "player2" || pname == "player3";
-    const int before = known ? seqCountOf(pname) : 0;
+    int* count = seqCountOf(pname);
+    const int before = count ? *count : 0;
     PlayerScript::sequenceCheck(pname);
-    if (known && seqCountOf(pname) > before + 1) seqCountOf(pname) = before + 1;
+    if (count && *count > before + 1) *count = before + 1;
 }
 
 void DemoPlayerScript::findWinner() {
@@ -159,10 +177,9 @@ void DemoPlayerScript::findWinner() {
     // The statistics, the finished tutorial and the balance are one change.
     StoreBatch batch(store);
     PlayerScript::findWinner();
-    const bool won =
-        state.winner == "player1" || state.winner == "player2" || state.winner == "player3";
-    if (!won) return;
-    if (state.winner == "player1") winnerText.setText("YOU WON");
+    const auto winner = rules::playerNamed(state.winner);
+    if (!winner) return;
+    if (*winner == rules::Player::One) winnerText.setText("YOU WON");
     store.setString(keys::kDemo, "Yes");
     store.setInt(keys::kPlayerCoins, demo::kFinishedBalance);
     // The finished tutorial leaves the player a balance to start with: the result says so
@@ -203,13 +220,8 @@ void DemoPlayerScript::handCardTap(ObjectHandle control) {
         return;
     }
     if (demoShowCount == 1 && introDetail.isShown()) introDetail.hide();
-    const std::string card = cardShownBy(control.name());
-    if (card == "j1")
-        demoHand1.hide();
-    else if (card == "j2")
-        demoHand5.hide();
-    else if (card == "j")
-        demoHand2.hide();
+    if (const SpecialCardPointers* special = specialCard(cardShownBy(control.name())))
+        (this->*special->inHand).hide();
     else
         demoHandPosition(false);
     cardSelection(control);
@@ -227,12 +239,8 @@ void DemoPlayerScript::boardTap(ObjectHandle control) {
     const std::string selected = state.cname;
     cellTap(control);
     if (!state.p1Played) return;  // a mismatch or a refused move: the pointers stay
-    if (selected == "j1")
-        demoHand6.hide();
-    else if (selected == "j2")
-        demoHand7.hide();
-    else if (selected == "j")
-        bonusCardImage.hide();
+    if (const SpecialCardPointers* special = specialCard(selected))
+        (this->*special->onBoard).hide();
 }
 
 void DemoPlayerScript::reshowSelection() {

@@ -98,7 +98,8 @@ class DemoPlayerScript : public PlayerScript {
     void boardTap(ObjectHandle control);
     // The selection shows again as it was: its cells lit, the arrows bouncing, its frame.
     void reshowSelection();
-    int& seqCountOf(const std::string& pname);
+    // The sequence count of the named player; none for a text that names nobody.
+    int* seqCountOf(const std::string& pname);
 
     ScriptedDraws humanDraws_{*this, true};
     ScriptedDraws computerDraws_{*this, false};

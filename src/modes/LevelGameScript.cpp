@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "platform/FieldText.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
 #include "state/Campaign.h"
@@ -84,7 +85,7 @@ void LevelGameScript::start() {
 void LevelGameScript::readSettings() {
     PlayerScript::readSettings();
     state.difficultyLevel = "hard";
-    state.randomMode = "N";
+    state.randomMode = false;
     state.expertOpponent = false;
     // A damaged level plays as the level selection showed it.
     StoredReads reads(platform().store);
@@ -174,14 +175,8 @@ int LevelGameScript::coinBalance() const {
     return platform().store.getInt(keys::kPlayerCoins, 0);
 }
 
-namespace {
-std::string text(int value) {
-    return std::to_string(value);
-}
-}  // namespace
-
 #define JL_LEVEL_FIELD(f) \
-    if (name == #f) return text(f)
+    if (name == #f) return fieldText(f)
 
 std::optional<std::string> LevelGameScript::field(std::string_view name) const {
     JL_LEVEL_FIELD(level);
@@ -195,7 +190,7 @@ std::optional<std::string> LevelGameScript::field(std::string_view name) const {
     JL_LEVEL_FIELD(jacks22);
     JL_LEVEL_FIELD(jacks23);
     JL_LEVEL_FIELD(jacks24);
-    if (name == "levelComplete") return levelComplete ? "1" : "0";
+    JL_LEVEL_FIELD(levelComplete);
     JL_LEVEL_FIELD(levelCardPickUp);
     JL_LEVEL_FIELD(seqCard1);
     JL_LEVEL_FIELD(seqCard2);

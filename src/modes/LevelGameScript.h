@@ -13,6 +13,9 @@
 
 namespace jl {
 
+struct LevelGoal;
+struct GoalSpoiler;
+
 // Control names only the level match handles.
 namespace controls {
 inline constexpr std::string_view kLevelStart = "LevelStart";
@@ -117,6 +120,10 @@ class LevelGameScript : public PlayerScript {
     // Whether one of a new sequence's cells is a cell of the human's Jack plays.
     bool touchesJackCell(const std::array<int, 5>& line) const;
     int humanCornersInSequence() const;
+    // Whether what the level asks beyond the counts holds now.
+    bool kindHolds(const LevelGoal& goal) const;
+    // The first of the goal's spoilers that the counts and records show now; none if none.
+    const GoalSpoiler* spoiler(const LevelGoal& goal) const;
     int coinBalance() const;
     bool levelOver() const { return levelComplete || failureShown_; }
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 
-#include "rules/Geometry.h"
 #include "game/Hands.h"
 #include "game/MatchRules.h"
+#include "game/RulesBoard.h"
 #include "modes/LevelGameScript.h"
+#include "modes/LevelGoals.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
+#include "rules/Geometry.h"
 #include "state/StoredKeys.h"
 #include "state/StoredState.h"
 
@@ -118,74 +120,57 @@ void LevelGameScript::turnEnds() {
 }
 
 int LevelGameScript::humanCornersInSequence() const {
-    int corners = 0;
-    for (int corner : kCorners) {
-        const Cards& cell = cards()[corner];
-        if (cell.status == "S" && cell.playerName == "player1") ++corners;
+    const rules::Board board = boardOf(cards());
+    return static_cast<int>(std::count_if(kCorners.begin(), kCorners.end(), [&](int corner) {
+        return board.inSequence(corner) && board.ownedBy(corner, rules::Player::One);
+    }));
+}
+
+bool LevelGameScript::kindHolds(const LevelGoal& goal) const {
+    switch (goal.kind) {
+        case LevelGoalKind::Sequences:
+            return true;
+        case LevelGoalKind::Corners:
+            return humanCornersInSequence() >= goal.corners;
+        case LevelGoalKind::NoJacks:
+            return jackCnt == 0;
+        case LevelGoalKind::SharedCard: {
+            const std::array<int, 8> firstLine{seqCard1, seqCard2, seqCard3, seqCard4,
+                                               seqCard5, kNone,    kNone,    kNone};
+            const std::array<int, 5> secondLine{seqCard21, seqCard22, seqCard23, seqCard24,
+                                                seqCard25};
+            return std::any_of(secondLine.begin(), secondLine.end(),
+                               [&](int cell) { return contains(firstLine, cell); });
+        }
+        case LevelGoalKind::JackReplaced: {
+            const std::array<int, 8> removed{jacks11, jacks12, jacks13, jacks14,
+                                             kNone,   kNone,   kNone,   kNone};
+            const std::array<int, 4> placed{jacks21, jacks22, jacks23, jacks24};
+            return std::any_of(placed.begin(), placed.end(),
+                               [&](int cell) { return contains(removed, cell); });
+        }
+        case LevelGoalKind::FullBoard:
+            return state.usedCards >= 99 && freeCells(cards()) == 0;
     }
-    return corners;
+    return false;
+}
+
+const GoalSpoiler* LevelGameScript::spoiler(const LevelGoal& goal) const {
+    for (const GoalSpoiler& spoiler : goal.spoilers) {
+        if (spoiler.reason.empty()) continue;
+        if (spoiler.human.holds(state.seqP1) && spoiler.opponent.holds(state.seqP2) &&
+            (!spoiler.kindUnmet || !kindHolds(goal)))
+            return &spoiler;
+    }
+    return nullptr;
 }
 
 void LevelGameScript::LevelChecker() {
     const int p1 = state.seqP1, p2 = state.seqP2, p3 = state.seqP3;
     bool met = false;
-    switch (level) {
-        case 1:
-            met = p1 >= 1;
-            break;
-        case 2:
-            met = p1 >= 1 && humanCornersInSequence() >= 1;
-            break;
-        case 3:
-            met = p1 >= 1 && jackCnt == 0;
-            break;
-        case 4:
-            met = p1 >= 2;
-            break;
-        case 5:
-            met = p1 >= 2 && humanCornersInSequence() >= 2;
-            break;
-        case 6:
-            met = p1 >= 2 && jackCnt == 0;
-            break;
-        case 7:
-            met = p1 == 0 && p2 >= 2;
-            break;
-        case 8: {
-            const std::array<int, 8> firstLine{seqCard1, seqCard2, seqCard3, seqCard4,
-                                               seqCard5, kNone,    kNone,    kNone};
-            const std::array<int, 5> secondLine{seqCard21, seqCard22, seqCard23, seqCard24,
-                                                seqCard25};
-            const bool shared = std::any_of(secondLine.begin(), secondLine.end(),
-                                            [&](int cell) { return contains(firstLine, cell); });
-            met = p1 >= 2 && shared;
-            break;
-        }
-        case 9: {
-            const std::array<int, 8> removed{jacks11, jacks12, jacks13, jacks14,
-                                             kNone,   kNone,   kNone,   kNone};
-            const std::array<int, 4> placed{jacks21, jacks22, jacks23, jacks24};
-            const bool replaced = std::any_of(placed.begin(), placed.end(),
-                                              [&](int cell) { return contains(removed, cell); });
-            met = p1 >= 1 && replaced;
-            break;
-        }
-        case 10:
-            met = p1 == 2 && p2 == 0;
-            break;
-        case 11:
-            met = p1 == 2;
-            if (p1 == 1 || p1 >= 3) showFailure();
-            break;
-        case 12:
-            met = p1 == 2 && p2 == 1;
-            break;
-        case 13:
-            met = p1 == 1 && p2 == 1 && state.usedCards >= 99 && freeCells(cards()) == 0;
-            if (p1 == 2 || (p1 == 1 && p2 == 2) || (p1 >= 3 && p2 == 2)) showFailure();
-            break;
-        default:
-            break;
+    if (const LevelGoal* goal = levelGoal(level)) {
+        met = goal->human.holds(p1) && goal->opponent.holds(p2) && kindHolds(*goal);
+        if (goal->spoilersFailAtOnce && spoiler(*goal)) showFailure();
     }
     // A failed level stays failed, even when a later turn would meet the goal.
     if (met && !failureShown_) levelComplete = true;
@@ -205,43 +190,12 @@ void LevelGameScript::showFailure(bool left) {
 
 std::string LevelGameScript::failureReason(bool left) const {
     if (left) return "You left the level";
-    const int p1 = state.seqP1, p2 = state.seqP2, p3 = state.seqP3;
     // What spoiled this level's own goal, where the counts and records tell it.
-    switch (level) {
-        case 2:
-            if (p1 >= 1 && humanCornersInSequence() < 1) return "No corner in your sequence";
-            break;
-        case 3:
-        case 6:
-            if (jackCnt > 0) return "A sequence used a Jack's cell";
-            break;
-        case 5:
-            if (p1 >= 2 && humanCornersInSequence() < 2) return "Fewer than two corners used";
-            break;
-        case 7:
-            if (p1 >= 1) return "You made a sequence";
-            break;
-        case 8:
-            if (p1 >= 2) return "Your sequences share no card";
-            break;
-        case 9:
-            if (p1 >= 1) return "No J2 where your J1 removed";
-            break;
-        case 10:
-            if (p2 >= 1) return "The opponent made a sequence";
-            break;
-        case 11:
-            if (p1 == 1) return "One sequence came alone";
-            if (p1 >= 3) return "More than two sequences";
-            break;
-        case 12:
-            if (p1 >= 2 && p2 != 1) return "The opponent needed one sequence";
-            break;
-        default:
-            break;
+    if (const LevelGoal* goal = levelGoal(level)) {
+        if (const GoalSpoiler* spoiled = spoiler(*goal)) return std::string(spoiled->reason);
     }
-    if (p2 >= 2) return displayName("player2") + " made two sequences";
-    if (p3 >= 2) return displayName("player3") + " made two sequences";
+    if (state.seqP2 >= 2) return displayName("player2") + " made two sequences";
+    if (state.seqP3 >= 2) return displayName("player3") + " made two sequences";
     return "The goal was not met";
 }
 

@@ -100,9 +100,7 @@ void LevelSelectionScript::explainLevel(int number) {
 }
 
 void LevelSelectionScript::DelayedLoad(const std::string& sceneName) {
-    std::string clip = "tap";
-    if (const SceneObject* ref = clickSoundRef.get(); ref && ref->sound) clip = ref->sound->clip;
-    screens().delayedLoad(sceneName, soundOn(), clip);
+    delayedLoadAfterClick(sceneName, soundOn(), clickSoundRef);
 }
 
 std::optional<std::string> LevelSelectionScript::field(std::string_view name) const {

@@ -6,6 +6,7 @@
 #include "modes/OpponentTable.h"
 #include "platform/AdService.h"
 #include "platform/Device.h"
+#include "platform/FieldText.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/SettingsStore.h"
@@ -239,10 +240,7 @@ void randomPlayer::leave() {
 }
 
 void randomPlayer::DelayedLoad(const std::string& sceneName) {
-    std::string clip = "tap";
-    if (const SceneObject* click = clickSoundRef.get(); click && click->sound)
-        clip = click->sound->clip;
-    screens().delayedLoad(sceneName, soundOn(), clip);
+    delayedLoadAfterClick(sceneName, soundOn(), clickSoundRef);
 }
 
 void randomPlayer::showAvatar(ObjectHandle& image, int avatar) {
@@ -272,27 +270,27 @@ void randomPlayer::showCoins() {
 }
 
 std::optional<std::string> randomPlayer::field(std::string_view name) const {
-    auto flag = [](bool value) { return std::string(value ? "1" : "0"); };
+    // The countdowns with six decimals, as the tools have always read them.
     auto number = [](float value) { return std::to_string(value); };
     if (name == "pname") return pname;
     if (name == "oname") return oname;
     if (name == "m") return m;
     if (name == "sound") return sound;
-    if (name == "pAvatar") return std::to_string(pAvatar);
-    if (name == "oAvatar") return std::to_string(oAvatar);
-    if (name == "tempAvatar") return std::to_string(tempAvatar);
-    if (name == "tempCountOppImage") return std::to_string(tempCountOppImage);
-    if (name == "r1") return std::to_string(r1);
-    if (name == "pcoins") return std::to_string(pcoins);
+    if (name == "pAvatar") return fieldText(pAvatar);
+    if (name == "oAvatar") return fieldText(oAvatar);
+    if (name == "tempAvatar") return fieldText(tempAvatar);
+    if (name == "tempCountOppImage") return fieldText(tempCountOppImage);
+    if (name == "r1") return fieldText(r1);
+    if (name == "pcoins") return fieldText(pcoins);
     if (name == "intTimeRemaining") return number(intTimeRemaining);
     if (name == "intOppoTimeRemaining") return number(intOppoTimeRemaining);
     if (name == "timeRemaining") return number(timeRemaining);
-    if (name == "connected") return flag(connected);
-    if (name == "timerIsRunning") return flag(timerIsRunning);
-    if (name == "intTimerIsRunning") return flag(intTimerIsRunning);
-    if (name == "oppoTimerIsRunning") return flag(oppoTimerIsRunning);
-    if (name == "showingAd") return flag(showingAd);
-    if (name == "loadAds") return flag(loadAds);
+    if (name == "connected") return fieldText(connected);
+    if (name == "timerIsRunning") return fieldText(timerIsRunning);
+    if (name == "intTimerIsRunning") return fieldText(intTimerIsRunning);
+    if (name == "oppoTimerIsRunning") return fieldText(oppoTimerIsRunning);
+    if (name == "showingAd") return fieldText(showingAd);
+    if (name == "loadAds") return fieldText(loadAds);
     if (name == "gameID") return gameID;
     return std::nullopt;
 }

@@ -61,6 +61,10 @@ class Component {
     const std::string& screenId() const { return context_.screenId; }
     // The object the layout placed under this name; an unbound handle (and one log line) if none.
     ObjectHandle bind(std::string_view name) const;
+    // The delayed screen change every controller offers as its DelayedLoad: with the sound on,
+    // the click of `clickSound` ("tap" when it carries no sound) plays and the screen opens
+    // when it ends; with the sound off, the screen opens at the end of the frame.
+    void delayedLoadAfterClick(const std::string& id, bool soundOn, ObjectHandle clickSound) const;
     // A companion on the same screen; none when the layout placed no such component.
     template <class T>
     T* companion() const {
