@@ -5,8 +5,9 @@
 // finished the tutorial, doubles the daily reward with a simulated ad, sets the game speed in
 // the menu's settings, starts a match from the menu, closes the page in the middle of it,
 // continues it on the next visit and plays it by touch to its end, and checks the result was
-// stored; then checks the page as a home-screen app: its manifest and icons, a start offline
-// from its worker's cache, and a second tab that waits while the first holds the stored folder.
+// stored; chooses the expert in the menu and plays a whole match against it to its end panel;
+// then checks the page as a home-screen app: its manifest and icons, a start offline from its
+// worker's cache, and a second tab that waits while the first holds the stored folder.
 //   node web/test/page_test.mjs DIST_FOLDER
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -49,11 +50,10 @@ async function controls() {
     return JSON.parse(Module.UTF8ToString(Module._jackline_controls()));
   })()`).catch(() => ({ controls: [] }));
 }
-async function waitFor(what, test, seconds = 20) {
-  for (let i = 0; i < seconds * 10; i++) {
+async function waitFor(what, test, seconds = 20, everyMs = 100) {
+  for (const end = Date.now() + seconds * 1000; Date.now() < end; await sleep(everyMs)) {
     const value = await test();
     if (value) return value;
-    await sleep(100);
   }
   throw new Error(`gave up waiting for ${what}`);
 }
@@ -97,6 +97,8 @@ const storedSettings = () => page.evaluate(`(() => {
 })()`);
 const firstFrame = () => waitFor('the first frame', () => page.evaluate('window.jacklineFirstFrameMs').catch(() => 0), 60);
 
+// The PLAY AGAIN controls of the winner panel and of the game over panel.
+const endControls = ['wonReplay', 'replayButtonGO'];
 const lit = (c) => c.tint[0] > 0.9 && c.tint[1] > 0.85 && c.tint[1] < 0.97 && c.tint[2] < 0.1;
 const yellowish = ([r, g, b]) => r > 200 && g > 170 && b < 90;
 const handCards = (list) => list.filter((c) => /^card[1-5]$/.test(c.name));
@@ -104,8 +106,11 @@ const handCards = (list) => list.filter((c) => /^card[1-5]$/.test(c.name));
 const isJack = (card) => /^Cards\/j[12]?$/.test(card.image);
 
 // Taps CARD, then the first cell it lights; the tap on the cell is repeated while the
-// computer is on turn (a refused tap keeps the selection). Returns the cell played, or null
-// when the card lit nothing (a dead card is exchanged by its tap).
+// computer is on turn (a tap there then does nothing, and the selection stays lit), for up to
+// half a minute (the computer's thinking at the normal speed), and not once the match has ended
+// on the computer's move. Returns the cell played, false when the tap was never taken, or null
+// when the card lit nothing (a dead card is exchanged by its tap). The card lights its cells at
+// the next frame and a taken tap darkens them at the next, so the waits are short.
 async function playCard(card, onLit) {
   await page.tap(...centre(card));
   let cells;
@@ -113,17 +118,20 @@ async function playCard(card, onLit) {
     cells = await waitFor('lit cells', async () => {
       const now = (await controls()).controls.filter(lit);
       return now.length ? now : null;
-    }, 1.5);
+    }, 0.6, 40);
   } catch {
     return null;
   }
   const target = cells[0];
   if (onLit) await onLit(card, target);
-  for (let tries = 0; tries < 10; tries++) {
+  for (const end = Date.now() + 30000; Date.now() < end; ) {
     await page.tap(...centre(target));
-    const taken = await waitFor('the cells to go dark', async () => !(await controls()).controls.some(lit), 3)
-      .catch(() => false);
-    if (taken) return target;
+    const now = await waitFor('the cells to go dark or the match to end', async () => {
+      const list = (await controls()).controls;
+      return !list.some(lit) || list.some((c) => endControls.includes(c.name)) ? list : null;
+    }, 0.3, 40).catch(() => null);
+    if (now?.some((c) => endControls.includes(c.name))) return false;
+    if (now) return target;
   }
   return false;
 }
@@ -166,6 +174,57 @@ async function playJack(card) {
     if (!now || now.image !== card.image) return true;
   }
   return false;
+}
+
+// Plays the match on the screen to its end panel as a person does, a card of the hand and then
+// a cell it lights, a Jack only when the hand holds nothing else. Returns the end panel's
+// control (null if the match had not ended within four minutes), the moves and the seconds.
+async function playToTheEnd() {
+  const started = Date.now();
+  let played = 0, ended = null;
+  for (let attempt = 0; !ended && Date.now() - started < 240000; attempt++) {
+    const list = (await controls()).controls;
+    ended = list.find((c) => endControls.includes(c.name));
+    if (ended) break;
+    const hand = handCards(list);
+    const cards = hand.filter((c) => !isJack(c));
+    if (!cards.length) {
+      if (hand.length && await playJack(hand[0])) played++;
+      else await sleep(100);
+      continue;
+    }
+    if (await playCard(cards[attempt % cards.length])) played++;
+  }
+  ended ??= await waitFor('the end of the match', async () =>
+    (await controls()).controls.find((c) => endControls.includes(c.name)), 10).catch(() => null);
+  return { ended, played, seconds: ((Date.now() - started) / 1000).toFixed(1) };
+}
+
+// The end panel of ENDED (its PLAY AGAIN control) is drawn once it has come in: green below
+// the control's label, where the button's own colour shows. Returns the panel's name.
+async function endPanelShown(ended) {
+  const panel = ended.name === 'wonReplay' ? 'the winner panel' : 'the game over panel';
+  const greenish = ([r, g, b]) => g > r + 40 && g > b + 40;
+  let button;
+  await waitFor('the PLAY AGAIN control to show green', async () => {
+    const now = await shown(ended.name);
+    if (now) [button] = await pixelsAt([[now.x + now.w / 2, now.y + now.h * 0.85]]);
+    return button && greenish(button);
+  }, 3).catch(() => false);
+  check(button && greenish(button), `${panel} shows its green PLAY AGAIN control on screen (${button})`);
+  return panel;
+}
+
+// The stored statistics once they count COUNT results (won, lost and drawn matches together),
+// or what they count after five seconds.
+async function storedResults(count) {
+  let last = { ints: {}, results: 0 };
+  return waitFor('the result to be stored', async () => {
+    const ints = (await storedSettings())?.ints ?? {};
+    const results = (ints['Seq Playerwonof'] ?? 0) + (ints['Seq Playerlostof'] ?? 0) + (ints['Seq Playerdrawof'] ?? 0);
+    last = { ints, results };
+    return results >= count ? last : null;
+  }, 5).catch(() => last);
 }
 
 // The width and height of a PNG file's picture, or null when the bytes are not a PNG.
@@ -431,7 +490,6 @@ try {
   await tapControl('player1');
   await tapControl('easy');
   await waitFor('the match', async () => (await controls()).screen === 'MainGame', 20);
-  const endControls = ['wonReplay', 'replayButtonGO'];
   let played = 0, ended = null;
   // A few moves, then the tab is closed (here: the page opened anew) in the middle of the match;
   // the next visit offers to continue it, with the same chips on the board.
@@ -473,37 +531,13 @@ try {
   const moved = differingCells(resumed, before);
   check(moved === 0 && resumed.hand === before.hand,
         `the match closed after ${played} moves continues on the next visit with the same board and hand (${moved} cells differ; hand ${resumed.hand})`);
-  const started = Date.now();
-  for (let attempt = 0; attempt < 2000 && !ended && Date.now() - started < 240000; attempt++) {
-    const list = (await controls()).controls;
-    ended = list.find((c) => endControls.includes(c.name));
-    if (ended) break;
-    const hand = handCards(list);
-    const cards = hand.filter((c) => !isJack(c));
-    if (!cards.length) {
-      if (hand.length && await playJack(hand[0])) played++;
-      else await sleep(100);
-      continue;
-    }
-    const move = await playCard(cards[attempt % cards.length]);
-    if (move) played++;
-  }
-  ended ??= await waitFor('the end of the match', async () =>
-    (await controls()).controls.find((c) => endControls.includes(c.name)), 10).catch(() => null);
-  const seconds = ((Date.now() - started) / 1000).toFixed(1);
+  const whole = await playToTheEnd();
+  played += whole.played;
+  ended = whole.ended;
   await saveShot('match-end');
-  if (check(Boolean(ended), `a whole match was played by touch to its end panel (${played} moves, ${seconds} s)`)) {
-    const panel = ended.name === 'wonReplay' ? 'the winner panel' : 'the game over panel';
-    // Below the label, where the button's own colour shows.
-    const [button] = await pixelsAt([[ended.x + ended.w / 2, ended.y + ended.h * 0.85]]);
-    const greenish = ([r, g, b]) => g > r && g > b;
-    check(greenish(button), `${panel} shows its green PLAY AGAIN control on screen (${button})`);
-    const settings = await waitFor('the result to be stored', async () => {
-      const s = await storedSettings();
-      const ints = s?.ints ?? {};
-      const results = (ints['Seq Playerwonof'] ?? 0) + (ints['Seq Playerlostof'] ?? 0) + (ints['Seq Playerdrawof'] ?? 0);
-      return results > 0 ? { ints, results } : null;
-    }, 5).catch(() => ({ ints: {}, results: 0 }));
+  if (check(Boolean(ended), `a whole match was played by touch to its end panel (${played} moves, ${whole.seconds} s)`)) {
+    await endPanelShown(ended);
+    const settings = await storedResults(1);
     check(settings.results === 1, `the match's result is counted once in the stored statistics (${JSON.stringify(settings.ints)})`);
     // The end panel leads back to the menu.
     await tapControl(ended.name === 'wonReplay' ? 'wonCancel' : 'closeButtonGO');
@@ -517,6 +551,25 @@ try {
     await tapControl('stats');
     const stats = await waitFor('the statistics', () => shown('backButtonLeader'), 5).catch(() => null);
     check(Boolean(stats), 'after the back key on the menu the page still plays (a tap opens the statistics)');
+  }
+  // The expert, chosen in the menu by taps: the opponent is stored, and a whole match against it
+  // is played to its end at the instant speed and counted with the first.
+  await page.goto(`${address}?seed=6&mute`);
+  await waitFor('the main menu', async () => (await controls()).screen === 'MainMenu', 60);
+  await clearMenu();
+  await tapControl('singlePlayer');
+  await tapControl('player1');
+  await tapControl('expert');
+  await waitFor('the match against the expert', async () => (await controls()).screen === 'MainGame', 20);
+  const chosen = (await storedSettings())?.texts ?? {};
+  check(chosen['Jackline Opponent'] === 'expert' && chosen['Seq Singledifficulty'] === 'hard' && chosen['Seq Singleopponent'] === '2',
+        `the menu's EXPERT stores the expert as the one opponent, on the hard cards (opponent "${chosen['Jackline Opponent']}", difficulty "${chosen['Seq Singledifficulty']}", opponents "${chosen['Seq Singleopponent']}")`);
+  const expert = await playToTheEnd();
+  await saveShot('expert-end');
+  if (check(Boolean(expert.ended), `a whole match against the expert was played by touch to its end panel (${expert.played} moves, ${expert.seconds} s)`)) {
+    const panel = await endPanelShown(expert.ended);
+    const settings = await storedResults(2);
+    check(settings.results === 2, `${panel}'s result is counted in the stored statistics after the first match's (${JSON.stringify(settings.ints)})`);
   }
   await asAnInstalledApp();
   check(elsewhere.length === 0, `no request left for another origin${elsewhere.length ? ': ' + elsewhere.join(' ') : ''}`);
