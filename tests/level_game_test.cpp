@@ -326,7 +326,7 @@ TEST(LevelGoals, CompletionStopsTheMatchAndPaysOnce) {
     match.finishTurn();
     LevelGameScript& s = match.script();
     ASSERT_TRUE(s.levelComplete);
-    EXPECT_EQ(s.state.currentPlayer, "player1");
+    EXPECT_EQ(s.state.currentPlayer, rules::Player::One);
     EXPECT_EQ(s.state.winner, "NA");
     EXPECT_FALSE(match.shown("winnerAnim"));
     EXPECT_EQ(match.object("levelCompCoins").text(), "+4000");
@@ -334,7 +334,7 @@ TEST(LevelGoals, CompletionStopsTheMatchAndPaysOnce) {
     EXPECT_EQ(match.field("level"), "5");
     match.host.frame(test::kFrame);
     for (int i = 0; i < 60 * 5; ++i) match.host.frame(test::kFrame);
-    EXPECT_EQ(s.state.currentPlayer, "player1");
+    EXPECT_EQ(s.state.currentPlayer, rules::Player::One);
     EXPECT_FALSE(s.state.thinkTimer.running);
     s.changePlayer("player1");  // another turn end would not pay again
     EXPECT_EQ(match.storedInt(keys::kPlayerCoins), 4000);
@@ -637,7 +637,7 @@ TEST(LevelResults, AFailedLevelSaysWhyAndItsBoardStaysAsItEnded) {
     EXPECT_EQ(match.object("levelFailedReason").text(), "You left the level");
     match.finishTurn();
     LevelGameScript& s = match.script();
-    ASSERT_EQ(s.state.currentPlayer, "player2");
+    ASSERT_EQ(s.state.currentPlayer, rules::Player::Two);
     const std::vector<Cards> ended = match.cards();
     const std::vector<int> hands = s.state.handCards;
     ASSERT_TRUE(match.tap("viewBoardFailed"));

@@ -186,7 +186,8 @@ TEST(MatchEnd, StuckComputerPassesItsTurn) {
     PlayerScript& s = match.script();
     s.setupHand("player2", {100, kNone, kNone, kNone, kNone});  // a one-eyed Jack, no target
     s.setupTurn("player2");
-    ASSERT_TRUE(match.runUntil([&] { return s.state.currentPlayer == "player1"; }, 60 * 5));
+    ASSERT_TRUE(
+        match.runUntil([&] { return s.state.currentPlayer == rules::Player::One; }, 60 * 5));
     EXPECT_EQ(s.state.winner, "NA");
     EXPECT_EQ(s.state.handCards[5], 100);
 }

@@ -102,8 +102,8 @@ class Match {
     // The human may move now: their turn, no move made yet, no result.
     bool humanToMove() const {
         const PlayerScript& s = script();
-        return s.state.currentPlayer == "player1" && !s.state.p1Played && s.state.winner == "NA" &&
-               !s.state.gameOverShown;
+        return s.state.currentPlayer == rules::Player::One && !s.state.p1Played &&
+               s.state.winner == "NA" && !s.state.gameOverShown;
     }
     bool decided() const { return script().state.winner != "NA" || script().state.gameOverShown; }
 

@@ -44,7 +44,8 @@ TEST(StuckHuman, AOneEyedJackWithNothingToTakePassesTheTurn) {
     match.script().setupTurn("player1");
     EXPECT_EQ(match.script().state.winner, "NA");
     EXPECT_TRUE(match.script().state.p1Played);
-    EXPECT_TRUE(match.runUntil([&] { return match.script().state.currentPlayer == "player2"; }, 60 * 3));
+    EXPECT_TRUE(match.runUntil(
+        [&] { return match.script().state.currentPlayer == rules::Player::Two; }, 60 * 3));
 }
 
 TEST(StuckHuman, SwappingTheLastDeadCardAwayEndsTheMatch) {
@@ -52,7 +53,7 @@ TEST(StuckHuman, SwappingTheLastDeadCardAwayEndsTheMatch) {
     fillBoardBut82(match);
     // Dealt earlier while 1's twin was free: the human still holds a card, then taps it dead.
     match.script().setupHand("player1", {1, kNone, kNone, kNone, kNone});
-    match.script().state.currentPlayer = "player1";
+    match.script().state.currentPlayer = rules::Player::One;
     match.tap("card1");  // dead, and nothing to replace it with: the slot empties
     EXPECT_EQ(match.script().state.handCards[0], kNone);
     EXPECT_EQ(match.script().state.winner, "gameOver");

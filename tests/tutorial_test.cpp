@@ -116,8 +116,8 @@ TEST(TutorialPointers, EveryTurnShowsItsOwnPointers) {
         t.tap(*t.pointedSlot());
         t.tapCell(*t.pointedCell());
         // While the computer thinks, nothing points.
-        ASSERT_TRUE(
-            t.runUntil([&] { return t.script().state.currentPlayer == "player2" || t.decided(); }));
+        ASSERT_TRUE(t.runUntil(
+            [&] { return t.script().state.currentPlayer == rules::Player::Two || t.decided(); }));
         if (!t.decided()) {
             EXPECT_EQ(shownPointers(t), "") << "turn " << turn;
         }

@@ -14,8 +14,7 @@ int seatOf(std::string_view player) {
 }
 
 SlotRange slotsOf(std::string_view player) {
-    const rules::SlotRange slots = rules::slotsOf(rules::playerAt(seatOf(player)));
-    return {slots.begin, slots.end};
+    return rules::slotsOf(rules::playerAt(seatOf(player)));
 }
 
 std::vector<int> findCard(const std::vector<Cards>& cards, std::string_view cardName) {

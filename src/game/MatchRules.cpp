@@ -8,20 +8,10 @@
 
 namespace jl {
 
-std::string nextPlayer(std::string_view player, int totalPlayers) {
-    if (player == "player1") return "player2";
-    if (player == "player2" && totalPlayers > 2) return "player3";
-    return "player1";
-}
-
-int cardsHeld(const std::vector<int>& handCards, std::string_view player) {
-    const SlotRange range = slotsOf(player);
-    int held = 0;
-    for (int slot = range.begin; slot < range.end && slot < static_cast<int>(handCards.size());
-         ++slot) {
-        if (handCards[slot] != kNone) ++held;
-    }
-    return held;
+rules::Player turnAfter(std::optional<rules::Player> player, int totalPlayers) {
+    if (player == rules::Player::One) return rules::Player::Two;
+    if (player == rules::Player::Two && totalPlayers > 2) return rules::Player::Three;
+    return rules::Player::One;
 }
 
 int freeCells(const std::vector<Cards>& cards) {

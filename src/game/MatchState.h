@@ -50,7 +50,7 @@ struct MatchState {
     // ---- Hands and turns ----
     // Slots 0..4 "player1", 5..9 "player2", 10..14 "player3": catalogue indices or kNone.
     std::vector<int> handCards;
-    std::string currentPlayer = "player1";
+    rules::Player currentPlayer = rules::Player::One;
     std::string winner = "NA";
     bool p1Played = false;
     int usedCards = 0;

@@ -26,10 +26,12 @@ std::string numbered(std::string_view prefix, int n) {
 }  // namespace
 
 std::string PlayerScript::displayName(const std::string& player) const {
-    if (player == "player1") return "YOU";
-    if (player == "player2" && state.randomMode && !state.oppoName.empty()) return state.oppoName;
-    const int n = playerNumber(player);
-    return n > 0 ? numbered("PLAYER ", n) : "";
+    const std::optional<rules::Player> named = rules::playerNamed(player);
+    if (!named) return "";
+    if (*named == rules::Player::One) return "YOU";
+    if (*named == rules::Player::Two && state.randomMode && !state.oppoName.empty())
+        return state.oppoName;
+    return numbered("PLAYER ", rules::indexOf(*named) + 1);
 }
 
 void PlayerScript::setupMarks() {
@@ -45,15 +47,14 @@ void PlayerScript::setupMarks() {
 void PlayerScript::dressPanels() {
     // The legend: every panel wears its player's chip, and a panel without a name gets one.
     for (int p = 1; p <= 3; ++p) {
-        const std::string player = numbered("player", p);
         if (ObjectHandle legend = scene().find(numbered("p", p) + "Legend"))
-            legend.setImage(chipPicture(player).image());
+            legend.setImage(chipPicture(rules::playerAt(p - 1)).image());
     }
     if (ObjectHandle name = scene().find("p2Name")) name.setActive(!p2Text.isShown());
     if (ObjectHandle name = scene().find("p3Name")) name.setActive(!p3Text.isShown());
     for (int p = 1; p <= 3; ++p) {
         if (ObjectHandle ring = scene().find(numbered("lastMove", p)))
-            ring.setImage("Extra/ring_" + chipPicture(numbered("player", p)).imageName());
+            ring.setImage("Extra/ring_" + chipPicture(rules::playerAt(p - 1)).imageName());
     }
 }
 
@@ -65,9 +66,9 @@ void PlayerScript::finishDeal() {
     }
 }
 
-void PlayerScript::markMove(const std::string& player, int cell) {
-    const int n = playerNumber(player);
-    if (n == 0 || !isBoardCell(cell)) return;
+void PlayerScript::markMove(rules::Player player, int cell) {
+    const int n = rules::indexOf(player) + 1;
+    if (!isBoardCell(cell)) return;
     marks.lastMove[n - 1] = cell;
     ObjectHandle ring = scene().find(numbered("lastMove", n));
     ring.moveTo(cellObject(cell).position());
@@ -85,11 +86,11 @@ void PlayerScript::leaveGhost(ObjectHandle removedChip) {
     marks.ghostLeft = kGhostTime;
 }
 
-void PlayerScript::markTurn(const std::string& player) {
-    const bool cue = player == "player1" && marks.turnShown != "player1";
+void PlayerScript::markTurn(std::optional<rules::Player> player) {
+    const bool cue = player == rules::Player::One && marks.turnShown != rules::Player::One;
     marks.turnShown = player;
     for (int p = 1; p <= 3; ++p) {
-        const bool mine = playerNumber(player) == p;
+        const bool mine = player == rules::playerAt(p - 1);
         scene().find(numbered("p", p) + "TurnFrame").setActive(mine);
         scene().find(numbered("p", p) + "TurnLabel").setActive(mine);
     }
@@ -97,7 +98,7 @@ void PlayerScript::markTurn(const std::string& player) {
     if (cue) {
         cueObject.show();
         marks.cueLeft = kTurnCueTime;
-    } else if (player != "player1") {
+    } else if (player != rules::Player::One) {
         cueObject.hide();
         marks.cueLeft = 0;
     }
@@ -172,13 +173,13 @@ void PlayerScript::lightSelection() {
 void PlayerScript::markPileOwner(const std::string& player) {
     if (player.empty()) return;
     marks.pileOwner = player;
-    scene().find("pileOwnerChip").setImage(chipPicture(player).image());
+    scene().find("pileOwnerChip").setImage(chipPicture(seatPlayer(player)).image());
     scene().find("pileOwnerText").setText(displayName(player));
 }
 
 void PlayerScript::markSequenceOwner(const std::string& pname) {
     marks.sequenceShown = pname;
-    scene().find("seqOwnerChip").setImage(chipPicture(pname).image());
+    scene().find("seqOwnerChip").setImage(chipPicture(seatPlayer(pname)).image());
     const bool own = pname == "player1";
     scene()
         .find("seqOwnerText")
@@ -236,7 +237,7 @@ void PlayerScript::updateMarks(const Frame& frame) {
     // The steady marker follows the turn as it really passes, and goes with the result.
     if (matchDecided()) {
         if (!marks.turnFramesCleared) {
-            markTurn("");
+            markTurn(std::nullopt);
             marks.turnFramesCleared = true;
         }
     } else if (state.currentPlayer != marks.turnShown) {
@@ -320,7 +321,8 @@ void PlayerScript::updateMarks(const Frame& frame) {
         const int n = playerNumber(state.winner);
         if (n > 0) {
             ObjectHandle lineTemplate = scene().find("winLineTemplate");
-            lineTemplate.setImage("Extra/ring_" + chipPicture(state.winner).imageName());
+            lineTemplate.setImage("Extra/ring_" +
+                                  chipPicture(seatPlayer(state.winner)).imageName());
             for (int cell : marks.sequenceCells[n - 1]) {
                 scene()
                     .copy(lineTemplate, scene().find("boardMarks"),

@@ -23,8 +23,8 @@ void PlayerScript::tap(ObjectHandle control) {
     if (name.starts_with(kHandSlotPrefix)) {
         cardSelection(control);  // also outside the human's turn
     } else if (control.tag() == kBoardCardTag) {
-        if (state.currentPlayer == "player1" && !state.cname.empty() && state.winner == "NA" &&
-            !state.p1Played) {
+        if (state.currentPlayer == rules::Player::One && !state.cname.empty() &&
+            state.winner == "NA" && !state.p1Played) {
             cellTap(control);
         }
     } else if (name == kQuitYes) {
@@ -100,7 +100,7 @@ void PlayerScript::playerClicked(ObjectHandle cardName) {
         }
     }
     // A dead card is replaced, but only in the human's own turn.
-    if (!anyFree && state.currentPlayer == "player1") swapCards(cardName.name());
+    if (!anyFree && state.currentPlayer == rules::Player::One) swapCards(cardName.name());
 }
 
 bool PlayerScript::highlightable(int) const {
@@ -130,7 +130,7 @@ void PlayerScript::playerSelected(ObjectHandle cardName) {
     Cards& record = cards()[c];
     if (state.cname == "j1") {
         // A one-eyed Jack takes an opponent's plain chip; chips of a sequence stay.
-        if (record.status != "R" || record.playerName == state.currentPlayer) {
+        if (record.status != "R" || rules::playerNamed(record.playerName) == state.currentPlayer) {
             refuseMove();
             return;
         }
@@ -186,7 +186,7 @@ void PlayerScript::showSelectionAgain() {
 // The human's chip is placed at once; it does not fly.
 void PlayerScript::placeHumanChip(int c, ObjectHandle x) {
     cards()[c].status = "R";
-    cards()[c].playerName = state.currentPlayer;
+    cards()[c].playerName = rules::nameOf(state.currentPlayer);
     coinObject.setImage(coin1.image());
     cObject =
         scene().copy(coinObject, allCoins, "coin_" + std::to_string(c), x.position() + kChipOnCell);
@@ -202,7 +202,7 @@ void PlayerScript::markJackUsed() {
     if (index < 0 || index >= static_cast<int>(cards().size())) return;
     if (cards()[index].status == "Y") {
         cards()[index].status = "R";
-        cards()[index].playerName = state.currentPlayer;
+        cards()[index].playerName = rules::nameOf(state.currentPlayer);
     }
 }
 

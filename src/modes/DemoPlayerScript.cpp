@@ -143,10 +143,10 @@ void DemoPlayerScript::demoHandPosition(bool showHandCards) {
 }
 
 void DemoPlayerScript::changePlayer(const std::string& playerNow) {
-    const std::string before = state.currentPlayer;
+    const rules::Player before = state.currentPlayer;
     PlayerScript::changePlayer(playerNow);
     if (state.currentPlayer == before || matchDecided()) return;  // the match ended instead
-    if (state.currentPlayer == "player1") {
+    if (state.currentPlayer == rules::Player::One) {
         ++demoShowCount;
         demoHandPosition(true);
     } else if (state.remainingCardsCount > 0) {
@@ -228,7 +228,7 @@ void DemoPlayerScript::handCardTap(ObjectHandle control) {
 }
 
 void DemoPlayerScript::boardTap(ObjectHandle control) {
-    if (state.currentPlayer != "player1" || state.cname.empty() || state.winner != "NA" ||
+    if (state.currentPlayer != rules::Player::One || state.cname.empty() || state.winner != "NA" ||
         state.p1Played) {
         return;
     }

@@ -42,8 +42,8 @@ int MatchView::seqCount(int player) const {
 const std::string& MatchView::winner() const {
     return match_ ? match_->state.winner : noText();
 }
-const std::string& MatchView::currentPlayer() const {
-    return match_ ? match_->state.currentPlayer : noText();
+std::string MatchView::currentPlayer() const {
+    return match_ ? std::string(rules::nameOf(match_->state.currentPlayer)) : noText();
 }
 bool MatchView::p1Played() const {
     return match_ && match_->state.p1Played;
