@@ -327,7 +327,7 @@ TEST(LevelGoals, CompletionStopsTheMatchAndPaysOnce) {
     LevelGameScript& s = match.script();
     ASSERT_TRUE(s.levelComplete);
     EXPECT_EQ(s.state.currentPlayer, rules::Player::One);
-    EXPECT_EQ(s.state.winner, "NA");
+    EXPECT_EQ(s.state.winner, rules::MatchResult::Undecided);
     EXPECT_FALSE(match.shown("winnerAnim"));
     EXPECT_EQ(match.object("levelCompCoins").text(), "+4000");
     EXPECT_EQ(match.object("levelCompCoinsMain").text(), "4000");
@@ -409,7 +409,7 @@ TEST(LevelGoals, WinsWithoutACheck) {
         match.computerTurn("player2");
         match.computerTurn("player3");
         EXPECT_EQ(match.script().state.seqP3, 2);
-        EXPECT_EQ(match.script().state.winner, "player3");
+        EXPECT_EQ(match.script().state.winner, rules::MatchResult::PlayerThreeWon);
         EXPECT_TRUE(match.shown("winnerAnim"));
         EXPECT_FALSE(match.shown("levelFailed"));
         EXPECT_FALSE(match.script().levelComplete);
@@ -424,7 +424,7 @@ TEST(LevelGoals, WinsWithoutACheck) {
         secondComputerRow(match);
         match.computerTurn();
         EXPECT_EQ(match.script().state.seqP2, 3);
-        EXPECT_EQ(match.script().state.winner, "player2");
+        EXPECT_EQ(match.script().state.winner, rules::MatchResult::PlayerTwoWon);
         EXPECT_TRUE(match.shown("winnerAnim"));
         EXPECT_FALSE(match.shown("levelFailed"));
         EXPECT_FALSE(match.script().levelComplete);
@@ -440,7 +440,7 @@ TEST(LevelGoals, FailureHidesTheWinner) {
     columnThroughEnd(match);
     match.humanPlaces(kRowEnd);
     match.finishTurn();
-    EXPECT_EQ(match.script().state.winner, "player1");
+    EXPECT_EQ(match.script().state.winner, rules::MatchResult::PlayerOneWon);
     EXPECT_TRUE(match.shown("levelFailed"));
     EXPECT_FALSE(match.shown("winnerAnim"));
 }
@@ -573,7 +573,7 @@ TEST(LevelTaps, QuitFailsAndPanelsLeave) {
     EXPECT_FALSE(match.shown("quitGame"));
     EXPECT_TRUE(match.shown("levelFailed"));
     EXPECT_EQ(match.object("levelFailedCoins").text(), "700");
-    EXPECT_EQ(match.script().state.winner, "NA");
+    EXPECT_EQ(match.script().state.winner, rules::MatchResult::Undecided);
     EXPECT_EQ(match.storedInt(keys::kPlayerCoins), 700);
     EXPECT_EQ(match.storedInt(keys::kPlayerLostOf), -1);
 

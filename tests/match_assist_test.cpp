@@ -406,7 +406,7 @@ TEST(Undo, MatchWithAnUndoIsNotCounted) {
     ASSERT_TRUE(m.tap("card1"));
     ASSERT_TRUE(m.tapCell(14));
     ASSERT_TRUE(m.runUntil([&] { return m.decided(); }));
-    EXPECT_EQ(s.state.winner, "player1");
+    EXPECT_EQ(s.state.winner, rules::MatchResult::PlayerOneWon);
     const SettingsStore& store = *m.platform.store;
     EXPECT_EQ(store.getInt(keys::kPlayerWonOf, -1), -1);
     EXPECT_EQ(store.getInt(keys::kPlayerSeqOf, -1), -1);

@@ -214,7 +214,7 @@ TEST(MatchMarks, SequencesNameTheirOwnerAndTheFinalBoardKeepsTheWinningLines) {
     ASSERT_TRUE(match.tapCell(35));
     ASSERT_TRUE(match.runUntil([&] { return match.decided(); }));
     match.frames(1);
-    ASSERT_EQ(s.state.winner, "player1");
+    ASSERT_EQ(s.state.winner, rules::MatchResult::PlayerOneWon);
     EXPECT_EQ(countNamed(match, "winLine_"), 10);
     EXPECT_FALSE(isShown(match, "p1TurnFrame"));
     EXPECT_FALSE(isShown(match, "p2TurnFrame"));

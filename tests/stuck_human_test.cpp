@@ -30,7 +30,7 @@ TEST(StuckHuman, OnlyTakenCardsAtTheStartOfTheTurnIsADraw) {
     fillBoardBut82(match);
     match.script().setupHand("player1", {1, 2, 3, 4, 5});
     match.script().setupTurn("player1");
-    EXPECT_EQ(match.script().state.winner, "gameOver");
+    EXPECT_EQ(match.script().state.winner, kOverWithoutWinner);
     EXPECT_TRUE(match.object("gameOverAnim").isShown());
 }
 
@@ -42,7 +42,7 @@ TEST(StuckHuman, AOneEyedJackWithNothingToTakePassesTheTurn) {
     match.cards()[kFirstOneEyedJack].playerName = "";
     match.script().setupHand("player1", {kFirstOneEyedJack, 2, 3, 4, 5});
     match.script().setupTurn("player1");
-    EXPECT_EQ(match.script().state.winner, "NA");
+    EXPECT_EQ(match.script().state.winner, rules::MatchResult::Undecided);
     EXPECT_TRUE(match.script().state.p1Played);
     EXPECT_TRUE(match.runUntil(
         [&] { return match.script().state.currentPlayer == rules::Player::Two; }, 60 * 3));
@@ -56,7 +56,7 @@ TEST(StuckHuman, SwappingTheLastDeadCardAwayEndsTheMatch) {
     match.script().state.currentPlayer = rules::Player::One;
     match.tap("card1");  // dead, and nothing to replace it with: the slot empties
     EXPECT_EQ(match.script().state.handCards[0], kNone);
-    EXPECT_EQ(match.script().state.winner, "gameOver");
+    EXPECT_EQ(match.script().state.winner, kOverWithoutWinner);
 }
 
 }  // namespace

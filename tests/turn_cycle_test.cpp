@@ -118,7 +118,7 @@ TEST(TurnCycle, TheNinetyNinthTurnChangeCountsFreeCells) {
         s.changePlayer("player1");
         EXPECT_EQ(s.state.usedCards, c.usedCards + 1);
         EXPECT_EQ(s.state.checkEmptyCards, c.counted);
-        EXPECT_EQ(s.state.winner, c.ends ? "gameOver" : "NA");
+        EXPECT_EQ(s.state.winner, c.ends ? kOverWithoutWinner : rules::MatchResult::Undecided);
         EXPECT_EQ(s.state.currentPlayer, c.ends ? rules::Player::One : rules::Player::Two);
     }
 }
@@ -129,7 +129,7 @@ TEST(TurnCycle, TwoSequencesEndTheMatchAtTheTurnChange) {
     PlayerScript& s = match.script();
     s.state.seqP2 = 2;
     s.changePlayer("player1");
-    EXPECT_EQ(s.state.winner, "player2");
+    EXPECT_EQ(s.state.winner, rules::MatchResult::PlayerTwoWon);
     EXPECT_EQ(s.state.usedCards, 0);
     EXPECT_EQ(s.state.currentPlayer, rules::Player::One);
 }
@@ -140,7 +140,7 @@ TEST(TurnCycle, PlayerWithoutCardsEndsTheMatchWithoutALoss) {
     PlayerScript& s = match.script();
     s.setupHand("player2", {kNone, kNone, kNone, kNone, kNone});
     s.setupTurn("player2");
-    EXPECT_EQ(s.state.winner, "gameOver");
+    EXPECT_EQ(s.state.winner, kOverWithoutWinner);
     EXPECT_FALSE(s.state.thinkTimer.running);
     match.frames(60 * 20);
     EXPECT_EQ(match.platform.store->getInt(keys::kPlayerCoins, 0), 1250);
@@ -309,7 +309,7 @@ TEST(TurnCycle, AMissedHumanTurnLosesAfterAQuickOrASlowComputer) {
         // lost.
         ASSERT_TRUE(match.runUntil(
             [&] { return match.decided() || !match.object("p1Turn").isShown(); }, 60 * 20));
-        EXPECT_EQ(s.state.winner, "gameOver");
+        EXPECT_EQ(s.state.winner, kOverWithoutWinner);
         EXPECT_EQ(match.platform.store->getInt(keys::kPlayerLostOn, 0), 1);
         EXPECT_EQ(match.platform.store->getInt(keys::kPlayerCoins, 0), 500);
     }
@@ -366,7 +366,7 @@ TEST(TurnCycle, ReplayOpensAFreshMatch) {
     match.frames(10);
     EXPECT_NE(match.host.findComponent<PlayerScript>(), nullptr);
     EXPECT_FALSE(match.object("winnerAnim").isShown());
-    EXPECT_EQ(match.script().state.winner, "NA");
+    EXPECT_EQ(match.script().state.winner, rules::MatchResult::Undecided);
 }
 
 TEST(TurnCycle, ReplayInRandomModeGoesToOpponentMatching) {
@@ -401,7 +401,7 @@ TEST(TurnCycle, LeavingShowsALoadedInterstitialFirst) {
     match.host.onScreenOpened = [&](const std::string&) { ++opened; };
     match.frames(10);
     EXPECT_EQ(opened, 1);  // a fresh match
-    EXPECT_EQ(match.script().state.winner, "NA");
+    EXPECT_EQ(match.script().state.winner, rules::MatchResult::Undecided);
 }
 
 // An interstitial that fails to show moves on in the next frame.

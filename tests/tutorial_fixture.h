@@ -58,7 +58,10 @@ class Tutorial {
         }
         return done();
     }
-    bool decided() const { return script().state.winner != "NA" || script().state.gameOverShown; }
+    bool decided() const {
+        return script().state.winner != rules::MatchResult::Undecided ||
+               script().state.gameOverShown;
+    }
     bool humanToMove() const {
         const auto& s = script().state;
         return s.currentPlayer == rules::Player::One && !s.p1Played && !decided();

@@ -85,7 +85,7 @@ void PlayerScript::animationCard(const Frame& frame) {
 }
 
 void PlayerScript::coinAnimation(const Frame& frame) {
-    if (!state.coinAnimationOn || state.winner != "NA") return;
+    if (!state.coinAnimationOn || state.winner != rules::MatchResult::Undecided) return;
     if (!animCOIN_MAIN.valid()) {
         state.coinAnimationOn = false;
         return;

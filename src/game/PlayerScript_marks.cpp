@@ -318,12 +318,10 @@ void PlayerScript::updateMarks(const Frame& frame) {
     // The final board: the winner's lines stay ringed in the winner's colour.
     if (matchDecided() && !marks.finalBoardMarked) {
         marks.finalBoardMarked = true;
-        const int n = playerNumber(state.winner);
-        if (n > 0) {
+        if (const std::optional<rules::Player> winner = rules::winnerOf(state.winner)) {
             ObjectHandle lineTemplate = scene().find("winLineTemplate");
-            lineTemplate.setImage("Extra/ring_" +
-                                  chipPicture(seatPlayer(state.winner)).imageName());
-            for (int cell : marks.sequenceCells[n - 1]) {
+            lineTemplate.setImage("Extra/ring_" + chipPicture(*winner).imageName());
+            for (int cell : marks.sequenceCells[rules::indexOf(*winner)]) {
                 scene()
                     .copy(lineTemplate, scene().find("boardMarks"),
                           "winLine_" + std::to_string(idNoOf(cell)), cellObject(cell).position())

@@ -24,13 +24,13 @@ void PlayerScript::tap(ObjectHandle control) {
         cardSelection(control);  // also outside the human's turn
     } else if (control.tag() == kBoardCardTag) {
         if (state.currentPlayer == rules::Player::One && !state.cname.empty() &&
-            state.winner == "NA" && !state.p1Played) {
+            state.winner == rules::MatchResult::Undecided && !state.p1Played) {
             cellTap(control);
         }
     } else if (name == kQuitYes) {
         tapSound();
         quit();
-        state.winner = "gameOver";
+        state.winner = kOverWithoutWinner;
         marks.ending = MatchEnding::Left;
         gameOver("lost");
     } else if (name == kExitGame || name == kQuitNo || name == kQuitCancel) {

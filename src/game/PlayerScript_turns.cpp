@@ -92,7 +92,7 @@ void PlayerScript::changeTimer(const Frame& frame) {
         } else {
             change.reset();
             turnEnds();
-            if (state.winner == "NA") changePlayer(currentPlayerName());
+            if (state.winner == rules::MatchResult::Undecided) changePlayer(currentPlayerName());
         }
     } else {
         r -= dt;
@@ -226,7 +226,7 @@ void PlayerScript::closeCountdown(bool mayLose) {
     const bool expired = mayLose && state.turnMissedIndicator;
     if (expired && state.currentPlayer == rules::Player::One) {
         // A missed turn loses the match; the result also closes the board to further taps.
-        state.winner = "gameOver";
+        state.winner = kOverWithoutWinner;
         marks.ending = MatchEnding::TimeRanOut;
         gameOver("lost");
     }

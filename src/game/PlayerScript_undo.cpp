@@ -104,7 +104,7 @@ void PlayerScript::restoreTurn(const MatchSnapshot& s) {
     state.p3Jacks = s.p3Jacks;
     state.difficultCardsCount = s.difficultCardsCount;
     state.trialPickedCards = s.trialPickedCards;
-    state.winner = "NA";
+    state.winner = rules::MatchResult::Undecided;
     state.currentPlayer = rules::Player::One;
     state.p1Played = false;
     const SlotRange range = slotsOf(state.currentPlayer);

@@ -177,7 +177,7 @@ void DemoPlayerScript::findWinner() {
     // The statistics, the finished tutorial and the balance are one change.
     StoreBatch batch(store);
     PlayerScript::findWinner();
-    const auto winner = rules::playerNamed(state.winner);
+    const auto winner = rules::winnerOf(state.winner);
     if (!winner) return;
     if (*winner == rules::Player::One) winnerText.setText("YOU WON");
     store.setString(keys::kDemo, "Yes");
@@ -228,8 +228,8 @@ void DemoPlayerScript::handCardTap(ObjectHandle control) {
 }
 
 void DemoPlayerScript::boardTap(ObjectHandle control) {
-    if (state.currentPlayer != rules::Player::One || state.cname.empty() || state.winner != "NA" ||
-        state.p1Played) {
+    if (state.currentPlayer != rules::Player::One || state.cname.empty() ||
+        state.winner != rules::MatchResult::Undecided || state.p1Played) {
         return;
     }
     if (!isScriptedCell(control.name())) {

@@ -35,7 +35,7 @@ class MatchView {
     int slot(int index) const;
     std::vector<int> slots() const;
     int seqCount(int player) const;     // 1, 2 or 3
-    const std::string& winner() const;  // "" without a match
+    std::string winner() const;         // "" without a match
     std::string currentPlayer() const;
     bool p1Played() const;
     int usedCards() const;
