@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/CardStatus.h"
 #include "rules/Geometry.h"
 #include "rules/Hands.h"
 #include "rules/Vocabulary.h"
@@ -39,7 +40,7 @@ bool inAnyHand(const std::vector<int>& handCards, int index) {
 
 bool isDrawable(const std::vector<Cards>& cards, const std::vector<int>& handCards, int index) {
     return index >= 0 && index < static_cast<int>(cards.size()) && !inAnyHand(handCards, index) &&
-           cards[index].status == "Y";
+           isFree(cards[index]);
 }
 
 }  // namespace jl

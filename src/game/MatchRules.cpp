@@ -1,6 +1,7 @@
 // The rule steps of a match that need no screen.
 #include "game/MatchRules.h"
 
+#include "game/CardStatus.h"
 #include "game/Hands.h"
 #include "game/RulesBoard.h"
 #include "rules/Draws.h"
@@ -17,7 +18,7 @@ rules::Player turnAfter(std::optional<rules::Player> player, int totalPlayers) {
 int freeCells(const std::vector<Cards>& cards) {
     int free = 0;
     for (int i = 0; i < kBoardCells && i < static_cast<int>(cards.size()); ++i) {
-        if (cards[i].status == "Y") ++free;
+        if (isFree(cards[i])) ++free;
     }
     return free;
 }
@@ -33,9 +34,10 @@ bool humanHasPlayableCard(const std::vector<Cards>& cards, const std::vector<int
         const std::string& name = cards[held].cardName;
         for (int i = 0; i < kBoardCells; ++i) {
             const Cards& cell = cards[i];
-            const bool fits = name == "j2"   ? cell.status == "Y"
-                              : name == "j1" ? cell.status == "R" && cell.playerName != "player1"
-                                             : cell.cardName == name && cell.status == "Y";
+            const bool fits = name == "j2" ? isFree(cell)
+                              : name == "j1"
+                                  ? isTaken(cell) && recordOwner(cell) != rules::Player::One
+                                  : cell.cardName == name && isFree(cell);
             if (fits) return true;
         }
     }

@@ -159,7 +159,7 @@ void PlayerScript::stepSequenceCell(ObjectHandle overlay, int cell, ObjectHandle
     if (!seqCanvas.isSoundPlaying()) seqCanvas.playSound();
     // A chip reused from an earlier sequence shows its sequence picture at once.
     const std::string picture = chipPicture(seatPlayer(state.seqCheckPlayer)).image();
-    coinObject.setImage(cards()[cell].status == "S" ? seqVariant(picture) : picture);
+    coinObject.setImage(inSequence(cards()[cell]) ? seqVariant(picture) : picture);
     const Vec3 at = overlay.position();
     const std::string number = std::to_string(state.destroyCoinsCount);
     ObjectHandle burst =

@@ -69,7 +69,7 @@ void PlayerScript::findWinner() {
             const int index =
                 slot < static_cast<int>(state.handCards.size()) ? state.handCards[slot] : kNone;
             if (index == kNone || index < 0 || index >= static_cast<int>(cards().size()) ||
-                cards()[index].status != "Y") {
+                !isFree(cards()[index])) {
                 ++unusable;
             }
         }
@@ -116,7 +116,7 @@ void PlayerScript::gameOver(const std::string& type) {
     gameOverAnim.show();
     // Plain chips fall off the board; chips of completed sequences stay.
     for (int i = 0; i < kBoardCells; ++i) {
-        if (cards()[i].status != "R") continue;
+        if (!isTaken(cards()[i])) continue;
         if (ObjectHandle chip = scene().find("coin_" + std::to_string(i))) chip.addFallingBody();
     }
     givePoints(type);
@@ -198,7 +198,7 @@ void PlayerScript::gameOverTimer(const Frame& frame) {
     clearing.running = false;
     clearing.remaining = 0;
     for (int i = 0; i < kBoardCells; ++i) {
-        if (cards()[i].status != "R") continue;
+        if (!isTaken(cards()[i])) continue;
         if (ObjectHandle chip = scene().find("coin_" + std::to_string(i))) chip.destroy();
     }
 }
@@ -210,7 +210,7 @@ void PlayerScript::showEndedBoard() {
     state.gameOverTimer.remaining = 0;
     for (int i = 0; i < kBoardCells; ++i) {
         const Cards& record = cards()[i];
-        if (record.status == "R") setupChip(i, record.playerName, record.status);
+        if (isTaken(record)) setupChip(i, record.playerName, record.status);
     }
 }
 

@@ -139,7 +139,7 @@ void PlayerScript::lightSelection() {
     if (card == "j2") {
         ObjectHandle lightTemplate = scene().find("lightTemplate");
         for (int i = 0; i < kBoardCells; ++i) {
-            if (cards()[i].status != "Y" || !highlightable(i)) continue;
+            if (!isFree(cards()[i]) || !highlightable(i)) continue;
             ObjectHandle light =
                 scene().copy(lightTemplate, lights, "light_" + std::to_string(idNoOf(i)),
                              cellObject(i).position());
@@ -152,8 +152,8 @@ void PlayerScript::lightSelection() {
         ObjectHandle targetTemplate = scene().find("targetTemplate");
         for (int i = 0; i < kBoardCells; ++i) {
             const Cards& record = cards()[i];
-            if (record.status != "R" || record.playerName.empty() ||
-                record.playerName == "player1" || !highlightable(i))
+            if (!isTaken(record) || record.playerName.empty() ||
+                recordOwner(record) == rules::Player::One || !highlightable(i))
                 continue;
             // Centred on the chip, which sits a little off the cell's centre.
             ObjectHandle target =

@@ -83,7 +83,7 @@ void PlayerScript::playerClicked(ObjectHandle cardName) {
     bool anyFree = false;
     for (int i = 0; i < static_cast<int>(cards().size()); ++i) {
         const Cards& record = cards()[i];
-        if (record.cardName != state.cname || record.status == "S" || record.status == "R" ||
+        if (record.cardName != state.cname || inSequence(record) || isTaken(record) ||
             !highlightable(i))
             continue;
         ObjectHandle cell = cellObject(i);
@@ -130,7 +130,7 @@ void PlayerScript::playerSelected(ObjectHandle cardName) {
     Cards& record = cards()[c];
     if (state.cname == "j1") {
         // A one-eyed Jack takes an opponent's plain chip; chips of a sequence stay.
-        if (record.status != "R" || rules::playerNamed(record.playerName) == state.currentPlayer) {
+        if (!isTaken(record) || recordOwner(record) == state.currentPlayer) {
             refuseMove();
             return;
         }
@@ -144,7 +144,7 @@ void PlayerScript::playerSelected(ObjectHandle cardName) {
         markMove(state.currentPlayer, c);
         cardAnimation("j1");
     } else if (state.cname == "j2") {
-        if (record.status == "R" || record.status == "S") {
+        if (isTaken(record) || inSequence(record)) {
             refuseMove();
             return;
         }
@@ -152,7 +152,7 @@ void PlayerScript::playerSelected(ObjectHandle cardName) {
         markJackUsed();
         cardAnimation("j2");
     } else {
-        if (record.status == "R" || record.status == "S") {
+        if (isTaken(record) || inSequence(record)) {
             refuseMove();
             return;
         }
@@ -200,7 +200,7 @@ void PlayerScript::markJackUsed() {
     if (slot < 0 || slot >= static_cast<int>(state.handCards.size())) return;
     const int index = state.handCards[slot];
     if (index < 0 || index >= static_cast<int>(cards().size())) return;
-    if (cards()[index].status == "Y") {
+    if (isFree(cards()[index])) {
         cards()[index].status = "R";
         cards()[index].playerName = rules::nameOf(state.currentPlayer);
     }

@@ -65,10 +65,9 @@ void LevelGameScript::playerSelected(ObjectHandle cardName) {
     const int c = indexOfIdNo(state.cardNo);
     if (!isBoardCell(c)) return;
     const Cards& cell = cards()[c];
-    if (played == "j1" && cell.status == "Y") {
+    if (played == "j1" && isFree(cell)) {
         record(oneEyedRecords(), c);
-    } else if (played == "j2" && cell.status == "R" &&
-               rules::playerNamed(cell.playerName) == state.currentPlayer) {
+    } else if (played == "j2" && isTaken(cell) && recordOwner(cell) == state.currentPlayer) {
         record(twoEyedRecords(), c);
     }
 }
