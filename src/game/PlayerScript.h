@@ -66,7 +66,7 @@ class PlayerScript : public Component {
     void leaveMatch(const std::string& target);
     void DelayedLoad(const std::string& sceneName);
 
-    virtual void changeTimer(const Frame& frame);
+    void changeTimer(const Frame& frame);
     void thinkTimer(const Frame& frame);
     void turnCountdown(const Frame& frame);
     // Whether the human's countdown stands still: the deal is not over or a panel takes the taps.
@@ -75,15 +75,15 @@ class PlayerScript : public Component {
     void adHandOff();
 
     // ---- Drawing (PlayerScript_drawing.cpp) ----
-    virtual void cardPickup(int count);
-    virtual void compPickUp(int count, const std::string& pname);
+    void cardPickup(int count);
+    void compPickUp(int count, const std::string& pname);
     // Where a player's draws come from: the platform's random source.
     virtual Random& drawSource(const std::string& player);
     void swapCards(const std::string& cardInHand);
 
     // ---- The human's moves (PlayerScript_moves.cpp) ----
     void cardSelection(ObjectHandle h);
-    virtual void playerClicked(ObjectHandle cardName);
+    void playerClicked(ObjectHandle cardName);
     // Whether a free cell of the selected card may light up: every such cell may.
     virtual bool highlightable(int index) const;
     void cellTap(ObjectHandle x);
