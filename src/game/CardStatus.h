@@ -1,6 +1,6 @@
-// The catalogue record's status and owner, read as what they say. The record keeps them as the
-// texts the catalogue is built and saved with ("Y", "R", "S"; "player1" ...); these are the only
-// places that read those texts back.
+// The catalogue record's status, owner and card, read as what they say. The record keeps them as
+// the texts the catalogue is built and saved with ("Y", "R", "S"; "player1" ...; "j1", "j2"):
+// these are the only places in the match that read those texts back.
 #pragma once
 
 #include <optional>
@@ -28,6 +28,17 @@ inline bool inSequence(const Cards& record) {
 // The player whose chip lies on the cell, or who played the Jack; none for "".
 inline std::optional<rules::Player> recordOwner(const Cards& record) {
     return rules::playerNamed(record.playerName);
+}
+
+// The cards a match tells apart from the suit-and-rank ones, by the record's cardName.
+inline bool isCornerCard(std::string_view cardName) {
+    return cardName == "j";
+}
+inline bool isOneEyedJackCard(std::string_view cardName) {
+    return cardName == "j1";
+}
+inline bool isTwoEyedJackCard(std::string_view cardName) {
+    return cardName == "j2";
 }
 
 }  // namespace jl

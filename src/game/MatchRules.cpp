@@ -34,8 +34,8 @@ bool humanHasPlayableCard(const std::vector<Cards>& cards, const std::vector<int
         const std::string& name = cards[held].cardName;
         for (int i = 0; i < kBoardCells; ++i) {
             const Cards& cell = cards[i];
-            const bool fits = name == "j2" ? isFree(cell)
-                              : name == "j1"
+            const bool fits = isTwoEyedJackCard(name) ? isFree(cell)
+                              : isOneEyedJackCard(name)
                                   ? isTaken(cell) && recordOwner(cell) != rules::Player::One
                                   : cell.cardName == name && isFree(cell);
             if (fits) return true;

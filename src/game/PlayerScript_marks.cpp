@@ -136,7 +136,7 @@ void PlayerScript::lightSelection() {
         made.show();
         marks.lit.push_back(cell);
     };
-    if (card == "j2") {
+    if (isTwoEyedJackCard(card)) {
         ObjectHandle lightTemplate = scene().find("lightTemplate");
         for (int i = 0; i < kBoardCells; ++i) {
             if (!isFree(cards()[i]) || !highlightable(i)) continue;
@@ -148,7 +148,7 @@ void PlayerScript::lightSelection() {
             light.show();
             ring(i);
         }
-    } else if (card == "j1") {
+    } else if (isOneEyedJackCard(card)) {
         ObjectHandle targetTemplate = scene().find("targetTemplate");
         for (int i = 0; i < kBoardCells; ++i) {
             const Cards& record = cards()[i];
@@ -180,7 +180,7 @@ void PlayerScript::markPileOwner(const std::string& player) {
 void PlayerScript::markSequenceOwner(const std::string& pname) {
     marks.sequenceShown = pname;
     scene().find("seqOwnerChip").setImage(chipPicture(seatPlayer(pname)).image());
-    const bool own = pname == "player1";
+    const bool own = rules::playerNamed(pname) == rules::Player::One;
     scene()
         .find("seqOwnerText")
         .setText(own ? "YOUR SEQUENCE!" : "SEQUENCE FOR " + displayName(pname));
@@ -289,7 +289,7 @@ void PlayerScript::updateMarks(const Frame& frame) {
         for (int slot = 0; slot < 5 && slot < static_cast<int>(state.handCards.size()); ++slot) {
             const int index = state.handCards[slot];
             if (index < 0 || index >= static_cast<int>(cards().size()) ||
-                cards()[index].cardName != "j")
+                !isCornerCard(cards()[index].cardName))
                 continue;
             if (!slotObject(slot).isShown()) {
                 marks.handLookedAt.clear();

@@ -13,7 +13,7 @@ namespace {
 constexpr Vec3 kArrowAboveCell{0, 6, 0};
 
 bool isJackName(std::string_view name) {
-    return name == "j1" || name == "j2";
+    return isOneEyedJackCard(name) || isTwoEyedJackCard(name);
 }
 }  // namespace
 
@@ -128,7 +128,7 @@ void PlayerScript::playerSelected(ObjectHandle cardName) {
         return;
     }
     Cards& record = cards()[c];
-    if (state.cname == "j1") {
+    if (isOneEyedJackCard(state.cname)) {
         // A one-eyed Jack takes an opponent's plain chip; chips of a sequence stay.
         if (!isTaken(record) || recordOwner(record) == state.currentPlayer) {
             refuseMove();
@@ -143,7 +143,7 @@ void PlayerScript::playerSelected(ObjectHandle cardName) {
         }
         markMove(state.currentPlayer, c);
         cardAnimation("j1");
-    } else if (state.cname == "j2") {
+    } else if (isTwoEyedJackCard(state.cname)) {
         if (isTaken(record) || inSequence(record)) {
             refuseMove();
             return;

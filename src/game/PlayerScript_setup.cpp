@@ -241,7 +241,7 @@ void PlayerScript::tapSound() {
 
 void PlayerScript::setupChip(int index, const std::string& owner, const std::string& status) {
     if (index < 0 || index >= static_cast<int>(cards().size())) return;
-    if (status == "Y") {
+    if (status == kStatusFree) {
         setupFree(index);
         return;
     }
@@ -251,7 +251,7 @@ void PlayerScript::setupChip(int index, const std::string& owner, const std::str
     std::string name = "coin_" + std::to_string(index);
     if (ObjectHandle old = scene().find(name)) old.destroy();
     std::string picture = chipPicture(seatPlayer(owner)).image();
-    coinObject.setImage(status == "S" ? seqVariant(picture) : picture);
+    coinObject.setImage(status == kStatusInSequence ? seqVariant(picture) : picture);
     ObjectHandle chip =
         scene().copy(coinObject, allCoins, name, cellObject(index).position() + kChipOnCell);
     chip.setScale(0.9f);

@@ -65,9 +65,10 @@ void LevelGameScript::playerSelected(ObjectHandle cardName) {
     const int c = indexOfIdNo(state.cardNo);
     if (!isBoardCell(c)) return;
     const Cards& cell = cards()[c];
-    if (played == "j1" && isFree(cell)) {
+    if (isOneEyedJackCard(played) && isFree(cell)) {
         record(oneEyedRecords(), c);
-    } else if (played == "j2" && isTaken(cell) && recordOwner(cell) == state.currentPlayer) {
+    } else if (isTwoEyedJackCard(played) && isTaken(cell) &&
+               recordOwner(cell) == state.currentPlayer) {
         record(twoEyedRecords(), c);
     }
 }
