@@ -23,7 +23,7 @@ void startEffects(jl::ScreenHost& host) {
     s.animCOIN_MAIN.moveTo({0, 56, 0});
     s.animCOIN_TARGET = host.scene()->find("91");
     s.state.coinAnimationOn = true;
-    s.state.currentPlayer = "player2";
+    s.state.currentPlayer = jl::rules::Player::Two;
     s.cardAnimation("fk");
 }
 

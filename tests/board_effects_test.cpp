@@ -22,7 +22,7 @@ TEST(BoardEffects, SequenceAnimationMarksItsCells) {
     Match match;
     PlayerScript& s = match.script();
     for (int cell : {23, 33, 43, 53, 63}) s.setupChip(cell, "player2", "R");
-    s.state.currentPlayer = "player2";
+    s.state.currentPlayer = rules::Player::Two;
     s.sequenceCheck("player2");
     EXPECT_EQ(s.state.seqP2, 1);
     EXPECT_EQ(s.state.seqCheckPlayer, "player2");
@@ -131,7 +131,8 @@ TEST(BoardEffects, ComputerOneEyedJack) {
     EXPECT_EQ(s.state.jackCardDestroyNumber, kNone);
     EXPECT_TRUE(match.object("particle_555").get()->particlesPlaying);
     EXPECT_EQ(match.platform.sound.played.back(), "removal");
-    ASSERT_TRUE(match.runUntil([&] { return s.state.currentPlayer == "player1"; }, 60 * 3));
+    ASSERT_TRUE(
+        match.runUntil([&] { return s.state.currentPlayer == rules::Player::One; }, 60 * 3));
     EXPECT_FALSE(match.object("particle_555"));
     EXPECT_FALSE(s.ps.valid());
 }

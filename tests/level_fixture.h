@@ -75,7 +75,7 @@ class LevelMatch {
     // moves, and its turn ends.
     void computerTurn(const std::string& player = "player2", int record = 10) {
         script().setupHand(player, {record, kNone, kNone, kNone, kNone});
-        if (script().state.currentPlayer != player) script().setupTurn(player);
+        if (script().state.currentPlayer != rules::playerNamed(player)) script().setupTurn(player);
         for (int i = 0; i < 60 * 10 && !script().state.changeTimer.running; ++i) host.frame(kFrame);
         finishTurn();
     }

@@ -326,15 +326,15 @@ TEST(LevelGoals, CompletionStopsTheMatchAndPaysOnce) {
     match.finishTurn();
     LevelGameScript& s = match.script();
     ASSERT_TRUE(s.levelComplete);
-    EXPECT_EQ(s.state.currentPlayer, "player1");
-    EXPECT_EQ(s.state.winner, "NA");
+    EXPECT_EQ(s.state.currentPlayer, rules::Player::One);
+    EXPECT_EQ(s.state.winner, rules::MatchResult::Undecided);
     EXPECT_FALSE(match.shown("winnerAnim"));
     EXPECT_EQ(match.object("levelCompCoins").text(), "+4000");
     EXPECT_EQ(match.object("levelCompCoinsMain").text(), "4000");
     EXPECT_EQ(match.field("level"), "5");
     match.host.frame(test::kFrame);
     for (int i = 0; i < 60 * 5; ++i) match.host.frame(test::kFrame);
-    EXPECT_EQ(s.state.currentPlayer, "player1");
+    EXPECT_EQ(s.state.currentPlayer, rules::Player::One);
     EXPECT_FALSE(s.state.thinkTimer.running);
     s.changePlayer("player1");  // another turn end would not pay again
     EXPECT_EQ(match.storedInt(keys::kPlayerCoins), 4000);
@@ -409,7 +409,7 @@ TEST(LevelGoals, WinsWithoutACheck) {
         match.computerTurn("player2");
         match.computerTurn("player3");
         EXPECT_EQ(match.script().state.seqP3, 2);
-        EXPECT_EQ(match.script().state.winner, "player3");
+        EXPECT_EQ(match.script().state.winner, rules::MatchResult::PlayerThreeWon);
         EXPECT_TRUE(match.shown("winnerAnim"));
         EXPECT_FALSE(match.shown("levelFailed"));
         EXPECT_FALSE(match.script().levelComplete);
@@ -424,7 +424,7 @@ TEST(LevelGoals, WinsWithoutACheck) {
         secondComputerRow(match);
         match.computerTurn();
         EXPECT_EQ(match.script().state.seqP2, 3);
-        EXPECT_EQ(match.script().state.winner, "player2");
+        EXPECT_EQ(match.script().state.winner, rules::MatchResult::PlayerTwoWon);
         EXPECT_TRUE(match.shown("winnerAnim"));
         EXPECT_FALSE(match.shown("levelFailed"));
         EXPECT_FALSE(match.script().levelComplete);
@@ -440,7 +440,7 @@ TEST(LevelGoals, FailureHidesTheWinner) {
     columnThroughEnd(match);
     match.humanPlaces(kRowEnd);
     match.finishTurn();
-    EXPECT_EQ(match.script().state.winner, "player1");
+    EXPECT_EQ(match.script().state.winner, rules::MatchResult::PlayerOneWon);
     EXPECT_TRUE(match.shown("levelFailed"));
     EXPECT_FALSE(match.shown("winnerAnim"));
 }
@@ -573,7 +573,7 @@ TEST(LevelTaps, QuitFailsAndPanelsLeave) {
     EXPECT_FALSE(match.shown("quitGame"));
     EXPECT_TRUE(match.shown("levelFailed"));
     EXPECT_EQ(match.object("levelFailedCoins").text(), "700");
-    EXPECT_EQ(match.script().state.winner, "NA");
+    EXPECT_EQ(match.script().state.winner, rules::MatchResult::Undecided);
     EXPECT_EQ(match.storedInt(keys::kPlayerCoins), 700);
     EXPECT_EQ(match.storedInt(keys::kPlayerLostOf), -1);
 
@@ -637,7 +637,7 @@ TEST(LevelResults, AFailedLevelSaysWhyAndItsBoardStaysAsItEnded) {
     EXPECT_EQ(match.object("levelFailedReason").text(), "You left the level");
     match.finishTurn();
     LevelGameScript& s = match.script();
-    ASSERT_EQ(s.state.currentPlayer, "player2");
+    ASSERT_EQ(s.state.currentPlayer, rules::Player::Two);
     const std::vector<Cards> ended = match.cards();
     const std::vector<int> hands = s.state.handCards;
     ASSERT_TRUE(match.tap("viewBoardFailed"));

@@ -127,7 +127,7 @@ TEST(Hint, GoesOnceTheHumanHasPlayed) {
     EXPECT_FALSE(m.object("hintCellRing").isActiveInHierarchy());
     EXPECT_FALSE(m.object("hintCardRing").isActiveInHierarchy());
     // Asked while the computer has the turn: refused, and said so.
-    ASSERT_TRUE(m.runUntil([&] { return m.script().state.currentPlayer == "player2"; }));
+    ASSERT_TRUE(m.runUntil([&] { return m.script().state.currentPlayer == rules::Player::Two; }));
     EXPECT_EQ(m.object("hintButton").image(), "Extra/buttonGrey");
     ASSERT_TRUE(m.tap("hintButton"));
     EXPECT_EQ(m.field("hint"), "none");
@@ -240,7 +240,7 @@ void expectTurnPutBack(Match& m, const TurnRecord& turn) {
     EXPECT_EQ(turnText(s.snapshot()), turn.snapshot);
     EXPECT_EQ(cardLedger(m), turn.ledger);
     EXPECT_EQ(s.state.usedCards, turn.usedCards);
-    EXPECT_EQ(s.state.currentPlayer, "player1");
+    EXPECT_EQ(s.state.currentPlayer, rules::Player::One);
     EXPECT_FALSE(s.state.p1Played);
     EXPECT_TRUE(m.humanToMove());
     m.frames(1);
@@ -406,7 +406,7 @@ TEST(Undo, MatchWithAnUndoIsNotCounted) {
     ASSERT_TRUE(m.tap("card1"));
     ASSERT_TRUE(m.tapCell(14));
     ASSERT_TRUE(m.runUntil([&] { return m.decided(); }));
-    EXPECT_EQ(s.state.winner, "player1");
+    EXPECT_EQ(s.state.winner, rules::MatchResult::PlayerOneWon);
     const SettingsStore& store = *m.platform.store;
     EXPECT_EQ(store.getInt(keys::kPlayerWonOf, -1), -1);
     EXPECT_EQ(store.getInt(keys::kPlayerSeqOf, -1), -1);

@@ -118,7 +118,7 @@ TEST(MatchEnd, WinnersAndTheirNames) {
         s.state.seqP2 = c.seqP2;
         s.state.seqP3 = c.seqP3;
         s.findWinner();
-        EXPECT_EQ(s.state.winner, c.winner);
+        EXPECT_EQ(winnerName(s.state.winner), c.winner);
         EXPECT_EQ(match.object("winnerText").text(), c.text);
         EXPECT_EQ(match.object("winnerPic").image(), c.picture);
         EXPECT_TRUE(match.object("winnerAnim").isShown());
@@ -144,7 +144,7 @@ TEST(MatchEnd, DrawWhenTheHandHoldsNothingPlayable) {
     s.setupChip(2, "player2", "R");
     s.setupHand("player1", {1, 2, kNone, kNone, kNone});
     s.findWinner();
-    EXPECT_EQ(s.state.winner, "gameOver");
+    EXPECT_EQ(s.state.winner, kOverWithoutWinner);
     EXPECT_TRUE(match.object("gameOverAnim").isShown());
     EXPECT_EQ(match.platform.store->getInt(keys::kPlayerDrawOf, 0), 1);
 
@@ -154,7 +154,7 @@ TEST(MatchEnd, DrawWhenTheHandHoldsNothingPlayable) {
     t.setupChip(1, "player2", "R");
     t.setupHand("player1", {1, 2, kNone, kNone, kNone});
     t.findWinner();
-    EXPECT_EQ(t.state.winner, "NA");
+    EXPECT_EQ(t.state.winner, rules::MatchResult::Undecided);
     EXPECT_FALSE(open.object("gameOverAnim").isShown());
 }
 
@@ -186,8 +186,9 @@ TEST(MatchEnd, StuckComputerPassesItsTurn) {
     PlayerScript& s = match.script();
     s.setupHand("player2", {100, kNone, kNone, kNone, kNone});  // a one-eyed Jack, no target
     s.setupTurn("player2");
-    ASSERT_TRUE(match.runUntil([&] { return s.state.currentPlayer == "player1"; }, 60 * 5));
-    EXPECT_EQ(s.state.winner, "NA");
+    ASSERT_TRUE(
+        match.runUntil([&] { return s.state.currentPlayer == rules::Player::One; }, 60 * 5));
+    EXPECT_EQ(s.state.winner, rules::MatchResult::Undecided);
     EXPECT_EQ(s.state.handCards[5], 100);
 }
 

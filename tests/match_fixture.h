@@ -102,10 +102,13 @@ class Match {
     // The human may move now: their turn, no move made yet, no result.
     bool humanToMove() const {
         const PlayerScript& s = script();
-        return s.state.currentPlayer == "player1" && !s.state.p1Played && s.state.winner == "NA" &&
-               !s.state.gameOverShown;
+        return s.state.currentPlayer == rules::Player::One && !s.state.p1Played &&
+               s.state.winner == rules::MatchResult::Undecided && !s.state.gameOverShown;
     }
-    bool decided() const { return script().state.winner != "NA" || script().state.gameOverShown; }
+    bool decided() const {
+        return script().state.winner != rules::MatchResult::Undecided ||
+               script().state.gameOverShown;
+    }
 
     // One move of the human the way a person makes it: tap a hand card, then a cell it lit up
     // (for a two-eyed Jack any free cell, for a one-eyed Jack an opponent's plain chip).

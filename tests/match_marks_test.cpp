@@ -76,15 +76,15 @@ TEST(MatchMarks, TheTurnFrameMovesOnlyWhenTheTurnPassesAndTheCueGreetsTheHuman) 
     ASSERT_TRUE(match.tapCell(1));
     // While the move's change timer runs the turn is still the human's, and so is the frame.
     match.frames(60);
-    ASSERT_EQ(s.state.currentPlayer, "player1");
+    ASSERT_EQ(s.state.currentPlayer, rules::Player::One);
     EXPECT_TRUE(isShown(match, "p1TurnFrame"));
     EXPECT_FALSE(isShown(match, "p2TurnFrame"));
-    ASSERT_TRUE(match.runUntil([&] { return s.state.currentPlayer == "player2"; }));
+    ASSERT_TRUE(match.runUntil([&] { return s.state.currentPlayer == rules::Player::Two; }));
     match.frames(1);
     EXPECT_FALSE(isShown(match, "p1TurnFrame"));
     EXPECT_TRUE(isShown(match, "p2TurnFrame"));
     EXPECT_TRUE(isShown(match, "p2TurnLabel"));
-    ASSERT_TRUE(match.runUntil([&] { return s.state.currentPlayer == "player1"; }));
+    ASSERT_TRUE(match.runUntil([&] { return s.state.currentPlayer == rules::Player::One; }));
     match.frames(1);
     EXPECT_TRUE(isShown(match, "p1TurnFrame"));
     EXPECT_TRUE(isShown(match, "yourTurnCue"));
@@ -214,7 +214,7 @@ TEST(MatchMarks, SequencesNameTheirOwnerAndTheFinalBoardKeepsTheWinningLines) {
     ASSERT_TRUE(match.tapCell(35));
     ASSERT_TRUE(match.runUntil([&] { return match.decided(); }));
     match.frames(1);
-    ASSERT_EQ(s.state.winner, "player1");
+    ASSERT_EQ(s.state.winner, rules::MatchResult::PlayerOneWon);
     EXPECT_EQ(countNamed(match, "winLine_"), 10);
     EXPECT_FALSE(isShown(match, "p1TurnFrame"));
     EXPECT_FALSE(isShown(match, "p2TurnFrame"));

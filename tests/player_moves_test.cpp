@@ -227,13 +227,13 @@ TEST(PlayerMoves, QuitDialogControls) {
     match.tap("exitGame");
     ASSERT_TRUE(match.tap("quitCancel"));
     EXPECT_FALSE(match.object("quitGame").isShown());
-    EXPECT_EQ(match.script().state.winner, "NA");
+    EXPECT_EQ(match.script().state.winner, rules::MatchResult::Undecided);
     EXPECT_EQ(
         std::count(match.platform.sound.played.begin(), match.platform.sound.played.end(), "tap"),
         4);
     match.tap("exitGame");
     ASSERT_TRUE(match.tap("quitYes"));
-    EXPECT_EQ(match.script().state.winner, "gameOver");
+    EXPECT_EQ(match.script().state.winner, kOverWithoutWinner);
     EXPECT_EQ(match.platform.store->getInt(keys::kPlayerLostOf, 0), 1);
     // The board takes no more moves.
     match.tap("card1");

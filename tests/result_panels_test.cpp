@@ -136,7 +136,7 @@ TEST(ResultPanels, ADrawAgainstTwoNamesAllThreeSides) {
         s.setupChip(1, "player2", "R");
         s.setupHand("player1", {1, kNone, kNone, kNone, kNone});
         s.findWinner();
-        ASSERT_EQ(s.state.winner, "gameOver");
+        ASSERT_EQ(s.state.winner, kOverWithoutWinner);
         EXPECT_EQ(textOf(match, "goPlayerLabel"), "YOU");
         EXPECT_EQ(textOf(match, "goOppoLabel"), "ALICE");
         EXPECT_EQ(textOf(match, "goPlayerSeqCount"), "01");

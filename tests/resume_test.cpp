@@ -67,7 +67,8 @@ struct GameRun {
     void playTurns(int turns) {
         for (int i = 0; i < 60 * 600 && script().state.usedCards < turns; ++i) {
             PlayerScript& s = script();
-            if (s.state.currentPlayer == "player1" && !s.state.p1Played && !s.state.matchDecided())
+            if (s.state.currentPlayer == rules::Player::One && !s.state.p1Played &&
+                !s.state.matchDecided())
                 humanMove();
             host.frame(kStep);
         }
@@ -127,7 +128,7 @@ TEST_P(ResumeAfterClosing, ContinueGivesBackBoardHandsTurnAndCounts) {
 
     PlayerScript& resumed = again.script();
     EXPECT_EQ(snapshotText(resumed.snapshot()), snapshotText(before));
-    EXPECT_EQ(resumed.state.currentPlayer, before.currentPlayer);
+    EXPECT_EQ(rules::nameOf(resumed.state.currentPlayer), before.currentPlayer);
     // The chips and the human's hand show as they were.
     for (int i = 0; i < kBoardCells; ++i) {
         ObjectHandle chip = again.object("coin_" + std::to_string(i));
@@ -203,11 +204,12 @@ TEST_P(ContinuedMatch, ShowsWhatTheScreenShowedBeforeTheGameWasClosed) {
         for (int i = 0; i < 60 * 900; ++i) {
             PlayerScript& s = run.script();
             ASSERT_FALSE(s.state.matchDecided());
-            if (s.state.currentPlayer == "player1" && !s.state.p1Played) run.humanMove();
+            if (s.state.currentPlayer == rules::Player::One && !s.state.p1Played) run.humanMove();
             run.host.frame(kStep);
             if (save.current().value_or("") == saved) continue;
             saved = *save.current();
-            if (++passed >= c.turns && run.script().state.currentPlayer == "player1") break;
+            if (++passed >= c.turns && run.script().state.currentPlayer == rules::Player::One)
+                break;
         }
         ASSERT_GE(passed, c.turns);
         before = screenShown(run);

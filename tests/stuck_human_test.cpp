@@ -30,7 +30,7 @@ TEST(StuckHuman, OnlyTakenCardsAtTheStartOfTheTurnIsADraw) {
     fillBoardBut82(match);
     match.script().setupHand("player1", {1, 2, 3, 4, 5});
     match.script().setupTurn("player1");
-    EXPECT_EQ(match.script().state.winner, "gameOver");
+    EXPECT_EQ(match.script().state.winner, kOverWithoutWinner);
     EXPECT_TRUE(match.object("gameOverAnim").isShown());
 }
 
@@ -42,9 +42,10 @@ TEST(StuckHuman, AOneEyedJackWithNothingToTakePassesTheTurn) {
     match.cards()[kFirstOneEyedJack].playerName = "";
     match.script().setupHand("player1", {kFirstOneEyedJack, 2, 3, 4, 5});
     match.script().setupTurn("player1");
-    EXPECT_EQ(match.script().state.winner, "NA");
+    EXPECT_EQ(match.script().state.winner, rules::MatchResult::Undecided);
     EXPECT_TRUE(match.script().state.p1Played);
-    EXPECT_TRUE(match.runUntil([&] { return match.script().state.currentPlayer == "player2"; }, 60 * 3));
+    EXPECT_TRUE(match.runUntil(
+        [&] { return match.script().state.currentPlayer == rules::Player::Two; }, 60 * 3));
 }
 
 TEST(StuckHuman, SwappingTheLastDeadCardAwayEndsTheMatch) {
@@ -52,10 +53,10 @@ TEST(StuckHuman, SwappingTheLastDeadCardAwayEndsTheMatch) {
     fillBoardBut82(match);
     // Dealt earlier while 1's twin was free: the human still holds a card, then taps it dead.
     match.script().setupHand("player1", {1, kNone, kNone, kNone, kNone});
-    match.script().state.currentPlayer = "player1";
+    match.script().state.currentPlayer = rules::Player::One;
     match.tap("card1");  // dead, and nothing to replace it with: the slot empties
     EXPECT_EQ(match.script().state.handCards[0], kNone);
-    EXPECT_EQ(match.script().state.winner, "gameOver");
+    EXPECT_EQ(match.script().state.winner, kOverWithoutWinner);
 }
 
 }  // namespace

@@ -18,12 +18,12 @@ using test::MatchOptions;
 
 // The order in which the turn goes round, recorded at every change.
 std::vector<std::string> turnOrder(Match& match, int changes) {
-    std::vector<std::string> order{match.script().state.currentPlayer};
+    std::vector<std::string> order{match.script().field("currentPlayer").value()};
     while (static_cast<int>(order.size()) <= changes) {
         if (match.humanToMove()) match.playHumanTurnByTaps();
         match.host.frame(kFrame);
-        if (match.script().state.currentPlayer != order.back())
-            order.push_back(match.script().state.currentPlayer);
+        const std::string turn = match.script().field("currentPlayer").value();
+        if (turn != order.back()) order.push_back(turn);
         if (match.decided()) break;
     }
     return order;
@@ -62,8 +62,8 @@ TEST(TurnCycle, ChangeTimerPassesTheTurnTwoSecondsAfterTheMove) {
     EXPECT_FALSE(match.object(newCard).isShown());
     match.frames(4);
     EXPECT_TRUE(match.object(newCard).isShown());
-    EXPECT_EQ(s.state.currentPlayer, "player1");
-    ASSERT_TRUE(match.runUntil([&] { return s.state.currentPlayer == "player2"; }, 60));
+    EXPECT_EQ(s.state.currentPlayer, rules::Player::One);
+    ASSERT_TRUE(match.runUntil([&] { return s.state.currentPlayer == rules::Player::Two; }, 60));
     EXPECT_NEAR(match.host.time(), 2.0, 0.05);
     EXPECT_FALSE(match.object("p1Turn").isShown());
     EXPECT_TRUE(match.object("p2Turn").isShown());
@@ -91,8 +91,8 @@ TEST(TurnCycle, SequenceAnimationHoldsTheTurnChange) {
     const double moved = match.host.time() - kFrame;
     ASSERT_TRUE(match.runUntil([&] { return s.state.changeTimer.remaining == 1.75f; }, 200));
     EXPECT_NEAR(match.host.time() - moved, 2.0, 0.05);
-    EXPECT_EQ(s.state.currentPlayer, "player1");
-    ASSERT_TRUE(match.runUntil([&] { return s.state.currentPlayer == "player2"; }, 600));
+    EXPECT_EQ(s.state.currentPlayer, rules::Player::One);
+    ASSERT_TRUE(match.runUntil([&] { return s.state.currentPlayer == rules::Player::Two; }, 600));
     // Found at once, the animation takes six steps of 0.95 s: the checks at 2.0, 3.75 and 5.5
     // seconds see it running, the one at 7.25 passes the turn.
     EXPECT_NEAR(match.host.time() - moved, 7.25, 0.15);
@@ -118,8 +118,8 @@ TEST(TurnCycle, TheNinetyNinthTurnChangeCountsFreeCells) {
         s.changePlayer("player1");
         EXPECT_EQ(s.state.usedCards, c.usedCards + 1);
         EXPECT_EQ(s.state.checkEmptyCards, c.counted);
-        EXPECT_EQ(s.state.winner, c.ends ? "gameOver" : "NA");
-        EXPECT_EQ(s.state.currentPlayer, c.ends ? "player1" : "player2");
+        EXPECT_EQ(s.state.winner, c.ends ? kOverWithoutWinner : rules::MatchResult::Undecided);
+        EXPECT_EQ(s.state.currentPlayer, c.ends ? rules::Player::One : rules::Player::Two);
     }
 }
 
@@ -129,9 +129,9 @@ TEST(TurnCycle, TwoSequencesEndTheMatchAtTheTurnChange) {
     PlayerScript& s = match.script();
     s.state.seqP2 = 2;
     s.changePlayer("player1");
-    EXPECT_EQ(s.state.winner, "player2");
+    EXPECT_EQ(s.state.winner, rules::MatchResult::PlayerTwoWon);
     EXPECT_EQ(s.state.usedCards, 0);
-    EXPECT_EQ(s.state.currentPlayer, "player1");
+    EXPECT_EQ(s.state.currentPlayer, rules::Player::One);
 }
 
 // A new turn for a player without cards: no countdown loss, the match ends as a draw.
@@ -140,7 +140,7 @@ TEST(TurnCycle, PlayerWithoutCardsEndsTheMatchWithoutALoss) {
     PlayerScript& s = match.script();
     s.setupHand("player2", {kNone, kNone, kNone, kNone, kNone});
     s.setupTurn("player2");
-    EXPECT_EQ(s.state.winner, "gameOver");
+    EXPECT_EQ(s.state.winner, kOverWithoutWinner);
     EXPECT_FALSE(s.state.thinkTimer.running);
     match.frames(60 * 20);
     EXPECT_EQ(match.platform.store->getInt(keys::kPlayerCoins, 0), 1250);
@@ -283,7 +283,8 @@ TEST(TurnCycle, CountdownExpiringOnAComputersTurnOnlyCloses) {
     EXPECT_TRUE(s.state.thinkTimer.running);
     EXPECT_EQ(match.object("p2TurnMain").fill(), 1.0f);
     EXPECT_TRUE(match.object("p2Turn").isShown());
-    ASSERT_TRUE(match.runUntil([&] { return s.state.currentPlayer == "player1"; }, 60 * 15));
+    ASSERT_TRUE(
+        match.runUntil([&] { return s.state.currentPlayer == rules::Player::One; }, 60 * 15));
     EXPECT_FALSE(match.decided());
     EXPECT_EQ(match.platform.store->getInt(keys::kPlayerLostOn, 0), 0);
 }
@@ -298,15 +299,17 @@ TEST(TurnCycle, AMissedHumanTurnLosesAfterAQuickOrASlowComputer) {
         PlayerScript& s = match.script();
         ASSERT_TRUE(match.playHumanTurnByTaps());
         match.platform.random.queue(think);  // the think time drawn when the turn passes
-        ASSERT_TRUE(match.runUntil([&] { return s.state.currentPlayer == "player2"; }, 60 * 5));
+        ASSERT_TRUE(
+            match.runUntil([&] { return s.state.currentPlayer == rules::Player::Two; }, 60 * 5));
         ASSERT_NEAR(s.state.thinkTimer.remaining, static_cast<float>(think), 0.05f);
-        ASSERT_TRUE(match.runUntil([&] { return s.state.currentPlayer == "player1"; }, 60 * 30));
+        ASSERT_TRUE(
+            match.runUntil([&] { return s.state.currentPlayer == rules::Player::One; }, 60 * 30));
         EXPECT_TRUE(match.object("p1Turn").isShown());
         // The human does nothing: the marker stays while the turn is theirs, then the match is
         // lost.
         ASSERT_TRUE(match.runUntil(
             [&] { return match.decided() || !match.object("p1Turn").isShown(); }, 60 * 20));
-        EXPECT_EQ(s.state.winner, "gameOver");
+        EXPECT_EQ(s.state.winner, kOverWithoutWinner);
         EXPECT_EQ(match.platform.store->getInt(keys::kPlayerLostOn, 0), 1);
         EXPECT_EQ(match.platform.store->getInt(keys::kPlayerCoins, 0), 500);
     }
@@ -363,7 +366,7 @@ TEST(TurnCycle, ReplayOpensAFreshMatch) {
     match.frames(10);
     EXPECT_NE(match.host.findComponent<PlayerScript>(), nullptr);
     EXPECT_FALSE(match.object("winnerAnim").isShown());
-    EXPECT_EQ(match.script().state.winner, "NA");
+    EXPECT_EQ(match.script().state.winner, rules::MatchResult::Undecided);
 }
 
 TEST(TurnCycle, ReplayInRandomModeGoesToOpponentMatching) {
@@ -398,7 +401,7 @@ TEST(TurnCycle, LeavingShowsALoadedInterstitialFirst) {
     match.host.onScreenOpened = [&](const std::string&) { ++opened; };
     match.frames(10);
     EXPECT_EQ(opened, 1);  // a fresh match
-    EXPECT_EQ(match.script().state.winner, "NA");
+    EXPECT_EQ(match.script().state.winner, rules::MatchResult::Undecided);
 }
 
 // An interstitial that fails to show moves on in the next frame.

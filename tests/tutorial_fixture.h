@@ -58,10 +58,13 @@ class Tutorial {
         }
         return done();
     }
-    bool decided() const { return script().state.winner != "NA" || script().state.gameOverShown; }
+    bool decided() const {
+        return script().state.winner != rules::MatchResult::Undecided ||
+               script().state.gameOverShown;
+    }
     bool humanToMove() const {
         const auto& s = script().state;
-        return s.currentPlayer == "player1" && !s.p1Played && !decided();
+        return s.currentPlayer == rules::Player::One && !s.p1Played && !decided();
     }
     // Waits for the human's turn; false when the match ended instead.
     bool waitForHumanTurn() {

@@ -80,7 +80,7 @@ TEST_P(WholeTutorial, FollowingThePointersWinsInTenTurns) {
     std::string trace;
     const int turns = followPointers(t, &trace);
     EXPECT_EQ(turns, 10) << trace;
-    EXPECT_EQ(t.script().state.winner, "player1") << trace;
+    EXPECT_EQ(t.script().state.winner, rules::MatchResult::PlayerOneWon) << trace;
     EXPECT_EQ(t.script().state.seqP1, 2);
     EXPECT_EQ(t.script().demoShowCount, 10);
     EXPECT_EQ(t.object("winnerText").text(), "YOU WON");
@@ -116,13 +116,13 @@ TEST(TutorialPointers, EveryTurnShowsItsOwnPointers) {
         t.tap(*t.pointedSlot());
         t.tapCell(*t.pointedCell());
         // While the computer thinks, nothing points.
-        ASSERT_TRUE(
-            t.runUntil([&] { return t.script().state.currentPlayer == "player2" || t.decided(); }));
+        ASSERT_TRUE(t.runUntil(
+            [&] { return t.script().state.currentPlayer == rules::Player::Two || t.decided(); }));
         if (!t.decided()) {
             EXPECT_EQ(shownPointers(t), "") << "turn " << turn;
         }
     }
-    EXPECT_EQ(t.script().state.winner, "player1");
+    EXPECT_EQ(t.script().state.winner, rules::MatchResult::PlayerOneWon);
 }
 
 // The number a hint line claims in a phrase, its number word in place of "#" ("# in a column",
@@ -302,7 +302,7 @@ TEST_P(TutorialEnd, AnyWinnerFinishesTheTutorialADrawDoesNot) {
         s.setupHand("player1", {kNone, kNone, kNone, kNone, kNone});
         s.setupTurn("player1");
     }
-    EXPECT_EQ(s.state.winner, c.winner.empty() ? "gameOver" : c.winner);
+    EXPECT_EQ(winnerName(s.state.winner), c.winner.empty() ? "gameOver" : c.winner);
     EXPECT_EQ(t.platform.store->getString(keys::kDemo, "absent"), c.demo);
     EXPECT_EQ(t.platform.store->getInt(keys::kPlayerCoins, 0), c.coins);
     if (!c.winner.empty()) {
@@ -355,7 +355,7 @@ TEST(TutorialControls, TheExitOnlyClicks) {
         EXPECT_FALSE(t.shown("quitGame")) << control;
         EXPECT_EQ(t.soundsPlayed(), sounds + 1) << control;
     }
-    EXPECT_EQ(t.script().state.winner, "NA");
+    EXPECT_EQ(t.script().state.winner, rules::MatchResult::Undecided);
     t.frames(60);
     EXPECT_EQ(t.host.currentScreen(), "DemoMainGame");
 }

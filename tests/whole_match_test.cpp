@@ -24,15 +24,14 @@ TEST(WholeMatch, TapDrivenMatchesEndForBothPlayerCounts) {
                 Match match({.players = players, .difficulty = difficulty, .seed = seed});
                 ASSERT_TRUE(match.playToEnd());
                 const PlayerScript& s = match.script();
-                ++winners[s.state.winner];
+                ++winners[std::string(winnerName(s.state.winner))];
                 const SettingsStore& store = *match.platform.store;
                 const int counted = store.getInt(keys::kPlayerWonOf, 0) +
                                     store.getInt(keys::kPlayerLostOf, 0) +
                                     store.getInt(keys::kPlayerDrawOf, 0);
                 EXPECT_EQ(counted, 1);
                 EXPECT_EQ(store.getInt(keys::kPlayerSeqOf, 0), s.state.seqP1);
-                if (s.state.winner == "player1" || s.state.winner == "player2" ||
-                    s.state.winner == "player3") {
+                if (rules::winnerOf(s.state.winner)) {
                     EXPECT_TRUE(match.object("winnerAnim").isShown());
                 } else {
                     EXPECT_TRUE(match.object("gameOverAnim").isShown());
@@ -84,7 +83,7 @@ TEST(WholeMatch, RandomModeMatchPaysOnce) {
         ASSERT_TRUE(match.playToEnd());
         match.frames(60 * 20);  // long past any countdown
         const SettingsStore& store = *match.platform.store;
-        const std::string winner = match.script().state.winner;
+        const std::string winner{winnerName(match.script().state.winner)};
         const int coins = store.getInt(keys::kPlayerCoins, 0);
         const int expected = winner == "player1" ? 3000 : winner == "player2" ? 1500 : 2250;
         EXPECT_EQ(coins, expected) << winner;
@@ -105,7 +104,7 @@ TEST(WholeMatch, QuitEndsTheMatchAsLost) {
     EXPECT_TRUE(match.object("quitGame").isShown());
     ASSERT_TRUE(match.tap("quitYes"));
     EXPECT_FALSE(match.object("quitGame").isShown());
-    EXPECT_EQ(match.script().state.winner, "gameOver");
+    EXPECT_EQ(match.script().state.winner, kOverWithoutWinner);
     EXPECT_TRUE(match.object("gameOverAnim").isShown());
     EXPECT_EQ(match.platform.store->getInt(keys::kPlayerCoins, 0), 300);
     EXPECT_TRUE(match.object("gameoverCoins").isShown());
@@ -124,7 +123,7 @@ TEST(WholeMatch, QuitEndsTheMatchAsLost) {
 TEST(WholeMatch, MissedTurnInRandomModeLoses) {
     Match match({.random = "Y", .coins = 1000});
     ASSERT_TRUE(match.runUntil([&] { return match.decided(); }, 60 * 60));
-    EXPECT_EQ(match.script().state.winner, "gameOver");
+    EXPECT_EQ(match.script().state.winner, kOverWithoutWinner);
     EXPECT_TRUE(match.object("gameOverAnim").isShown());
     EXPECT_EQ(match.platform.store->getInt(keys::kPlayerCoins, 0), 500);
     EXPECT_EQ(match.platform.store->getInt(keys::kPlayerLostOn, 0), 1);
@@ -146,7 +145,7 @@ TEST(WholeMatch, FullBoardAfterTheLastMoveIsADraw) {
     s.state.usedCards = 98;
     ASSERT_TRUE(match.playHumanTurnByTaps());
     ASSERT_TRUE(match.runUntil([&] { return match.decided(); }, 60 * 10));
-    EXPECT_EQ(s.state.winner, "gameOver");
+    EXPECT_EQ(s.state.winner, kOverWithoutWinner);
     EXPECT_EQ(s.state.usedCards, 99);
     EXPECT_TRUE(match.object("gameoverDrawText").isShown());
     EXPECT_EQ(match.platform.store->getInt(keys::kPlayerCoins, 0), 350);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/CardStatus.h"
 #include "rules/Geometry.h"
 #include "rules/Hands.h"
 #include "rules/Vocabulary.h"
@@ -14,8 +15,7 @@ int seatOf(std::string_view player) {
 }
 
 SlotRange slotsOf(std::string_view player) {
-    const rules::SlotRange slots = rules::slotsOf(rules::playerAt(seatOf(player)));
-    return {slots.begin, slots.end};
+    return rules::slotsOf(rules::playerAt(seatOf(player)));
 }
 
 std::vector<int> findCard(const std::vector<Cards>& cards, std::string_view cardName) {
@@ -40,7 +40,7 @@ bool inAnyHand(const std::vector<int>& handCards, int index) {
 
 bool isDrawable(const std::vector<Cards>& cards, const std::vector<int>& handCards, int index) {
     return index >= 0 && index < static_cast<int>(cards.size()) && !inAnyHand(handCards, index) &&
-           cards[index].status == "Y";
+           isFree(cards[index]);
 }
 
 }  // namespace jl

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "rules/Geometry.h"
+#include "rules/Vocabulary.h"
 
 namespace jl {
 
@@ -31,8 +33,8 @@ enum class MatchEnding {
 struct MatchMarks {
     // Per player (0 "player1" .. 2 "player3"): the cell of the last move, kNone before the first.
     std::array<int, 3> lastMove{kNone, kNone, kNone};
-    // The player the steady turn marker shows, "" once the match has a result.
-    std::string turnShown;
+    // The player the steady turn marker shows, none once the match has a result.
+    std::optional<rules::Player> turnShown;
     // Who played the card in the air, and the card on top of the pile.
     std::string flyingCardOwner;
     std::string pileOwner;

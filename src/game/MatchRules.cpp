@@ -1,6 +1,7 @@
 // The rule steps of a match that need no screen.
 #include "game/MatchRules.h"
 
+#include "game/CardStatus.h"
 #include "game/Hands.h"
 #include "game/RulesBoard.h"
 #include "rules/Draws.h"
@@ -8,26 +9,16 @@
 
 namespace jl {
 
-std::string nextPlayer(std::string_view player, int totalPlayers) {
-    if (player == "player1") return "player2";
-    if (player == "player2" && totalPlayers > 2) return "player3";
-    return "player1";
-}
-
-int cardsHeld(const std::vector<int>& handCards, std::string_view player) {
-    const SlotRange range = slotsOf(player);
-    int held = 0;
-    for (int slot = range.begin; slot < range.end && slot < static_cast<int>(handCards.size());
-         ++slot) {
-        if (handCards[slot] != kNone) ++held;
-    }
-    return held;
+rules::Player turnAfter(std::optional<rules::Player> player, int totalPlayers) {
+    if (player == rules::Player::One) return rules::Player::Two;
+    if (player == rules::Player::Two && totalPlayers > 2) return rules::Player::Three;
+    return rules::Player::One;
 }
 
 int freeCells(const std::vector<Cards>& cards) {
     int free = 0;
     for (int i = 0; i < kBoardCells && i < static_cast<int>(cards.size()); ++i) {
-        if (cards[i].status == "Y") ++free;
+        if (isFree(cards[i])) ++free;
     }
     return free;
 }
@@ -43,9 +34,10 @@ bool humanHasPlayableCard(const std::vector<Cards>& cards, const std::vector<int
         const std::string& name = cards[held].cardName;
         for (int i = 0; i < kBoardCells; ++i) {
             const Cards& cell = cards[i];
-            const bool fits = name == "j2"   ? cell.status == "Y"
-                              : name == "j1" ? cell.status == "R" && cell.playerName != "player1"
-                                             : cell.cardName == name && cell.status == "Y";
+            const bool fits = isTwoEyedJackCard(name) ? isFree(cell)
+                              : isOneEyedJackCard(name)
+                                  ? isTaken(cell) && recordOwner(cell) != rules::Player::One
+                                  : cell.cardName == name && isFree(cell);
             if (fits) return true;
         }
     }

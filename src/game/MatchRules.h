@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,11 +14,9 @@
 
 namespace jl {
 
-// The player whose turn follows `player`'s among `totalPlayers` (2 or 3).
-std::string nextPlayer(std::string_view player, int totalPlayers);
-
-// How many cards the player's slots hold.
-int cardsHeld(const std::vector<int>& handCards, std::string_view player);
+// The player whose turn follows `player`'s among `totalPlayers` (2 or 3); "player1" after a text
+// that names nobody, and after "player3" whatever the count.
+rules::Player turnAfter(std::optional<rules::Player> player, int totalPlayers);
 
 // How many board cells are free.
 int freeCells(const std::vector<Cards>& cards);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,17 @@ constexpr std::string_view randomModeText(bool randomMode) {
     return randomMode ? kRandomModeOn : kRandomModeOff;
 }
 
+// A match that ended without a winner, by a draw or because the human left, is kept as a draw.
+inline constexpr rules::MatchResult kOverWithoutWinner = rules::MatchResult::Draw;
+
+// `winner` in the texts the tools read: "NA" while the match runs, the winning player, or
+// "gameOver" once it ended without one.
+constexpr std::string_view winnerName(rules::MatchResult result) {
+    if (result == rules::MatchResult::Undecided) return "NA";
+    const std::optional<rules::Player> player = rules::winnerOf(result);
+    return player ? rules::nameOf(*player) : "gameOver";
+}
+
 struct MatchState {
     // ---- Settings read when the match starts ----
     int totalPlayers = 2;
@@ -50,8 +62,8 @@ struct MatchState {
     // ---- Hands and turns ----
     // Slots 0..4 "player1", 5..9 "player2", 10..14 "player3": catalogue indices or kNone.
     std::vector<int> handCards;
-    std::string currentPlayer = "player1";
-    std::string winner = "NA";
+    rules::Player currentPlayer = rules::Player::One;
+    rules::MatchResult winner = rules::MatchResult::Undecided;
     bool p1Played = false;
     int usedCards = 0;
     int checkEmptyCards = 0;
@@ -126,7 +138,7 @@ struct MatchState {
         return p == rules::Player::One ? seqP1 : p == rules::Player::Two ? seqP2 : seqP3;
     }
 
-    bool matchDecided() const { return winner != "NA" || gameOverShown; }
+    bool matchDecided() const { return winner != rules::MatchResult::Undecided || gameOverShown; }
 };
 
 }  // namespace jl

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/CardStatus.h"
 #include "game/Cards.h"
 #include "game/MatchAssist.h"
 #include "game/MatchMarks.h"
@@ -65,7 +66,7 @@ class PlayerScript : public Component {
     void leaveMatch(const std::string& target);
     void DelayedLoad(const std::string& sceneName);
 
-    virtual void changeTimer(const Frame& frame);
+    void changeTimer(const Frame& frame);
     void thinkTimer(const Frame& frame);
     void turnCountdown(const Frame& frame);
     // Whether the human's countdown stands still: the deal is not over or a panel takes the taps.
@@ -74,15 +75,15 @@ class PlayerScript : public Component {
     void adHandOff();
 
     // ---- Drawing (PlayerScript_drawing.cpp) ----
-    virtual void cardPickup(int count);
-    virtual void compPickUp(int count, const std::string& pname);
+    void cardPickup(int count);
+    void compPickUp(int count, const std::string& pname);
     // Where a player's draws come from: the platform's random source.
     virtual Random& drawSource(const std::string& player);
     void swapCards(const std::string& cardInHand);
 
     // ---- The human's moves (PlayerScript_moves.cpp) ----
     void cardSelection(ObjectHandle h);
-    virtual void playerClicked(ObjectHandle cardName);
+    void playerClicked(ObjectHandle cardName);
     // Whether a free cell of the selected card may light up: every such cell may.
     virtual bool highlightable(int index) const;
     void cellTap(ObjectHandle x);
@@ -129,9 +130,10 @@ class PlayerScript : public Component {
     void setupMarks();
     // The panels' chip legends and names and the last-move rings' colours, from the chips.
     void dressPanels();
-    void markMove(const std::string& player, int cell);
+    void markMove(rules::Player player, int cell);
     void leaveGhost(ObjectHandle removedChip);
-    void markTurn(const std::string& player);
+    // The steady turn marker shows the player; none once the match has a result.
+    void markTurn(std::optional<rules::Player> player);
     void lightSelection();
     void clearLights();
     void markPileOwner(const std::string& player);
@@ -273,17 +275,25 @@ class PlayerScript : public Component {
     // The screen's catalogue, held by its CardsDatabase.
     std::vector<Cards>& cards() const { return *catalogue_; }
     bool soundOn() const { return state.sound == "on"; }
+    // Whose turn it is, as the steps named with a player's text take it ("player1" ...).
+    std::string currentPlayerName() const {
+        return std::string(rules::nameOf(state.currentPlayer));
+    }
+    // The player a text names, "player1" for a text that names nobody (as the seats read it).
+    static rules::Player seatPlayer(std::string_view player) {
+        return rules::playerNamed(player).value_or(rules::Player::One);
+    }
     bool matchDecided() const { return state.matchDecided(); }
     void tapSound();
     ObjectHandle& slotObject(int slot);  // card1..card5 for slots 0..4
     ObjectHandle& borderObject(int slot);
     ObjectHandle& arrowObject(int k);  // arrow1..arrow4 for 0..3
-    ObjectHandle& turnMarker(const std::string& player);
-    ObjectHandle& turnBar(const std::string& player);
-    ObjectHandle& turnBackground(const std::string& player);
-    bool& countdownRed(const std::string& player);  // the player's entry in marks.countdownRed
-    ObjectHandle& pickupObject(const std::string& player);
-    ObjectHandle& chipPicture(const std::string& player);
+    ObjectHandle& turnMarker(rules::Player player);
+    ObjectHandle& turnBar(rules::Player player);
+    ObjectHandle& turnBackground(rules::Player player);
+    bool& countdownRed(rules::Player player);  // the player's entry in marks.countdownRed
+    ObjectHandle& pickupObject(rules::Player player);
+    ObjectHandle& chipPicture(rules::Player player);
     ObjectHandle cellObject(int index) const;            // the board cell, named by its idNo
     ObjectHandle overlayCell(int index) const;           // "s" + idNo on the sequence overlay
     static int slotOfObjectName(std::string_view name);  // "card3" -> 2, -1 when not a slot
@@ -300,7 +310,7 @@ class PlayerScript : public Component {
     void markJackUsed();
     void slotExchange(int c);
     void placeHumanDraw(int r, int count);
-    ObjectHandle computerChip(const std::string& player, const std::string& name, float scale);
+    ObjectHandle computerChip(rules::Player player, const std::string& name, float scale);
     // The expert's move for the computer to move, its dead cards exchanged first; none when it
     // has nothing to play.
     std::optional<rules::Move> expertMove(ComputerContext& context);

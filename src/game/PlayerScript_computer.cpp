@@ -12,16 +12,15 @@
 namespace jl {
 
 void PlayerScript::compPlayer() {
-    if (state.currentPlayer == "player2") {
+    if (state.currentPlayer == rules::Player::Two) {
         state.startLoop = 5;
         state.endLoop = 10;
-    } else if (state.currentPlayer == "player3") {
+    } else if (state.currentPlayer == rules::Player::Three) {
         state.startLoop = 10;
         state.endLoop = 15;
     }
     const rules::Board board = boardOf(cards());
-    const rules::Player player =
-        rules::playerNamed(state.currentPlayer).value_or(rules::Player::Two);
+    const rules::Player player = state.currentPlayer;
     ComputerContext context{board,
                             state.handCards,
                             player,
@@ -63,7 +62,7 @@ std::optional<rules::Move> PlayerScript::expertMove(ComputerContext& context) {
 }
 
 // A computer's chip appears at the template and flies to its cell.
-ObjectHandle PlayerScript::computerChip(const std::string& player, const std::string& name,
+ObjectHandle PlayerScript::computerChip(rules::Player player, const std::string& name,
                                         float scale) {
     coinObject.setImage(chipPicture(player).image());
     cObject = scene().copy(coinObject, allCoins, name, coinObject.position());
@@ -75,7 +74,7 @@ ObjectHandle PlayerScript::computerChip(const std::string& player, const std::st
 void PlayerScript::carryOutBoardCard(const rules::Move& move) {
     const int c = move.cell;
     cards()[c].status = "R";
-    cards()[c].playerName = state.currentPlayer;
+    cards()[c].playerName = rules::nameOf(state.currentPlayer);
     animCOIN_MAIN = computerChip(state.currentPlayer, "coin_" + std::to_string(c), 0.9f);
     if (move.slot >= 0 && move.slot < static_cast<int>(state.handCards.size()))
         state.handCards[move.slot] = kNone;
@@ -83,7 +82,7 @@ void PlayerScript::carryOutBoardCard(const rules::Move& move) {
     markMove(state.currentPlayer, c);
     state.coinAnimationOn = true;
     cardAnimation(cards()[c].cardName);
-    compPickUp(1, state.currentPlayer);
+    compPickUp(1, currentPlayerName());
     startChangeTimer();
 }
 
@@ -96,13 +95,13 @@ void PlayerScript::carryOutJack(const rules::Move& move) {
     state.jackTimer.run();
     if (twoEyed) {
         cards()[c].status = "R";
-        cards()[c].playerName = state.currentPlayer;
+        cards()[c].playerName = rules::nameOf(state.currentPlayer);
     } else {
         cards()[c].status = "Y";
         cards()[c].playerName = "";
     }
     cards()[cnumber].status = "R";
-    cards()[cnumber].playerName = state.currentPlayer;
+    cards()[cnumber].playerName = rules::nameOf(state.currentPlayer);
     if (twoEyed) removeJackFromHand(cnumber);
     animCOIN_MAIN = twoEyed ? computerChip(state.currentPlayer, "coin_" + std::to_string(c), 0.9f)
                             : computerChip(state.currentPlayer, "coin_555", 1.2f);
@@ -110,7 +109,7 @@ void PlayerScript::carryOutJack(const rules::Move& move) {
     markMove(state.currentPlayer, c);
     state.jackCardDestroyNumber = c;
     if (!twoEyed) removeJackFromHand(cnumber);
-    compPickUp(1, state.currentPlayer);
+    compPickUp(1, currentPlayerName());
 }
 
 void PlayerScript::removeJackFromHand(int cnumber) {

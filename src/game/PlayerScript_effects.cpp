@@ -59,7 +59,7 @@ void PlayerScript::cardAnimation(const std::string& cn) {
     cardObject.setImage("Cards/" + cn);
     cardObject.show();
     state.startCardAnimation = true;
-    marks.flyingCardOwner = state.currentPlayer;
+    marks.flyingCardOwner = currentPlayerName();
 }
 
 void PlayerScript::landFlyingCard() {
@@ -85,7 +85,7 @@ void PlayerScript::animationCard(const Frame& frame) {
 }
 
 void PlayerScript::coinAnimation(const Frame& frame) {
-    if (!state.coinAnimationOn || state.winner != "NA") return;
+    if (!state.coinAnimationOn || state.winner != rules::MatchResult::Undecided) return;
     if (!animCOIN_MAIN.valid()) {
         state.coinAnimationOn = false;
         return;
@@ -158,8 +158,8 @@ void PlayerScript::stepSequenceCell(ObjectHandle overlay, int cell, ObjectHandle
     // The overlay's sound plays whatever the sound setting.
     if (!seqCanvas.isSoundPlaying()) seqCanvas.playSound();
     // A chip reused from an earlier sequence shows its sequence picture at once.
-    const std::string picture = chipPicture(state.seqCheckPlayer).image();
-    coinObject.setImage(cards()[cell].status == "S" ? seqVariant(picture) : picture);
+    const std::string picture = chipPicture(seatPlayer(state.seqCheckPlayer)).image();
+    coinObject.setImage(inSequence(cards()[cell]) ? seqVariant(picture) : picture);
     const Vec3 at = overlay.position();
     const std::string number = std::to_string(state.destroyCoinsCount);
     ObjectHandle burst =
@@ -212,7 +212,8 @@ void PlayerScript::timerSeqAnimParticle(const Frame& frame) {
     Countdown& particle = state.particleTimer;
     if (!particle.running || !particle.expired(frame.deltaTime)) return;
     for (ObjectHandle* coin : {&seqAnimCoin, &seqAnimCoin1}) {
-        if (coin->valid()) coin->setImage(seqVariant(chipPicture(state.seqCheckPlayer).image()));
+        if (coin->valid())
+            coin->setImage(seqVariant(chipPicture(seatPlayer(state.seqCheckPlayer)).image()));
         *coin = {};
     }
     // Later chips of the same animation turn a little sooner than the first.
@@ -233,7 +234,7 @@ void PlayerScript::timerJackAnimation(const Frame& frame) {
         jackAnimObject.hide();
         show.reset();
         cardTarget.setImage(jackAnimCard.image());
-        markPileOwner(state.currentPlayer);
+        markPileOwner(currentPlayerName());
         startChangeTimer();
     } else {
         r -= frame.deltaTime;

@@ -44,20 +44,20 @@ constexpr bool isLoss(EndResult result) {
 }  // namespace
 
 void PlayerScript::findWinner() {
-    state.winner = "NA";
+    state.winner = rules::MatchResult::Undecided;
     const bool random = state.randomMode;
     if (state.seqP1 > 1) {
-        state.winner = "player1";
+        state.winner = rules::MatchResult::PlayerOneWon;
         winnerPic.setImage(p1Image.image());
         winnerText.setText("You");
         givePoints("won");
     } else if (state.seqP2 > 1) {
-        state.winner = "player2";
+        state.winner = rules::MatchResult::PlayerTwoWon;
         winnerPic.setImage(p2Image.image());
         givePoints("wonlost");
         winnerText.setText(random ? state.oppoName : "Player2");
     } else if (state.seqP3 > 1) {
-        state.winner = "player3";
+        state.winner = rules::MatchResult::PlayerThreeWon;
         winnerPic.setImage(p3Image.image());
         givePoints("wonlost");
         winnerText.setText(random ? state.oppoName : "Player3");
@@ -69,7 +69,7 @@ void PlayerScript::findWinner() {
             const int index =
                 slot < static_cast<int>(state.handCards.size()) ? state.handCards[slot] : kNone;
             if (index == kNone || index < 0 || index >= static_cast<int>(cards().size()) ||
-                cards()[index].status != "Y") {
+                !isFree(cards()[index])) {
                 ++unusable;
             }
         }
@@ -79,7 +79,7 @@ void PlayerScript::findWinner() {
             boardFull = state.checkEmptyCards == 0;
         }
         if (unusable >= range.end - range.begin || boardFull) {
-            state.winner = "gameOver";
+            state.winner = kOverWithoutWinner;
             marks.ending = boardFull ? MatchEnding::BoardFull : MatchEnding::NoPlayableCard;
             p1Turn.hide();
             p2Turn.hide();
@@ -103,7 +103,8 @@ void PlayerScript::findWinner() {
         // Nothing is at stake outside random mode: no amount, only the banner that tells the
         // human how the match went.
         wonCoins.hide();
-        wonTextImage.setImage(state.winner == "player1" ? "Extra/youWon" : "Extra/youLost");
+        wonTextImage.setImage(state.winner == rules::MatchResult::PlayerOneWon ? "Extra/youWon"
+                                                                               : "Extra/youLost");
     }
     showResultTexts();
 }
@@ -115,7 +116,7 @@ void PlayerScript::gameOver(const std::string& type) {
     gameOverAnim.show();
     // Plain chips fall off the board; chips of completed sequences stay.
     for (int i = 0; i < kBoardCells; ++i) {
-        if (cards()[i].status != "R") continue;
+        if (!isTaken(cards()[i])) continue;
         if (ObjectHandle chip = scene().find("coin_" + std::to_string(i))) chip.addFallingBody();
     }
     givePoints(type);
@@ -197,7 +198,7 @@ void PlayerScript::gameOverTimer(const Frame& frame) {
     clearing.running = false;
     clearing.remaining = 0;
     for (int i = 0; i < kBoardCells; ++i) {
-        if (cards()[i].status != "R") continue;
+        if (!isTaken(cards()[i])) continue;
         if (ObjectHandle chip = scene().find("coin_" + std::to_string(i))) chip.destroy();
     }
 }
@@ -209,7 +210,7 @@ void PlayerScript::showEndedBoard() {
     state.gameOverTimer.remaining = 0;
     for (int i = 0; i < kBoardCells; ++i) {
         const Cards& record = cards()[i];
-        if (record.status == "R") setupChip(i, record.playerName, record.status);
+        if (isTaken(record)) setupChip(i, record.playerName, record.status);
     }
 }
 

@@ -22,8 +22,8 @@ std::optional<std::string> PlayerScript::field(std::string_view name) const {
     JL_FIELD(oppoAvatar);
     JL_FIELD(pAvatar);
     if (name == "identifier") return identifier;
-    JL_FIELD(currentPlayer);
-    JL_FIELD(winner);
+    JL_FIELD_TEXT(currentPlayer, rules::nameOf);
+    JL_FIELD_TEXT(winner, winnerName);
     JL_FIELD(p1Played);
     JL_FIELD(usedCards);
     JL_FIELD(checkEmptyCards);

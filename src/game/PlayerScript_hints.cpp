@@ -50,7 +50,8 @@ void PlayerScript::setupAssist() {
 }
 
 bool PlayerScript::assistReady() const {
-    if (!assist.offered || state.currentPlayer != "player1" || state.p1Played || matchDecided())
+    if (!assist.offered || state.currentPlayer != rules::Player::One || state.p1Played ||
+        matchDecided())
         return false;
     // Nothing in the air: no move being shown, no computer thinking, no card dealt or flying.
     const bool moving = state.changeTimer.running || state.thinkTimer.running ||
@@ -74,7 +75,7 @@ std::optional<rules::Move> PlayerScript::hintMove() const {
 // Why a control cannot act now, in the line beside the controls.
 std::string PlayerScript::assistRefusal(const std::string& onTurn) const {
     if (matchDecided()) return "The match is over";
-    if (state.currentPlayer != "player1" || state.p1Played) return onTurn;
+    if (state.currentPlayer != rules::Player::One || state.p1Played) return onTurn;
     return "Wait until the cards settle";
 }
 
@@ -140,7 +141,7 @@ void PlayerScript::updateAssist(const Frame& frame) {
     if (!assist.offered) return;
     // The hint is for one hand in one turn: a move, an exchange or the turn passing ends it.
     if (assist.hintShown &&
-        (state.p1Played || state.currentPlayer != "player1" || matchDecided() ||
+        (state.p1Played || state.currentPlayer != rules::Player::One || matchDecided() ||
          state.usedCards != assist.hint.usedCards || state.handCards != assist.hint.hand))
         clearHint();
     if (assist.noteLeft > 0 && (assist.noteLeft -= frame.deltaTime) <= 0) {

@@ -26,10 +26,12 @@ std::string numbered(std::string_view prefix, int n) {
 }  // namespace
 
 std::string PlayerScript::displayName(const std::string& player) const {
-    if (player == "player1") return "YOU";
-    if (player == "player2" && state.randomMode && !state.oppoName.empty()) return state.oppoName;
-    const int n = playerNumber(player);
-    return n > 0 ? numbered("PLAYER ", n) : "";
+    const std::optional<rules::Player> named = rules::playerNamed(player);
+    if (!named) return "";
+    if (*named == rules::Player::One) return "YOU";
+    if (*named == rules::Player::Two && state.randomMode && !state.oppoName.empty())
+        return state.oppoName;
+    return numbered("PLAYER ", rules::indexOf(*named) + 1);
 }
 
 void PlayerScript::setupMarks() {
@@ -45,15 +47,14 @@ void PlayerScript::setupMarks() {
 void PlayerScript::dressPanels() {
     // The legend: every panel wears its player's chip, and a panel without a name gets one.
     for (int p = 1; p <= 3; ++p) {
-        const std::string player = numbered("player", p);
         if (ObjectHandle legend = scene().find(numbered("p", p) + "Legend"))
-            legend.setImage(chipPicture(player).image());
+            legend.setImage(chipPicture(rules::playerAt(p - 1)).image());
     }
     if (ObjectHandle name = scene().find("p2Name")) name.setActive(!p2Text.isShown());
     if (ObjectHandle name = scene().find("p3Name")) name.setActive(!p3Text.isShown());
     for (int p = 1; p <= 3; ++p) {
         if (ObjectHandle ring = scene().find(numbered("lastMove", p)))
-            ring.setImage("Extra/ring_" + chipPicture(numbered("player", p)).imageName());
+            ring.setImage("Extra/ring_" + chipPicture(rules::playerAt(p - 1)).imageName());
     }
 }
 
@@ -65,9 +66,9 @@ void PlayerScript::finishDeal() {
     }
 }
 
-void PlayerScript::markMove(const std::string& player, int cell) {
-    const int n = playerNumber(player);
-    if (n == 0 || !isBoardCell(cell)) return;
+void PlayerScript::markMove(rules::Player player, int cell) {
+    const int n = rules::indexOf(player) + 1;
+    if (!isBoardCell(cell)) return;
     marks.lastMove[n - 1] = cell;
     ObjectHandle ring = scene().find(numbered("lastMove", n));
     ring.moveTo(cellObject(cell).position());
@@ -85,11 +86,11 @@ void PlayerScript::leaveGhost(ObjectHandle removedChip) {
     marks.ghostLeft = kGhostTime;
 }
 
-void PlayerScript::markTurn(const std::string& player) {
-    const bool cue = player == "player1" && marks.turnShown != "player1";
+void PlayerScript::markTurn(std::optional<rules::Player> player) {
+    const bool cue = player == rules::Player::One && marks.turnShown != rules::Player::One;
     marks.turnShown = player;
     for (int p = 1; p <= 3; ++p) {
-        const bool mine = playerNumber(player) == p;
+        const bool mine = player == rules::playerAt(p - 1);
         scene().find(numbered("p", p) + "TurnFrame").setActive(mine);
         scene().find(numbered("p", p) + "TurnLabel").setActive(mine);
     }
@@ -97,7 +98,7 @@ void PlayerScript::markTurn(const std::string& player) {
     if (cue) {
         cueObject.show();
         marks.cueLeft = kTurnCueTime;
-    } else if (player != "player1") {
+    } else if (player != rules::Player::One) {
         cueObject.hide();
         marks.cueLeft = 0;
     }
@@ -135,10 +136,10 @@ void PlayerScript::lightSelection() {
         made.show();
         marks.lit.push_back(cell);
     };
-    if (card == "j2") {
+    if (isTwoEyedJackCard(card)) {
         ObjectHandle lightTemplate = scene().find("lightTemplate");
         for (int i = 0; i < kBoardCells; ++i) {
-            if (cards()[i].status != "Y" || !highlightable(i)) continue;
+            if (!isFree(cards()[i]) || !highlightable(i)) continue;
             ObjectHandle light =
                 scene().copy(lightTemplate, lights, "light_" + std::to_string(idNoOf(i)),
                              cellObject(i).position());
@@ -147,12 +148,12 @@ void PlayerScript::lightSelection() {
             light.show();
             ring(i);
         }
-    } else if (card == "j1") {
+    } else if (isOneEyedJackCard(card)) {
         ObjectHandle targetTemplate = scene().find("targetTemplate");
         for (int i = 0; i < kBoardCells; ++i) {
             const Cards& record = cards()[i];
-            if (record.status != "R" || record.playerName.empty() ||
-                record.playerName == "player1" || !highlightable(i))
+            if (!isTaken(record) || record.playerName.empty() ||
+                recordOwner(record) == rules::Player::One || !highlightable(i))
                 continue;
             // Centred on the chip, which sits a little off the cell's centre.
             ObjectHandle target =
@@ -172,14 +173,14 @@ void PlayerScript::lightSelection() {
 void PlayerScript::markPileOwner(const std::string& player) {
     if (player.empty()) return;
     marks.pileOwner = player;
-    scene().find("pileOwnerChip").setImage(chipPicture(player).image());
+    scene().find("pileOwnerChip").setImage(chipPicture(seatPlayer(player)).image());
     scene().find("pileOwnerText").setText(displayName(player));
 }
 
 void PlayerScript::markSequenceOwner(const std::string& pname) {
     marks.sequenceShown = pname;
-    scene().find("seqOwnerChip").setImage(chipPicture(pname).image());
-    const bool own = pname == "player1";
+    scene().find("seqOwnerChip").setImage(chipPicture(seatPlayer(pname)).image());
+    const bool own = rules::playerNamed(pname) == rules::Player::One;
     scene()
         .find("seqOwnerText")
         .setText(own ? "YOUR SEQUENCE!" : "SEQUENCE FOR " + displayName(pname));
@@ -236,7 +237,7 @@ void PlayerScript::updateMarks(const Frame& frame) {
     // The steady marker follows the turn as it really passes, and goes with the result.
     if (matchDecided()) {
         if (!marks.turnFramesCleared) {
-            markTurn("");
+            markTurn(std::nullopt);
             marks.turnFramesCleared = true;
         }
     } else if (state.currentPlayer != marks.turnShown) {
@@ -288,7 +289,7 @@ void PlayerScript::updateMarks(const Frame& frame) {
         for (int slot = 0; slot < 5 && slot < static_cast<int>(state.handCards.size()); ++slot) {
             const int index = state.handCards[slot];
             if (index < 0 || index >= static_cast<int>(cards().size()) ||
-                cards()[index].cardName != "j")
+                !isCornerCard(cards()[index].cardName))
                 continue;
             if (!slotObject(slot).isShown()) {
                 marks.handLookedAt.clear();
@@ -317,11 +318,10 @@ void PlayerScript::updateMarks(const Frame& frame) {
     // The final board: the winner's lines stay ringed in the winner's colour.
     if (matchDecided() && !marks.finalBoardMarked) {
         marks.finalBoardMarked = true;
-        const int n = playerNumber(state.winner);
-        if (n > 0) {
+        if (const std::optional<rules::Player> winner = rules::winnerOf(state.winner)) {
             ObjectHandle lineTemplate = scene().find("winLineTemplate");
-            lineTemplate.setImage("Extra/ring_" + chipPicture(state.winner).imageName());
-            for (int cell : marks.sequenceCells[n - 1]) {
+            lineTemplate.setImage("Extra/ring_" + chipPicture(*winner).imageName());
+            for (int cell : marks.sequenceCells[rules::indexOf(*winner)]) {
                 scene()
                     .copy(lineTemplate, scene().find("boardMarks"),
                           "winLine_" + std::to_string(idNoOf(cell)), cellObject(cell).position())

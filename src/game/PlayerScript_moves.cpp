@@ -13,7 +13,7 @@ namespace {
 constexpr Vec3 kArrowAboveCell{0, 6, 0};
 
 bool isJackName(std::string_view name) {
-    return name == "j1" || name == "j2";
+    return isOneEyedJackCard(name) || isTwoEyedJackCard(name);
 }
 }  // namespace
 
@@ -23,14 +23,14 @@ void PlayerScript::tap(ObjectHandle control) {
     if (name.starts_with(kHandSlotPrefix)) {
         cardSelection(control);  // also outside the human's turn
     } else if (control.tag() == kBoardCardTag) {
-        if (state.currentPlayer == "player1" && !state.cname.empty() && state.winner == "NA" &&
-            !state.p1Played) {
+        if (state.currentPlayer == rules::Player::One && !state.cname.empty() &&
+            state.winner == rules::MatchResult::Undecided && !state.p1Played) {
             cellTap(control);
         }
     } else if (name == kQuitYes) {
         tapSound();
         quit();
-        state.winner = "gameOver";
+        state.winner = kOverWithoutWinner;
         marks.ending = MatchEnding::Left;
         gameOver("lost");
     } else if (name == kExitGame || name == kQuitNo || name == kQuitCancel) {
@@ -83,7 +83,7 @@ void PlayerScript::playerClicked(ObjectHandle cardName) {
     bool anyFree = false;
     for (int i = 0; i < static_cast<int>(cards().size()); ++i) {
         const Cards& record = cards()[i];
-        if (record.cardName != state.cname || record.status == "S" || record.status == "R" ||
+        if (record.cardName != state.cname || inSequence(record) || isTaken(record) ||
             !highlightable(i))
             continue;
         ObjectHandle cell = cellObject(i);
@@ -100,7 +100,7 @@ void PlayerScript::playerClicked(ObjectHandle cardName) {
         }
     }
     // A dead card is replaced, but only in the human's own turn.
-    if (!anyFree && state.currentPlayer == "player1") swapCards(cardName.name());
+    if (!anyFree && state.currentPlayer == rules::Player::One) swapCards(cardName.name());
 }
 
 bool PlayerScript::highlightable(int) const {
@@ -128,9 +128,9 @@ void PlayerScript::playerSelected(ObjectHandle cardName) {
         return;
     }
     Cards& record = cards()[c];
-    if (state.cname == "j1") {
+    if (isOneEyedJackCard(state.cname)) {
         // A one-eyed Jack takes an opponent's plain chip; chips of a sequence stay.
-        if (record.status != "R" || record.playerName == state.currentPlayer) {
+        if (!isTaken(record) || recordOwner(record) == state.currentPlayer) {
             refuseMove();
             return;
         }
@@ -143,8 +143,8 @@ void PlayerScript::playerSelected(ObjectHandle cardName) {
         }
         markMove(state.currentPlayer, c);
         cardAnimation("j1");
-    } else if (state.cname == "j2") {
-        if (record.status == "R" || record.status == "S") {
+    } else if (isTwoEyedJackCard(state.cname)) {
+        if (isTaken(record) || inSequence(record)) {
             refuseMove();
             return;
         }
@@ -152,7 +152,7 @@ void PlayerScript::playerSelected(ObjectHandle cardName) {
         markJackUsed();
         cardAnimation("j2");
     } else {
-        if (record.status == "R" || record.status == "S") {
+        if (isTaken(record) || inSequence(record)) {
             refuseMove();
             return;
         }
@@ -186,7 +186,7 @@ void PlayerScript::showSelectionAgain() {
 // The human's chip is placed at once; it does not fly.
 void PlayerScript::placeHumanChip(int c, ObjectHandle x) {
     cards()[c].status = "R";
-    cards()[c].playerName = state.currentPlayer;
+    cards()[c].playerName = rules::nameOf(state.currentPlayer);
     coinObject.setImage(coin1.image());
     cObject =
         scene().copy(coinObject, allCoins, "coin_" + std::to_string(c), x.position() + kChipOnCell);
@@ -200,9 +200,9 @@ void PlayerScript::markJackUsed() {
     if (slot < 0 || slot >= static_cast<int>(state.handCards.size())) return;
     const int index = state.handCards[slot];
     if (index < 0 || index >= static_cast<int>(cards().size())) return;
-    if (cards()[index].status == "Y") {
+    if (isFree(cards()[index])) {
         cards()[index].status = "R";
-        cards()[index].playerName = state.currentPlayer;
+        cards()[index].playerName = rules::nameOf(state.currentPlayer);
     }
 }
 

@@ -24,9 +24,12 @@ std::string signedAmount(int change) {
 
 std::string PlayerScript::endingLine() const {
     switch (marks.ending) {
-        case MatchEnding::Sequences:
-            if (state.winner == "player1") return "You made two sequences";
-            return displayName(state.winner) + " made two sequences";
+        case MatchEnding::Sequences: {
+            const std::optional<rules::Player> winner = rules::winnerOf(state.winner);
+            if (winner == rules::Player::One) return "You made two sequences";
+            return displayName(winner ? std::string(rules::nameOf(*winner)) : "") +
+                   " made two sequences";
+        }
         case MatchEnding::TimeRanOut:
             return "Your time ran out";
         case MatchEnding::NoPlayableCard:

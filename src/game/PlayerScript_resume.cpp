@@ -114,7 +114,7 @@ MatchSnapshot PlayerScript::snapshot() const {
         s.owners.push_back(record.playerName);
     }
     s.handCards = state.handCards;
-    s.currentPlayer = state.currentPlayer;
+    s.currentPlayer = rules::nameOf(state.currentPlayer);
     s.seqP1 = state.seqP1;
     s.seqP2 = state.seqP2;
     s.seqP3 = state.seqP3;
@@ -230,7 +230,7 @@ bool PlayerScript::resumeSavedMatch() {
     state.trialPickedCards = s->trialPickedCards;
     // The marks as they stood: every last move, the pile and the finished lines.
     for (int p = 0; p < 3; ++p) {
-        if (s->lastMoves[p] != kNone) markMove("player" + std::to_string(p + 1), s->lastMoves[p]);
+        if (s->lastMoves[p] != kNone) markMove(rules::playerAt(p), s->lastMoves[p]);
     }
     if (!s->pileCard.empty()) {
         centerCards.show();

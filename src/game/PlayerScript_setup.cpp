@@ -161,34 +161,34 @@ ObjectHandle& PlayerScript::arrowObject(int k) {
     return *arrows[std::clamp(k, 0, 3)];
 }
 
-// The object of "player2" or "player3", and of "player1" for anything else.
-static ObjectHandle& ofPlayer(const std::string& player, ObjectHandle& p1, ObjectHandle& p2,
+// The player's object among the three seats'.
+static ObjectHandle& ofPlayer(rules::Player player, ObjectHandle& p1, ObjectHandle& p2,
                               ObjectHandle& p3) {
     ObjectHandle* const seats[] = {&p1, &p2, &p3};
     return *seats[seatOf(player)];
 }
 
-ObjectHandle& PlayerScript::turnMarker(const std::string& player) {
+ObjectHandle& PlayerScript::turnMarker(rules::Player player) {
     return ofPlayer(player, p1Turn, p2Turn, p3Turn);
 }
 
-ObjectHandle& PlayerScript::turnBar(const std::string& player) {
+ObjectHandle& PlayerScript::turnBar(rules::Player player) {
     return ofPlayer(player, p1TurnMain, p2TurnMain, p3TurnMain);
 }
 
-ObjectHandle& PlayerScript::turnBackground(const std::string& player) {
+ObjectHandle& PlayerScript::turnBackground(rules::Player player) {
     return ofPlayer(player, p1TurnBacky, p2TurnBacky, p3TurnBacky);
 }
 
-bool& PlayerScript::countdownRed(const std::string& player) {
+bool& PlayerScript::countdownRed(rules::Player player) {
     return marks.countdownRed[static_cast<std::size_t>(seatOf(player))];
 }
 
-ObjectHandle& PlayerScript::pickupObject(const std::string& player) {
+ObjectHandle& PlayerScript::pickupObject(rules::Player player) {
     return ofPlayer(player, p1Pickup, p2Pickup, p3Pickup);
 }
 
-ObjectHandle& PlayerScript::chipPicture(const std::string& player) {
+ObjectHandle& PlayerScript::chipPicture(rules::Player player) {
     return ofPlayer(player, coin1, coin2, coin3);
 }
 
@@ -241,7 +241,7 @@ void PlayerScript::tapSound() {
 
 void PlayerScript::setupChip(int index, const std::string& owner, const std::string& status) {
     if (index < 0 || index >= static_cast<int>(cards().size())) return;
-    if (status == "Y") {
+    if (status == kStatusFree) {
         setupFree(index);
         return;
     }
@@ -250,8 +250,8 @@ void PlayerScript::setupChip(int index, const std::string& owner, const std::str
     if (!isBoardCell(index)) return;  // a Jack record has no chip
     std::string name = "coin_" + std::to_string(index);
     if (ObjectHandle old = scene().find(name)) old.destroy();
-    std::string picture = chipPicture(owner).image();
-    coinObject.setImage(status == "S" ? seqVariant(picture) : picture);
+    std::string picture = chipPicture(seatPlayer(owner)).image();
+    coinObject.setImage(status == kStatusInSequence ? seqVariant(picture) : picture);
     ObjectHandle chip =
         scene().copy(coinObject, allCoins, name, cellObject(index).position() + kChipOnCell);
     chip.setScale(0.9f);
@@ -297,11 +297,12 @@ void PlayerScript::setupHand(const std::string& player, const std::array<int, 5>
 }
 
 void PlayerScript::setupTurn(const std::string& player) {
-    std::string before = "player2";
-    if (player == "player1")
-        before = state.totalPlayers > 2 ? "player3" : "player2";
-    else if (player == "player2")
-        before = "player1";
+    const std::optional<rules::Player> next = rules::playerNamed(player);
+    rules::Player before = rules::Player::Two;
+    if (next == rules::Player::One)
+        before = state.totalPlayers > 2 ? rules::Player::Three : rules::Player::Two;
+    else if (next == rules::Player::Two)
+        before = rules::Player::One;
     // A computer that was thinking must not move in someone else's turn.
     state.thinkTimer.reset();
     p1Turn.hide();
@@ -309,7 +310,7 @@ void PlayerScript::setupTurn(const std::string& player) {
     p3Turn.hide();
     turnMarker(before).show();
     state.currentPlayer = before;
-    changePlayer(state.currentPlayer);
+    changePlayer(currentPlayerName());
 }
 
 }  // namespace jl

@@ -72,18 +72,18 @@ void PlayerScript::changeTimer(const Frame& frame) {
         state.turnTimer.remaining = 0;
         pickupObject(state.currentPlayer).playAnimation("pickup");
         if (soundOn()) p2Main.playSound();
-        sequenceCheck(state.currentPlayer);
+        sequenceCheck(currentPlayerName());
         r -= dt;
         // A frame without elapsed time must not run the first-frame work twice.
         if (change.atStart()) r = std::nextafter(kChangeTime, 0.0f);
     } else if (r > 0.5f && r < 0.55f && state.tempCardUsed != "NA") {
-        if (state.currentPlayer == "player1")
+        if (state.currentPlayer == rules::Player::One)
             slotObject(slotOfObjectName(state.tempCardUsed)).show();
         state.tempCardUsed = "NA";
         r -= dt;
     } else if (r <= 0) {
         // No frame fell inside the reveal window: show the new card now.
-        if (state.currentPlayer == "player1" && state.tempCardUsed != "NA") {
+        if (state.currentPlayer == rules::Player::One && state.tempCardUsed != "NA") {
             slotObject(slotOfObjectName(state.tempCardUsed)).show();
             state.tempCardUsed = "NA";
         }
@@ -92,7 +92,7 @@ void PlayerScript::changeTimer(const Frame& frame) {
         } else {
             change.reset();
             turnEnds();
-            if (state.winner == "NA") changePlayer(state.currentPlayer);
+            if (state.winner == rules::MatchResult::Undecided) changePlayer(currentPlayerName());
         }
     } else {
         r -= dt;
@@ -122,13 +122,14 @@ void PlayerScript::changePlayer(const std::string& playerNow) {
     }
     // The next player, and the turn marker moves to them.
     // (playerNow is often the current player itself, so it is read before the change.)
-    turnMarker(playerNow).hide();
-    state.currentPlayer = nextPlayer(playerNow, state.totalPlayers);
+    const std::optional<rules::Player> from = rules::playerNamed(playerNow);
+    turnMarker(from.value_or(rules::Player::One)).hide();
+    state.currentPlayer = turnAfter(from, state.totalPlayers);
     turnMarker(state.currentPlayer).show();
     const SlotRange range = slotsOf(state.currentPlayer);
     state.startLoop = range.begin;
     state.endLoop = range.end;
-    if (state.currentPlayer == "player1") state.p1Played = false;
+    if (state.currentPlayer == rules::Player::One) state.p1Played = false;
     state.remainingCardsCount = cardsHeld(state.handCards, state.currentPlayer);
     // A player without cards ends the match; otherwise random mode counts the turn down.
     if (state.remainingCardsCount == 0) {
@@ -142,9 +143,10 @@ void PlayerScript::changePlayer(const std::string& playerNow) {
         state.turnMissedIndicator = true;
         state.turnTimer.restart();
     }
-    if (state.currentPlayer == "player1" && state.remainingCardsCount > 0) passIfHumanIsStuck();
+    if (state.currentPlayer == rules::Player::One && state.remainingCardsCount > 0)
+        passIfHumanIsStuck();
     // A computer with cards starts thinking; a presented opponent thinks 1 to 14 seconds.
-    if (state.currentPlayer != "player1" && state.remainingCardsCount > 0) {
+    if (state.currentPlayer != rules::Player::One && state.remainingCardsCount > 0) {
         state.thinkTimer.remaining =
             state.randomMode
                 ? static_cast<float>(platform().random.range(1, kLongestThink + 1))
@@ -173,7 +175,7 @@ void PlayerScript::turnCountdown(const Frame& frame) {
     // The human's time is only the time the human can use: it stands still while the cards
     // are still being dealt and while a panel takes every tap (the quit dialog, the lost
     // connection).
-    if (state.currentPlayer == "player1" && humanClockHeld()) return;
+    if (state.currentPlayer == rules::Player::One && humanClockHeld()) return;
     if (state.turnTimer.remaining <= 0) {
         closeCountdown(true);
         return;
@@ -183,7 +185,7 @@ void PlayerScript::turnCountdown(const Frame& frame) {
     const auto due = static_cast<int>(std::floor(state.indicatorClock * kTicksPerSecond + 1e-3));
     while (state.indicatorCount < due) {
         if (!countdownTick(state.indicatorTime, state.indicatorCount)) continue;
-        if (state.currentPlayer == "player1" && !p1Turn.isSoundPlaying() && soundOn())
+        if (state.currentPlayer == rules::Player::One && !p1Turn.isSoundPlaying() && soundOn())
             p1Turn.playSound();
         bool& red = countdownRed(state.currentPlayer);
         red = !red;
@@ -205,7 +207,7 @@ bool PlayerScript::humanClockHeld() const {
 // The human's bar says in whole seconds how long the turn has left; it shows only while that
 // countdown can still be missed.
 void PlayerScript::showTurnSeconds() {
-    const bool counting = state.turnTimer.running && state.currentPlayer == "player1" &&
+    const bool counting = state.turnTimer.running && state.currentPlayer == rules::Player::One &&
                           !state.p1Played && !matchDecided();
     const int seconds =
         counting ? static_cast<int>(std::ceil(countdownSecondsLeft(state) - 1e-3f)) : -1;
@@ -222,13 +224,13 @@ void PlayerScript::closeCountdown(bool mayLose) {
     state.indicatorClock = 0;
     if (p1Turn.isSoundPlaying()) p1Turn.stopSound();
     const bool expired = mayLose && state.turnMissedIndicator;
-    if (expired && state.currentPlayer == "player1") {
+    if (expired && state.currentPlayer == rules::Player::One) {
         // A missed turn loses the match; the result also closes the board to further taps.
-        state.winner = "gameOver";
+        state.winner = kOverWithoutWinner;
         marks.ending = MatchEnding::TimeRanOut;
         gameOver("lost");
     }
-    if (expired && state.currentPlayer != "player1") {
+    if (expired && state.currentPlayer != rules::Player::One) {
         // A computer's countdown running out costs nobody anything: the bar is reset and the
         // computer goes on thinking.
         state.indicatorTime = 1;
@@ -281,7 +283,7 @@ void PlayerScript::DelayedLoad(const std::string& sceneName) {
 // A human whose cards can go nowhere while nothing is left to draw could only wait forever:
 // the match ends if it can, and otherwise the turn passes as after a move.
 void PlayerScript::passIfHumanIsStuck() {
-    if (state.currentPlayer != "player1" || state.p1Played || matchDecided()) return;
+    if (state.currentPlayer != rules::Player::One || state.p1Played || matchDecided()) return;
     if (lowestDrawable(cards(), state.handCards, kCatalogueSize) >= 0 ||
         humanHasPlayableCard(cards(), state.handCards))
         return;

@@ -19,7 +19,7 @@ void PlayerScript::recordTurnForUndo() {
             if (control->valid()) control->hide();
         return;
     }
-    if (state.currentPlayer != "player1" || state.p1Played || matchDecided()) return;
+    if (state.currentPlayer != rules::Player::One || state.p1Played || matchDecided()) return;
     if (!assist.turns.empty() && assist.turns.back().usedCards == state.usedCards) return;
     assist.turns.push_back(snapshot());
 }
@@ -104,8 +104,8 @@ void PlayerScript::restoreTurn(const MatchSnapshot& s) {
     state.p3Jacks = s.p3Jacks;
     state.difficultCardsCount = s.difficultCardsCount;
     state.trialPickedCards = s.trialPickedCards;
-    state.winner = "NA";
-    state.currentPlayer = "player1";
+    state.winner = rules::MatchResult::Undecided;
+    state.currentPlayer = rules::Player::One;
     state.p1Played = false;
     const SlotRange range = slotsOf(state.currentPlayer);
     state.startLoop = range.begin;
@@ -118,9 +118,8 @@ void PlayerScript::restoreTurn(const MatchSnapshot& s) {
 
     // The marks: every last move, the pile and its owner, the finished lines.
     for (int p = 0; p < 3; ++p) {
-        const std::string player = "player" + std::to_string(p + 1);
         if (s.lastMoves[p] != kNone) {
-            markMove(player, s.lastMoves[p]);
+            markMove(rules::playerAt(p), s.lastMoves[p]);
         } else {
             marks.lastMove[p] = kNone;
             scene().find("lastMove" + std::to_string(p + 1)).hide();

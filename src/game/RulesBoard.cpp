@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/CardStatus.h"
 #include "rules/Geometry.h"
 
 namespace jl {
@@ -14,8 +15,8 @@ rules::Board boardOf(const std::vector<Cards>& cards) {
     for (int i = 0; i < records; ++i) {
         const Cards& record = cards[i];
         if (isBoardCell(i)) {
-            board.setCell(i, rules::ownerNamed(record.playerName), record.status == "S");
-        } else if (record.status != "Y") {
+            board.setCell(i, rules::ownerNamed(record.playerName), inSequence(record));
+        } else if (!isFree(record)) {
             board.playJack(i);
         }
     }

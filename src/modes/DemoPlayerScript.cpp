@@ -143,10 +143,10 @@ void DemoPlayerScript::demoHandPosition(bool showHandCards) {
 }
 
 void DemoPlayerScript::changePlayer(const std::string& playerNow) {
-    const std::string before = state.currentPlayer;
+    const rules::Player before = state.currentPlayer;
     PlayerScript::changePlayer(playerNow);
     if (state.currentPlayer == before || matchDecided()) return;  // the match ended instead
-    if (state.currentPlayer == "player1") {
+    if (state.currentPlayer == rules::Player::One) {
         ++demoShowCount;
         demoHandPosition(true);
     } else if (state.remainingCardsCount > 0) {
@@ -177,7 +177,7 @@ void DemoPlayerScript::findWinner() {
     // The statistics, the finished tutorial and the balance are one change.
     StoreBatch batch(store);
     PlayerScript::findWinner();
-    const auto winner = rules::playerNamed(state.winner);
+    const auto winner = rules::winnerOf(state.winner);
     if (!winner) return;
     if (*winner == rules::Player::One) winnerText.setText("YOU WON");
     store.setString(keys::kDemo, "Yes");
@@ -228,8 +228,8 @@ void DemoPlayerScript::handCardTap(ObjectHandle control) {
 }
 
 void DemoPlayerScript::boardTap(ObjectHandle control) {
-    if (state.currentPlayer != "player1" || state.cname.empty() || state.winner != "NA" ||
-        state.p1Played) {
+    if (state.currentPlayer != rules::Player::One || state.cname.empty() ||
+        state.winner != rules::MatchResult::Undecided || state.p1Played) {
         return;
     }
     if (!isScriptedCell(control.name())) {

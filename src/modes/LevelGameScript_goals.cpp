@@ -65,9 +65,10 @@ void LevelGameScript::playerSelected(ObjectHandle cardName) {
     const int c = indexOfIdNo(state.cardNo);
     if (!isBoardCell(c)) return;
     const Cards& cell = cards()[c];
-    if (played == "j1" && cell.status == "Y") {
+    if (isOneEyedJackCard(played) && isFree(cell)) {
         record(oneEyedRecords(), c);
-    } else if (played == "j2" && cell.status == "R" && cell.playerName == state.currentPlayer) {
+    } else if (isTwoEyedJackCard(played) && isTaken(cell) &&
+               recordOwner(cell) == state.currentPlayer) {
         record(twoEyedRecords(), c);
     }
 }
@@ -90,7 +91,7 @@ void LevelGameScript::seqAnimation(const std::string& pname, int iz, int count, 
                                     state.seqAnim41, state.seqAnim51};
     const bool twoLines = state.seqAnim11 != kNone;
 
-    if (level == 8 && state.currentPlayer == "player1") {
+    if (level == 8 && state.currentPlayer == rules::Player::One) {
         // A corner line has four cells: its fifth record stays unused.
         auto copy = [](const std::array<int, 5>& from, const std::array<int*, 5>& to) {
             for (int k = 0; k < 4; ++k) *to[static_cast<std::size_t>(k)] = from[k];

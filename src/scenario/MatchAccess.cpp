@@ -39,11 +39,11 @@ int MatchView::seqCount(int player) const {
            : player == 2 ? match_->state.seqP2
                          : match_->state.seqP3;
 }
-const std::string& MatchView::winner() const {
-    return match_ ? match_->state.winner : noText();
+std::string MatchView::winner() const {
+    return match_ ? std::string(winnerName(match_->state.winner)) : noText();
 }
-const std::string& MatchView::currentPlayer() const {
-    return match_ ? match_->state.currentPlayer : noText();
+std::string MatchView::currentPlayer() const {
+    return match_ ? std::string(rules::nameOf(match_->state.currentPlayer)) : noText();
 }
 bool MatchView::p1Played() const {
     return match_ && match_->state.p1Played;
