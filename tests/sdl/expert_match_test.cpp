@@ -188,7 +188,7 @@ TEST(ExpertMatch, AWholeMatchAgainstTheExpertIsPlayedByTapsToItsEndPanel) {
     RecordProperty("moves", moves);
     RecordProperty("jacks", jacks);
     RecordProperty("exchanges", exchanges);
-    const std::string winner = match->state.winner;
+    const std::string winner(winnerName(match->state.winner));
     const int won = window.store().getInt(keys::kPlayerWonOf, 0);
     const int lost = window.store().getInt(keys::kPlayerLostOf, 0);
     const int drawn = window.store().getInt(keys::kPlayerDrawOf, 0);
