@@ -6,13 +6,6 @@
 
 namespace jl::sim {
 
-namespace {
-const std::string& noText() {
-    static const std::string none;
-    return none;
-}
-}  // namespace
-
 MatchView::MatchView(const ScreenHost& host) : match_(host.findComponent<PlayerScript>()) {
     if (const auto* database = host.findComponent<CardsDatabase>())
         catalogue_ = &database->cardsList;
@@ -39,11 +32,11 @@ int MatchView::seqCount(int player) const {
            : player == 2 ? match_->state.seqP2
                          : match_->state.seqP3;
 }
-std::string MatchView::winner() const {
-    return match_ ? std::string(winnerName(match_->state.winner)) : noText();
+std::string_view MatchView::winner() const {
+    return match_ ? winnerName(match_->state.winner) : std::string_view{};
 }
-std::string MatchView::currentPlayer() const {
-    return match_ ? std::string(rules::nameOf(match_->state.currentPlayer)) : noText();
+std::string_view MatchView::currentPlayer() const {
+    return match_ ? rules::nameOf(match_->state.currentPlayer) : std::string_view{};
 }
 bool MatchView::p1Played() const {
     return match_ && match_->state.p1Played;

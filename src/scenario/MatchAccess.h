@@ -35,8 +35,8 @@ class MatchView {
     int slot(int index) const;
     std::vector<int> slots() const;
     int seqCount(int player) const;     // 1, 2 or 3
-    std::string winner() const;         // "" without a match
-    std::string currentPlayer() const;
+    std::string_view winner() const;  // "" without a match
+    std::string_view currentPlayer() const;
     bool p1Played() const;
     int usedCards() const;
     // How many times the human took a turn back in this match.

@@ -118,8 +118,8 @@ std::string answerLine(const std::vector<Word>& query, ScreenHost& host,
         return head + std::to_string(match.seqCount(1)) + " " + std::to_string(match.seqCount(2)) +
                " " + std::to_string(match.seqCount(3));
     }
-    if (kind == "winner") return head + match.winner();
-    return head + match.currentPlayer();  // turn
+    if (kind == "winner") return head + std::string(match.winner());
+    return head + std::string(match.currentPlayer());  // turn
 }
 
 }  // namespace jl::sim

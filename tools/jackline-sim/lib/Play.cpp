@@ -166,7 +166,7 @@ MatchReport playMatch(Driver& driver, HumanBot& bot, const PlaySettings& setting
         driver.frame(settings.deltaTime);
         if (!ended) {
             if (driver.screensOpened() != opening) break;  // the screen changed under us
-            const std::string& winner = match.winner();
+            const std::string_view winner = match.winner();
             // The level panels hang from the interface root, which always shows.
             if (levels && completePanel.isShown())
                 levelResult = "complete";
@@ -215,7 +215,7 @@ void readMatchEnd(MatchReport& report, Driver& driver, const MatchView& match,
                   std::uint64_t opening, std::uint64_t firstFrame) {
     report.frames = driver.host().frameCount() - firstFrame;
     const MatchView last = driver.screensOpened() == opening ? match : MatchView();
-    report.winner = last.present() ? last.winner() : std::string("-");
+    report.winner = last.present() ? std::string(last.winner()) : std::string("-");
     report.seq = {last.seqCount(1), last.seqCount(2), last.seqCount(3)};
     report.turns = last.usedCards();
 }

@@ -92,7 +92,7 @@ MatchReport playTutorial(Driver& driver, const PlaySettings& settings, int numbe
                 (match.winner() != "NA" || scene->find("gameOverAnim").isActiveInHierarchy())) {
                 ended = true;
                 endedAt = f;
-                winnerAtEnd = match.winner();
+                winnerAtEnd = std::string(match.winner());
             } else if (ended && f - endedAt >= tail) {
                 break;
             }
