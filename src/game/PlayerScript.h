@@ -52,6 +52,9 @@ class PlayerScript : public Component {
     void update(const Frame& frame) override;
     void tap(ObjectHandle control) override;
     std::optional<std::string> field(std::string_view name) const override;
+    // Only the waits of a turn sleep: the human's turn without a countdown, a computer's
+    // thinking, the timed marks; everything that moves or steps frame by frame is now.
+    NextChange nextChange() const override;
 
     // ---- Setup and turn cycle (PlayerScript_setup.cpp, PlayerScript_turns.cpp) ----
     virtual void init();
@@ -67,6 +70,8 @@ class PlayerScript : public Component {
     // Whether the human's countdown stands still: the deal is not over or a panel takes the taps.
     bool humanClockHeld() const;
     void showTurnSeconds();
+    // The whole seconds the human's bar shows now; -1 while it shows none.
+    int turnSecondsNow() const;
     void adHandOff();
 
     // ---- Drawing (PlayerScript_drawing.cpp) ----

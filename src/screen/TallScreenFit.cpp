@@ -56,7 +56,11 @@ void TallScreenFit::update(const Frame&) {
     if (inputsNow() != applied_) apply();
 }
 
-TallScreenFit::Inputs TallScreenFit::inputsNow() {
+NextChange TallScreenFit::nextChange() const {
+    return inputsNow() != applied_ ? NextChange::now() : NextChange::onInput();
+}
+
+TallScreenFit::Inputs TallScreenFit::inputsNow() const {
     const Device& device = platform().device;
     Inputs now{
         device.screenWidth(), device.screenHeight(), safeAreaOf(device, SafeAreaMain::Sim), {}};
