@@ -85,23 +85,26 @@ TEST(NextChange, APromisedWaitIsNeverBrokenInWholeMatches) {
     struct Case {
         std::string players, random, speed;
         std::uint64_t seed;
+        float patience;     // seconds the human waits on each turn
+        int leastPromised;  // frames slept through at the least
     };
-    const Case cases[] = {{"2", "N", "normal", 1},
-                          {"3", "N", "normal", 2},
-                          {"2", "N", "fast", 3},
-                          {"2", "Y", "normal", 4}};
+    // The last one waits into the blinking of the human's emptied countdown bar, short of the
+    // loss.
+    const Case cases[] = {{"2", "N", "normal", 1, 3, 60 * 30},
+                          {"3", "N", "normal", 2, 3, 60 * 30},
+                          {"2", "N", "fast", 3, 3, 60 * 30},
+                          {"2", "Y", "normal", 4, 3, 300},
+                          {"2", "Y", "normal", 5, 12.5f, 3000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.players + " players, random " + c.random + ", " + c.speed);
         Match match({.players = c.players, .random = c.random, .coins = 2000, .seed = c.seed});
         match.platform.store->setString(keys::kGameSpeed, c.speed);
         match.host.open("MainGame");
-        const int promised = playHoldingPromises(match, 3.0f);
+        const int promised = playHoldingPromises(match, c.patience);
         ASSERT_FALSE(::testing::Test::HasFailure());
         EXPECT_TRUE(match.decided());
         // The human's waits and the computers' thinking were slept through, not only the end.
-        if (c.random == "N") {
-            EXPECT_GT(promised, 60 * 30);
-        }
+        EXPECT_GE(promised, c.leastPromised);
     }
 }
 

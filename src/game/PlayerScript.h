@@ -72,6 +72,8 @@ class PlayerScript : public Component {
     void showTurnSeconds();
     // The whole seconds the human's bar shows now; -1 while it shows none.
     int turnSecondsNow() const;
+    // When the turn countdown next changes what it shows, or ends.
+    NextChange turnCountdownNextChange() const;
     void adHandOff();
 
     // ---- Drawing (PlayerScript_drawing.cpp) ----

@@ -53,12 +53,8 @@ NextChange PlayerScript::nextChange() const {
         s.seqTimer.running || s.particleTimer.running || s.jackTimer.running ||
         s.swapTimer.running || s.showingAd || marks.dealing || marks.ghostLeft > 0)
         return NextChange::now();
-    // The countdown empties its bar tick by tick; it stands still only for the human while a
-    // panel takes the taps.
-    if (s.turnTimer.running &&
-        (matchDecided() || s.currentPlayer != "player1" || !humanClockHeld()))
-        return NextChange::now();
-    if (turnSecondsNow() != secondsShown_) return NextChange::now();
+    const NextChange countdown = turnCountdownNextChange();
+    if (countdown.isNow() || turnSecondsNow() != secondsShown_) return NextChange::now();
     // The marks: the turn's frames, the scores, the corner hint's first look, the sequence
     // banner and the final board's rings follow the match in the next frame.
     const int counts[] = {s.seqP1, s.seqP2, s.seqP3};
@@ -77,6 +73,26 @@ NextChange PlayerScript::nextChange() const {
     next = soonest(next, nextChangeOf(s.thinkTimer, waitRate(s.gameSpeed)));
     if (marks.cueLeft > 0) next = soonest(next, NextChange::after(marks.cueLeft));
     if (marks.hintLeft > 0) next = soonest(next, NextChange::after(marks.hintLeft));
+    return soonest(next, countdown);
+}
+
+// The countdown empties its bar tick by tick, so it changes every frame until the bar is
+// empty; then only its blinks, the human's seconds and its end are left. It stands still for
+// the human while a panel takes the taps.
+NextChange PlayerScript::turnCountdownNextChange() const {
+    const MatchState& s = state;
+    if (!s.turnTimer.running) return NextChange::onInput();
+    if (matchDecided()) return NextChange::now();
+    if (s.currentPlayer == "player1" && humanClockHeld()) return NextChange::onInput();
+    if (s.indicatorTime > 0) return NextChange::now();
+    // The next tick that blinks, as turnCountdown counts the ticks due.
+    const int blinkTick = (s.indicatorCount / kTicksPerBlink + 1) * kTicksPerBlink;
+    NextChange next = NextChange::after((blinkTick - 1e-3) / kTicksPerSecond - s.indicatorClock);
+    next = soonest(next, NextChange::after(s.turnTimer.remaining));
+    if (const int seconds = turnSecondsNow(); seconds > 0) {
+        const double left = countdownSecondsLeft(s) - 1e-3;
+        next = soonest(next, NextChange::after(left - (seconds - 1)));
+    }
     return next;
 }
 
