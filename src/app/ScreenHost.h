@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/Frame.h"
 #include "platform/Platform.h"
+#include "platform/Frame.h"
 #include "platform/Scene.h"
 
 namespace jl {

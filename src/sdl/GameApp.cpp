@@ -162,7 +162,8 @@ bool GameApp::startWith(Storage storage) {
         options_.offscreen() ? 1
                              : static_cast<std::uint64_t>(
                                    std::chrono::system_clock::now().time_since_epoch().count()));
-    services_ = std::make_unique<Services>(seed, storage.makeStore, *adOutcomeNamed(options_.ads));
+    services_ =
+        std::make_unique<Services>(seed, storage.makeStore, *adOutcomeNamed(options_.ads));
     services_->device.setInPage(inPage_);
     if (storage.makeMatchSave) {
         services_->matchSave = storage.makeMatchSave(services_->log);

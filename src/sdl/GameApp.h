@@ -36,7 +36,7 @@ class GameApp {
     // Where the game keeps the player's data: the settings store and the unfinished match.
     // The window keeps both in its data folder; the browser page in its persistent storage.
     struct Storage {
-        Services::StoreMaker makeStore;                                 // none: a store in memory
+        Services::StoreMaker makeStore;  // none: a store in memory
         std::function<std::unique_ptr<MatchSave>(Log&)> makeMatchSave;  // none: no resume
     };
     // The browser page's side: the game starts on the page's canvas with the page's storage,
@@ -105,7 +105,7 @@ class GameApp {
     bool wasCovered_ = false;  // an ad covered the last frame drawn
     bool inPage_ = false;      // the browser page runs it: no helper threads, no cache file
     bool firstFrameDrawn_ = false;
-    double clock_ = 0;  // seconds of the game's drawing clock
+    double clock_ = 0;         // seconds of the game's drawing clock
     // The page's rest: since the last frame nothing changes for `restFor_` seconds, and the
     // page's frames have counted `restedFor_` of them without running the game.
     bool resting_ = false;
