@@ -130,6 +130,18 @@ TEST(NextChange, AStillMenuWaitsForInputAndATapWakesIt) {
     EXPECT_EQ(screens.field("settingSliderOut"), "1");
 }
 
+// The other screens around the match are still too once they have settled.
+TEST(NextChange, TheScreensAroundTheMatchSettleToWaitForInput) {
+    for (const char* screen : {"Store", "Profile", "LevelSelection"}) {
+        SCOPED_TRACE(screen);
+        test::FrontScreens screens;
+        screens.store().setString(keys::kDemo, "Yes");
+        screens.open(screen);
+        screens.frames(60);
+        EXPECT_TRUE(screens.host.nextChange().onlyOnInput());
+    }
+}
+
 // On the human's turn of a fresh match the first change due is the connection watch's first
 // look, exactly when it comes: a frame short of it nothing is asked, the frame after it the
 // ads are started.
