@@ -40,17 +40,21 @@ bool isSet(const char* variable) {
     return value && *value;
 }
 
-// Sleeps until input comes or the change is due, and leaves the input in the queue. A signal
-// to stop (Ctrl-C, a kill) becomes a quit event only when the events are next pumped, which
-// each wait does as it starts, and it may wake another thread than this one: no single wait
-// lasts longer than a quarter of a second.
-void sleepUntil(NextChange next) {
+// Sleeps until input comes or the change is due, and leaves the input in the queue. Input
+// ends the sleep no sooner than `earliest`, the display's pace: a mouse moving over the window
+// sends hundreds of events a second. A signal to stop (Ctrl-C, a kill) becomes a quit event
+// only when the events are next pumped, which each wait does as it starts, and it may wake
+// another thread than this one: no single wait lasts longer than a quarter of a second.
+void sleepUntil(NextChange next, double earliest) {
     constexpr double kLongestWait = 0.25;
     const double due = secondsNow() + next.seconds();
     for (double left = next.seconds(); left > 0; left = due - secondsNow()) {
         // Rounded up: waking a little late finds the change due, a little early only sleeps again.
         const int ms = static_cast<int>(std::ceil(std::min(left, kLongestWait) * 1000));
-        if (SDL_WaitEventTimeout(nullptr, std::max(1, ms))) return;
+        if (!SDL_WaitEventTimeout(nullptr, std::max(1, ms))) continue;
+        if (const double early = earliest - secondsNow(); early > 0)
+            SDL_Delay(static_cast<Uint32>(std::ceil(early * 1000)));
+        return;
     }
 }
 
@@ -388,7 +392,7 @@ int GameApp::play() {
         const NextChange next = nextChange();
         if (!running || services_->device.quitRequested()) break;
         if (!next.isNow()) {
-            sleepUntil(next);
+            sleepUntil(next, now + frameSeconds);
             rested = true;
             continue;
         }
