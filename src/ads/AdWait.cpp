@@ -35,6 +35,13 @@ void AdWait::update(float seconds) {
     if (state_ == State::Loading && (patienceLeft_ -= seconds) <= 0) state_ = State::Unavailable;
 }
 
+NextChange AdWait::nextChange() const {
+    NextChange next = NextChange::onInput();
+    if (noticeLeft_ > 0) next = NextChange::after(noticeLeft_);
+    if (state_ == State::Loading) next = soonest(next, NextChange::after(patienceLeft_));
+    return next;
+}
+
 std::string_view AdWait::text() const {
     if (noticeShowing()) return notice_;
     // While an ad is ready the control is not up; it keeps the words it comes back with.

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "platform/NextChange.h"
+
 #include "platform/Scene.h"
 
 namespace jl {
@@ -35,6 +37,9 @@ class AdWait {
     // The view ended early (skipped) or without a verdict (undetermined): said for a moment.
     void endedUnpaid(bool skipped);
     void update(float seconds);
+    // When update next changes the state or the words: the end of the notice, or of the
+    // patience while loading.
+    NextChange nextChange() const;
 
     State state() const { return state_; }
     bool noticeShowing() const { return noticeLeft_ > 0; }

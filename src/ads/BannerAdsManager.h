@@ -25,6 +25,8 @@ class BannerAdsManager : public Component, public AdInitListener {
     bool bannerDestroyed = false;
 
     void start() override;
+    // No update: only taps (and the ad service's answers) change it.
+    NextChange nextChange() const override { return NextChange::onInput(); }
     std::optional<std::string> field(std::string_view name) const override;
 
     void LoadBanner();

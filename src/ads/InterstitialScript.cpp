@@ -22,6 +22,11 @@ void InterstitialScript::update(const Frame&) {
     if (!begun_ && adsObject_.isActiveInHierarchy()) begin();
 }
 
+// Once begun, only the ad service's answers change it.
+NextChange InterstitialScript::nextChange() const {
+    return !begun_ && adsObject_.isActiveInHierarchy() ? NextChange::now() : NextChange::onInput();
+}
+
 void InterstitialScript::begin() {
     begun_ = true;
     if (platform().ads.isInitialized())

@@ -36,6 +36,7 @@ class InterstitialScript : public Component,
     void created() override;
     void start() override;
     void update(const Frame& frame) override;
+    NextChange nextChange() const override;
     std::optional<std::string> field(std::string_view name) const override;
 
     void LoadAd();

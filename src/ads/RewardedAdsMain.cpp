@@ -23,6 +23,11 @@ void RewardedAdsMain::update(const Frame& frame) {
     showText(waitingControl, adWait.text());
 }
 
+NextChange RewardedAdsMain::nextChange() const {
+    if (waitingControl.valid() && waitingControl.text() != adWait.text()) return NextChange::now();
+    return adWait.nextChange();
+}
+
 // A tap on the cover while no ad is ready asks for one again.
 void RewardedAdsMain::tap(ObjectHandle control) {
     if (control.name() != kWaitingControlName || loaded) return;

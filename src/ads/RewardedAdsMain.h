@@ -21,6 +21,7 @@ class RewardedAdsMain : public RewardedAd {
     void created() override;
     void start() override;
     void update(const Frame& frame) override;
+    NextChange nextChange() const override;
     void tap(ObjectHandle control) override;
 
     void ShowAd();

@@ -49,6 +49,7 @@ void ScreenHost::open(const std::string& id) {
     context_ =
         std::make_unique<ScreenContext>(ScreenContext{*scene_, platform_, *this, components_, id});
     current_ = id;
+    updated_ = false;
     requested_.reset();
     delayed_.reset();
     it->second.layout(*scene_);
@@ -77,10 +78,35 @@ void ScreenHost::delayedLoad(const std::string& id, bool soundOn, const std::str
 
 void ScreenHost::frame(float deltaTime) {
     lastFrame_ = clock_.next(deltaTime);
+    run(deltaTime);
+}
+
+void ScreenHost::frameAfterRest(float seconds) {
+    const float ordinary = clock_.smoothed();
+    lastFrame_ = clock_.afterRest(seconds);
+    run(ordinary);
+}
+
+NextChange ScreenHost::nextChange() const {
+    // A screen just opened has not run its first update yet.
+    if (requested_ || !updated_) return NextChange::now();
+    NextChange next = platform_.ads.nextChange();
+    if (delayed_) next = soonest(next, NextChange::after(delayedUntil_ - clock_.time()));
+    if (scene_) next = soonest(next, scene_->nextChange());
+    for (const auto& component : components_) {
+        if (next.isNow()) break;
+        next = soonest(next, component->nextChange());
+    }
+    return next;
+}
+
+void ScreenHost::run(float moving) {
+    const float deltaTime = lastFrame_.deltaTime;
     platform_.ads.deliverPending();
     platform_.sound.advance(deltaTime);
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->update(lastFrame_);
-    if (scene_) scene_->advance(deltaTime);
+    updated_ = true;
+    if (scene_) scene_->advance(moving);
     if (delayed_) {
         // A microsecond of slack absorbs the rounding of summed frame times.
         if (clock_.time() + 1e-6 >= delayedUntil_) {

@@ -46,6 +46,15 @@ class ScreenHost : public ScreenChanges {
 
     // Runs one frame of the given length.
     void frame(float deltaTime);
+    // Asked after a frame: when the screen next changes by itself, the soonest of its
+    // components, its scene, a screen change waiting and the ad service's next answer.
+    NextChange nextChange() const;
+    // Runs the frame that ends a rest: the screen said nothing would change for a while, the
+    // window slept, and `seconds` went by. The timers get the whole time, as the frame time and
+    // as the smoothed one, whichever they count; the smoothing goes on afterwards from where it
+    // was. Whatever moves in the scene was started in this frame: it runs on by an ordinary
+    // frame's time.
+    void frameAfterRest(float seconds);
     // Hands a tap on the object to every component. Returns false when the object is not an
     // active control of the current scene.
     bool tap(ObjectHandle control);
@@ -70,6 +79,9 @@ class ScreenHost : public ScreenChanges {
     std::function<void(const std::string&)> onScreenOpened;
 
   private:
+    // The frame's work once its Frame is made; the scene's animations run on by `moving`.
+    void run(float moving);
+
     Platform& platform_;
     std::map<std::string, ScreenDefinition> registry_;
     std::unique_ptr<Scene> scene_;
@@ -79,6 +91,7 @@ class ScreenHost : public ScreenChanges {
     std::optional<std::string> requested_;
     std::optional<std::string> delayed_;
     double delayedUntil_ = 0;  // game time at which the delayed screen opens
+    bool updated_ = false;     // the screen's components have run an update
     FrameClock clock_;
     Frame lastFrame_;
     std::uint32_t sceneSerial_ = 0;

@@ -236,6 +236,19 @@ void CoinsStore::backKey() {
     }
 }
 
+NextChange CoinsStore::nextChange() const {
+    const bool flourishDone =
+        chipSelectionAnim.isShown() && !chipSelectionAnim.isAnimationPlaying();
+    return flourishDone || adCheckDue() ? NextChange::now() : NextChange::onInput();
+}
+
+bool CoinsStore::adCheckDue() const {
+    const RewardedAdsMain* rewardedAd = ad();
+    if (!rewardedAd || !collectRewards) return false;
+    if (maskDouble) return rewardedAd->loaded && !rewardedAd->adWait.noticeShowing();
+    return (rewardedAdsStarted && rewardedAd->rewarded) || rewardedAd->adWait.noticeShowing();
+}
+
 void CoinsStore::adCheck() {
     RewardedAdsMain* rewardedAd = ad();
     if (!rewardedAd) return;

@@ -35,6 +35,8 @@ class CoinsStore : public Component {
     void created() override;
     void start() override;
     void update(const Frame& frame) override;
+    // The ad's cover follows the ad's state; the flourish goes once it has played.
+    NextChange nextChange() const override;
     void tap(ObjectHandle control) override;
     std::optional<std::string> field(std::string_view name) const override;
 
@@ -82,6 +84,8 @@ class CoinsStore : public Component {
     void select(int n);
     void unlock(int n, bool adsReward, int price);
     void adCheck();
+    // Whether adCheck would change anything in the next frame.
+    bool adCheckDue() const;
     void backKey();
     void showAdCount(int count, int fillCount);
     void explainLock(const ChipDesign& design);

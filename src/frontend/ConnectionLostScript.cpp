@@ -29,6 +29,11 @@ void ConnectionLostScript::update(const Frame& frame) {
     if (randomMode == "Y" || !adsInit) timerStep(frame);
 }
 
+NextChange ConnectionLostScript::nextChange() const {
+    if ((randomMode != "Y" && adsInit) || !intTimerIsRunning) return NextChange::onInput();
+    return NextChange::after(intTimeRemaining);
+}
+
 void ConnectionLostScript::timerStep(const Frame& frame) {
     if (!intTimerIsRunning) return;
     if (intTimeRemaining > 0) {

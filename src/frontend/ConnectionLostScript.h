@@ -32,6 +32,8 @@ class ConnectionLostScript : public Component, public AdInitListener {
     void created() override;
     void start() override;
     void update(const Frame& frame) override;
+    // The next look at the network.
+    NextChange nextChange() const override;
     void tap(ObjectHandle control) override;
     std::optional<std::string> field(std::string_view name) const override;
 

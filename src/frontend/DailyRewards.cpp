@@ -147,6 +147,13 @@ void MainMenuScript::rewardsCancelTapped() {
     levelInvitation();
 }
 
+bool MainMenuScript::doubleUpDue() const {
+    const RewardedAdsMain* ads = rewardedAds();
+    if (!ads || !collectDailyRewards) return false;
+    if (maskDouble) return ads->loaded && !ads->adWait.noticeShowing();
+    return (rewardedAdsStarted && ads->rewarded) || ads->adWait.noticeShowing();
+}
+
 void MainMenuScript::doubleUpWatch() {
     RewardedAdsMain* ads = rewardedAds();
     if (!ads) return;

@@ -313,6 +313,10 @@ void MainMenuScript::update(const Frame& frame) {
     if (platform().device.backKeyPressed()) backKey();
 }
 
+NextChange MainMenuScript::nextChange() const {
+    return updatePoints || doubleUpDue() ? NextChange::now() : NextChange::onInput();
+}
+
 // Escape on a desktop. Panels open over one another (a prompt over the daily rewards, the
 // statistics over the settings), and the one drawn last lies on top.
 void MainMenuScript::backKey() {

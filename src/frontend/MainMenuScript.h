@@ -78,6 +78,8 @@ class MainMenuScript : public Component {
     void created() override;
     void start() override;
     void update(const Frame& frame) override;
+    // The coin counter runs frame by frame; the double-up cover follows the ad's state.
+    NextChange nextChange() const override;
     void tap(ObjectHandle control) override;
     std::optional<std::string> field(std::string_view name) const override;
 
@@ -100,6 +102,8 @@ class MainMenuScript : public Component {
     void doubleUpTapped();
     void rewardsCancelTapped();
     void doubleUpWatch();
+    // Whether doubleUpWatch would change anything in the next frame.
+    bool doubleUpDue() const;
     void coinCounter(const Frame& frame);
 
     // ---- The match left unfinished (MainMenuScript_resume.cpp) ----

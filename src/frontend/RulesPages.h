@@ -12,6 +12,8 @@ class RulesPages : public Component {
     explicit RulesPages(ScreenContext& context) : Component(context) {}
 
     void created() override;
+    // No update: only taps (and the ad service's answers) change it.
+    NextChange nextChange() const override { return NextChange::onInput(); }
     void tap(ObjectHandle control) override;
     std::optional<std::string> field(std::string_view name) const override;
 

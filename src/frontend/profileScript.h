@@ -27,6 +27,10 @@ class profileScript : public Component {
     void created() override;
     void start() override;
     void update(const Frame& frame) override;
+    // The green tick goes once its animation has played.
+    NextChange nextChange() const override {
+        return checkTickAnim ? NextChange::now() : NextChange::onInput();
+    }
     void tap(ObjectHandle control) override;
     std::optional<std::string> field(std::string_view name) const override;
 

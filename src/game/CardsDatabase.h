@@ -26,6 +26,8 @@ class CardsDatabase : public Component {
     void rebuild();
 
     void start() override { rebuild(); }
+    // No update: only taps (and the ad service's answers) change it.
+    NextChange nextChange() const override { return NextChange::onInput(); }
 };
 
 // A fresh catalogue of its own, for the rules' tests and benchmarks.

@@ -1,6 +1,8 @@
 // A timer of the match: whether it runs and how much of it is left, counted down by the frame.
 #pragma once
 
+#include "platform/NextChange.h"
+
 namespace jl {
 
 // Several timers do their first-frame work while the remaining time still equals the start
@@ -39,5 +41,12 @@ class Countdown {
   private:
     float start_;
 };
+
+// When a countdown next acts, if it runs: once what is left is spent, counted at `rate` seconds
+// of it per second of frame time (one already spent acts in the next frame).
+inline NextChange nextChangeOf(const Countdown& countdown, float rate = 1) {
+    if (!countdown.running) return NextChange::onInput();
+    return NextChange::after(countdown.remaining / rate);
+}
 
 }  // namespace jl

@@ -57,6 +57,9 @@ class PlayerScript : public Component {
     void update(const Frame& frame) override;
     void tap(ObjectHandle control) override;
     std::optional<std::string> field(std::string_view name) const override;
+    // Only the waits of a turn sleep: the human's turn without a countdown, a computer's
+    // thinking, the timed marks; everything that moves or steps frame by frame is now.
+    NextChange nextChange() const override;
 
     // ---- Setup and turn cycle (PlayerScript_setup.cpp, PlayerScript_turns.cpp) ----
     virtual void init();
@@ -72,6 +75,10 @@ class PlayerScript : public Component {
     // Whether the human's countdown stands still: the deal is not over or a panel takes the taps.
     bool humanClockHeld() const;
     void showTurnSeconds();
+    // The whole seconds the human's bar shows now; -1 while it shows none.
+    int turnSecondsNow() const;
+    // When the turn countdown next changes what it shows, or ends.
+    NextChange turnCountdownNextChange() const;
     void adHandOff();
 
     // ---- Drawing (PlayerScript_drawing.cpp) ----
@@ -182,6 +189,9 @@ class PlayerScript : public Component {
     // Each frame: the controls look as what they may do now, a hint goes once it no longer
     // fits the hand or the turn, a refused control's note fades.
     void updateAssist(const Frame& frame);
+    bool hintOutdated() const;
+    // When the hint, the two controls' looks or the refusal note next change by themselves.
+    NextChange assistNextChange() const;
     // The human may ask for a hint or take a move back now: the human's turn, no move made,
     // nothing in the air, no panel over the board.
     bool assistReady() const;

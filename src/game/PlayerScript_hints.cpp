@@ -137,13 +137,25 @@ void PlayerScript::showUndoLine() {
     }
 }
 
+// The hint is for one hand in one turn: a move, an exchange or the turn passing ends it.
+bool PlayerScript::hintOutdated() const {
+    return assist.hintShown &&
+           (state.p1Played || state.currentPlayer != rules::Player::One || matchDecided() ||
+            state.usedCards != assist.hint.usedCards || state.handCards != assist.hint.hand);
+}
+
+NextChange PlayerScript::assistNextChange() const {
+    if (!assist.offered) return NextChange::onInput();
+    const bool ready = assistReady();
+    if (hintOutdated() || assist.hintLook != (ready ? 1 : 0) ||
+        assist.undoLook != (ready && canUndo() ? 1 : 0))
+        return NextChange::now();
+    return assist.noteLeft > 0 ? NextChange::after(assist.noteLeft) : NextChange::onInput();
+}
+
 void PlayerScript::updateAssist(const Frame& frame) {
     if (!assist.offered) return;
-    // The hint is for one hand in one turn: a move, an exchange or the turn passing ends it.
-    if (assist.hintShown &&
-        (state.p1Played || state.currentPlayer != rules::Player::One || matchDecided() ||
-         state.usedCards != assist.hint.usedCards || state.handCards != assist.hint.hand))
-        clearHint();
+    if (hintOutdated()) clearHint();
     if (assist.noteLeft > 0 && (assist.noteLeft -= frame.deltaTime) <= 0) {
         assist.noteLeft = 0;
         showUndoLine();

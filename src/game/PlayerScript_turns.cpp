@@ -45,6 +45,59 @@ void PlayerScript::update(const Frame& frame) {
     if (platform().device.backKeyPressed()) backKey();
 }
 
+// Each step of update above, asked whether its next frame would do anything. Anything that
+// moves or counts frame by frame (a move's turn change, the flights, the sequence animation,
+// the Jack and swap shows, the deal, a fading ghost, the turn countdown's bar) is now.
+NextChange PlayerScript::nextChange() const {
+    const MatchState& s = state;
+    if (s.changeTimer.running || (s.coinAnimationOn && s.winner == rules::MatchResult::Undecided) || s.startCardAnimation ||
+        s.seqTimer.running || s.particleTimer.running || s.jackTimer.running ||
+        s.swapTimer.running || s.showingAd || marks.dealing || marks.ghostLeft > 0)
+        return NextChange::now();
+    const NextChange countdown = turnCountdownNextChange();
+    if (countdown.isNow() || turnSecondsNow() != secondsShown_) return NextChange::now();
+    // The marks: the turn's frames, the scores, the corner hint's first look, the sequence
+    // banner and the final board's rings follow the match in the next frame.
+    const int counts[] = {s.seqP1, s.seqP2, s.seqP3};
+    for (int p = 0; p < 3; ++p) {
+        if (marks.scoresShown[p] != counts[p]) return NextChange::now();
+    }
+    if (matchDecided() ? !marks.turnFramesCleared : s.currentPlayer != marks.turnShown)
+        return NextChange::now();
+    if (!marks.cornerHintGiven && !matchDecided() && s.handCards != marks.handLookedAt)
+        return NextChange::now();
+    if (!marks.sequenceShown.empty() || (matchDecided() && !marks.finalBoardMarked))
+        return NextChange::now();
+    if (marks.hintLeft > 0 && matchDecided()) return NextChange::now();
+    // What is left are waits that end at a known time.
+    NextChange next = soonest(nextChangeOf(s.arrowTimer), nextChangeOf(s.gameOverTimer));
+    next = soonest(next, nextChangeOf(s.thinkTimer, waitRate(s.gameSpeed)));
+    if (marks.cueLeft > 0) next = soonest(next, NextChange::after(marks.cueLeft));
+    if (marks.hintLeft > 0) next = soonest(next, NextChange::after(marks.hintLeft));
+    next = soonest(next, assistNextChange());
+    return soonest(next, countdown);
+}
+
+// The countdown empties its bar tick by tick, so it changes every frame until the bar is
+// empty; then only its blinks, the human's seconds and its end are left. It stands still for
+// the human while a panel takes the taps.
+NextChange PlayerScript::turnCountdownNextChange() const {
+    const MatchState& s = state;
+    if (!s.turnTimer.running) return NextChange::onInput();
+    if (matchDecided()) return NextChange::now();
+    if (s.currentPlayer == rules::Player::One && humanClockHeld()) return NextChange::onInput();
+    if (s.indicatorTime > 0) return NextChange::now();
+    // The next tick that blinks, as turnCountdown counts the ticks due.
+    const int blinkTick = (s.indicatorCount / kTicksPerBlink + 1) * kTicksPerBlink;
+    NextChange next = NextChange::after((blinkTick - 1e-3) / kTicksPerSecond - s.indicatorClock);
+    next = soonest(next, NextChange::after(s.turnTimer.remaining));
+    if (const int seconds = turnSecondsNow(); seconds > 0) {
+        const double left = countdownSecondsLeft(s) - 1e-3;
+        next = soonest(next, NextChange::after(left - (seconds - 1)));
+    }
+    return next;
+}
+
 // The back key (Escape on a desktop) opens the quit dialog and closes it again; once the match
 // has a result it leaves for the menu, as the end panel's close control does. While the
 // connection watch's panel holds the match it does nothing: that panel lies over the dialog,
@@ -207,14 +260,17 @@ bool PlayerScript::humanClockHeld() const {
 // The human's bar says in whole seconds how long the turn has left; it shows only while that
 // countdown can still be missed.
 void PlayerScript::showTurnSeconds() {
-    const bool counting = state.turnTimer.running && state.currentPlayer == rules::Player::One &&
-                          !state.p1Played && !matchDecided();
-    const int seconds =
-        counting ? static_cast<int>(std::ceil(countdownSecondsLeft(state) - 1e-3f)) : -1;
+    const int seconds = turnSecondsNow();
     if (seconds == secondsShown_) return;
     secondsShown_ = seconds;
     turnSeconds_.setActive(seconds >= 0);
     if (seconds >= 0) turnSeconds_.setText(std::to_string(seconds) + " s");
+}
+
+int PlayerScript::turnSecondsNow() const {
+    const bool counting = state.turnTimer.running && state.currentPlayer == rules::Player::One &&
+                          !state.p1Played && !matchDecided();
+    return counting ? static_cast<int>(std::ceil(countdownSecondsLeft(state) - 1e-3f)) : -1;
 }
 
 void PlayerScript::closeCountdown(bool mayLose) {

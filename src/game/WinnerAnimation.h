@@ -12,6 +12,8 @@ class WinnerAnimation : public Component {
     explicit WinnerAnimation(ScreenContext& context) : Component(context) {}
 
     void created() override;
+    // No update: only taps (and the ad service's answers) change it.
+    NextChange nextChange() const override { return NextChange::onInput(); }
     std::optional<std::string> field(std::string_view name) const override;
 
     ObjectHandle mAnimation;  // the winner panel's animation player

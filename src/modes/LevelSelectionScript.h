@@ -24,6 +24,8 @@ class LevelSelectionScript : public Component {
     void created() override;
     void start() override;
     void update(const Frame& frame) override;
+    // Its update only hears the back key.
+    NextChange nextChange() const override { return NextChange::onInput(); }
     void tap(ObjectHandle control) override;
     std::optional<std::string> field(std::string_view name) const override;
 

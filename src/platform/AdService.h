@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/NextChange.h"
+
 namespace jl {
 
 enum class ShowCompletion { Skipped, Completed, Unknown };
@@ -70,6 +72,9 @@ class AdService {
     virtual void forget(const void* listener) = 0;
     // Runs the queued callbacks; the host calls this at the start of every frame.
     virtual void deliverPending() = 0;
+    // When the next callback is due: now while one is queued for the next frame, after the
+    // delay of the first one that waits, on input when none is asked for.
+    virtual NextChange nextChange() const = 0;
 };
 
 // An ad service whose outcomes a test or tool sets. Every request answers at the next
@@ -93,6 +98,9 @@ class ScriptedAdService : public AdService {
     void hideBanner() override { bannerShown = false; }
     void forget(const void* listener) override;
     void deliverPending() override;
+    NextChange nextChange() const override {
+        return pending_.empty() ? NextChange::onInput() : NextChange::now();
+    }
 
     BannerPosition bannerPosition = BannerPosition::TopCenter;
     bool bannerShown = false;

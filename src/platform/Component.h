@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Frame.h"
+#include "platform/NextChange.h"
 #include "platform/Scene.h"
 
 namespace jl {
@@ -51,6 +52,9 @@ class Component {
     virtual void start() {}
     virtual void update(const Frame&) {}
     virtual void tap(ObjectHandle) {}
+    // Asked after a frame: when this component's update next does anything by itself. A
+    // component that does not say is taken to change every frame.
+    virtual NextChange nextChange() const { return NextChange::now(); }
     // A field by its name in the code, as text, for the tools' queries; none when unknown.
     virtual std::optional<std::string> field(std::string_view) const { return std::nullopt; }
 

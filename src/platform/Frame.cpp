@@ -14,4 +14,11 @@ Frame FrameClock::next(float deltaTime) {
     return frame;
 }
 
+Frame FrameClock::afterRest(float seconds) {
+    Frame frame{seconds, seconds, time_, frames_};
+    time_ += seconds;
+    ++frames_;
+    return frame;
+}
+
 }  // namespace jl

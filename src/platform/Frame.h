@@ -17,6 +17,12 @@ struct Frame {
 class FrameClock {
   public:
     Frame next(float deltaTime);
+    // The frame that ends a rest of `seconds` in which nothing moved: its frame time and its
+    // smoothed one are the whole rest, and the smoothing goes on afterwards as if it had not
+    // been, so that the next flight does not start with a long step.
+    Frame afterRest(float seconds);
+    // The smoothed frame time so far: what an ordinary frame takes.
+    float smoothed() const { return smooth_; }
     double time() const { return time_; }
     std::uint64_t frames() const { return frames_; }
 

@@ -203,6 +203,24 @@ void Scene::advance(float deltaTime) {
     }
 }
 
+NextChange Scene::nextChange() const {
+    // Objects that came to rest stay listed until the next advance: each is asked.
+    for (std::uint32_t index : moving_) {
+        const SceneObject& object = objects_[index];
+        const bool animating = !object.playingAnimation.empty() && !object.looping;
+        if (!object.destroyed && (animating || object.particlesPlaying || object.falling))
+            return NextChange::now();
+    }
+    for (std::uint32_t i = 0; i < objects_.size(); ++i) {
+        const SceneObject& object = objects_[i];
+        if (object.destroyed || !object.active) continue;
+        const bool loops = object.looping && !object.playingAnimation.empty();
+        const bool confetti = object.particles && object.particles->kind == ParticleKind::Confetti;
+        if ((loops || confetti) && isActiveInHierarchy(ObjectId{i})) return NextChange::now();
+    }
+    return NextChange::onInput();
+}
+
 void Scene::forEachInOrder(const std::function<void(ObjectId, const SceneObject&)>& visit) const {
     std::function<void(ObjectId)> walk = [&](ObjectId id) {
         const SceneObject& object = objects_[id.index];

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/NextChange.h"
 #include "platform/Sound.h"
 #include "platform/Vec.h"
 
@@ -234,6 +235,10 @@ class Scene {
     // through add, copy or the handle's operations are visited (a frame costs what moves, not
     // what the scene holds), so start them that way rather than by writing the fields.
     void advance(float deltaTime);
+    // Now while anything moves: an animation running to its end, a burst, a falling body, and
+    // whatever is shown moving with the clock (a looping animation, confetti); otherwise only
+    // input changes the scene.
+    NextChange nextChange() const;
     // The time into the object's animation: for a looping one, its phase now.
     float animationTime(const SceneObject& object) const;
 

@@ -50,6 +50,8 @@ class SafeAreaMain : public Component {
     static inline SimDevice Sim = SimDevice::None;
 
     void created() override;
+    // No update: only taps (and the ad service's answers) change it.
+    NextChange nextChange() const override { return NextChange::onInput(); }
 
     void Refresh();
     Rect GetSafeArea() const;

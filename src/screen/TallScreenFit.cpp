@@ -56,7 +56,7 @@ void TallScreenFit::update(const Frame&) {
     if (inputsChanged()) apply();
 }
 
-bool TallScreenFit::inputsChanged() {
+bool TallScreenFit::inputsChanged() const {
     const Device& device = platform().device;
     if (device.screenWidth() != applied_.width || device.screenHeight() != applied_.height ||
         applied_.frames.size() != framed_.size() ||
@@ -70,7 +70,11 @@ bool TallScreenFit::inputsChanged() {
     return false;
 }
 
-TallScreenFit::Inputs TallScreenFit::inputsNow() {
+NextChange TallScreenFit::nextChange() const {
+    return inputsChanged() ? NextChange::now() : NextChange::onInput();
+}
+
+TallScreenFit::Inputs TallScreenFit::inputsNow() const {
     const Device& device = platform().device;
     Inputs now{
         device.screenWidth(), device.screenHeight(), safeAreaOf(device, SafeAreaMain::Sim), {}};

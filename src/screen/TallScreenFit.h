@@ -50,6 +50,8 @@ class TallScreenFit : public Component {
     // Runs after the safe-area panels are fitted and before any controller starts.
     void created() override;
     void update(const Frame&) override;
+    // Only a new screen size, safe area or panel frame moves anything.
+    NextChange nextChange() const override;
 
   private:
     // What the fit was made for: the screen, its safe area and the panels' rectangles.
@@ -59,9 +61,9 @@ class TallScreenFit : public Component {
         std::vector<std::optional<LayoutRect>> frames;
         friend bool operator==(const Inputs&, const Inputs&) = default;
     };
-    Inputs inputsNow();
+    Inputs inputsNow() const;
     // Whether anything the fit was made for differs now; asked every frame, so it builds nothing.
-    bool inputsChanged();
+    bool inputsChanged() const;
     void apply();
 
     Inputs applied_;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,6 +38,24 @@ double secondsNow() {
 bool isSet(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value;
+}
+
+// Sleeps until input comes or the change is due, and leaves the input in the queue. Input
+// ends the sleep no sooner than `earliest`, the display's pace: a mouse moving over the window
+// sends hundreds of events a second. A signal to stop (Ctrl-C, a kill) becomes a quit event
+// only when the events are next pumped, which each wait does as it starts, and it may wake
+// another thread than this one: no single wait lasts longer than a quarter of a second.
+void sleepUntil(NextChange next, double earliest) {
+    constexpr double kLongestWait = 0.25;
+    const double due = secondsNow() + next.seconds();
+    for (double left = next.seconds(); left > 0; left = due - secondsNow()) {
+        // Rounded up: waking a little late finds the change due, a little early only sleeps again.
+        const int ms = static_cast<int>(std::ceil(std::min(left, kLongestWait) * 1000));
+        if (!SDL_WaitEventTimeout(nullptr, std::max(1, ms))) continue;
+        if (const double early = earliest - secondsNow(); early > 0)
+            SDL_Delay(static_cast<Uint32>(std::ceil(early * 1000)));
+        return;
+    }
 }
 
 }  // namespace
@@ -343,10 +362,19 @@ bool GameApp::handleFocusKey(const SDL_KeyboardEvent& key) {
 
 int GameApp::play() {
     bool running = true, paused = false;
+    bool rested = false;  // the last frame found nothing to change, and the loop slept since
     double last = secondsNow();
     const double frameSeconds = 1.0 / display_->refreshRate();
     while (running && !services_->device.quitRequested()) {
         SDL_Event event;
+        if (rested) {
+            // The time slept reaches the timers before the input that woke the loop is handled,
+            // so that a tap lands at its own moment and not at the start of the rest.
+            const double now = secondsNow();
+            endRest(now - last);
+            last = now;
+            rested = false;
+        }
         while (SDL_PollEvent(&event)) handle(event, running, paused);
         if (paused) {
             // Minimised: nothing runs, nothing is drawn, the sound rests until the window is back.
@@ -372,10 +400,19 @@ int GameApp::play() {
             renderer_->assets().savePictures();
             return 0;
         }
-        // The loop sleeps until the next frame is due, waking only for input, so the game runs
-        // at the display's pace and a still screen costs next to nothing. A present that waits
-        // for the display ends the wait itself; some drivers (virtual displays) say they wait
-        // and do not, so the loop keeps the pace even then.
+        // A screen where nothing moves sleeps until input comes or its next timed change is
+        // due (a countdown's end, an ad's answer, the caret's blink), and runs no frame between.
+        const NextChange next = nextChange();
+        if (!running || services_->device.quitRequested()) break;
+        if (!next.isNow()) {
+            sleepUntil(next, now + frameSeconds);
+            rested = true;
+            continue;
+        }
+        // Otherwise the loop sleeps until the next frame is due, waking only for input, so the
+        // game runs at the display's pace. A present that waits for the display ends the wait
+        // itself; some drivers (virtual displays) say they wait and do not, so the loop keeps
+        // the pace even then.
         const double due = now + frameSeconds * (drew && display_->hasVsync() ? 0.9 : 1.0);
         for (double left = due - secondsNow(); left > 0 && running; left = due - secondsNow()) {
             if (!SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(left * 1000)))) continue;
@@ -402,13 +439,49 @@ bool GameApp::advance(float delta) {
     return drew;
 }
 
+NextChange GameApp::nextChange() const {
+    if (adOverlay_->covering()) return NextChange::now();
+    NextChange next = host_->nextChange();
+    if (input_->isEditing()) {
+        const double phase = std::fmod(clock_, 1.0);
+        next = soonest(
+            next, NextChange::after(phase < kCaretShownFor ? kCaretShownFor - phase : 1 - phase));
+    }
+    return next;
+}
+
+void GameApp::endRest(double seconds) {
+    resting_ = false;
+    clock_ += seconds;
+    host_->frameAfterRest(gameTimeOf(static_cast<float>(seconds)));
+    services_->device.setBackKey(false);
+}
+
 void GameApp::event(const SDL_Event& event) {
+    if (resting_) endRest(restedFor_);
     // The page is never minimised as a window is: a hidden tab gets no animation frames.
     bool running = true, paused = false;
     handle(event, running, paused);
 }
 
-void GameApp::frame(float delta) { advance(std::clamp(delta, 0.0f, kLongestFrame)); }
+// The page's frames come at the browser's pace whatever the game does: while nothing changes,
+// they only count the time, and the game neither runs nor draws.
+void GameApp::frame(float delta) {
+    delta = std::clamp(delta, 0.0f, kLongestFrame);
+    if (resting_) {
+        restedFor_ += delta;
+        if (restedFor_ < restFor_) return;
+        endRest(restedFor_);
+        delta = 0;  // this frame's time went to the rest
+    }
+    advance(delta);
+    const NextChange next = nextChange();
+    if (!next.isNow()) {
+        resting_ = true;
+        restFor_ = next.seconds();
+        restedFor_ = 0;
+    }
+}
 
 void GameApp::usePictureCache() {
     std::string folder = options_.cacheDir;

@@ -65,6 +65,12 @@ class GameApp {
     // The game's frame after its events: the screen's size, the game's time, the drawing;
     // true when something was drawn and presented.
     bool advance(float delta);
+    // When the window next changes by itself: the screen's next change, or now while an ad
+    // covers the game, or the text caret's next blink.
+    NextChange nextChange() const;
+    // The frame that ends a rest of `seconds` in which nothing moved (nothing is drawn: the
+    // frame that follows draws whatever the timers changed).
+    void endRest(double seconds);
     int screenshot();
     int bench();
     // Reads the frame drawn so far back, presents it, then writes it to the screenshot file.
@@ -100,6 +106,10 @@ class GameApp {
     bool inPage_ = false;      // the browser page runs it: no helper threads, no cache file
     bool firstFrameDrawn_ = false;
     double clock_ = 0;         // seconds of the game's drawing clock
+    // The page's rest: since the last frame nothing changes for `restFor_` seconds, and the
+    // page's frames have counted `restedFor_` of them without running the game.
+    bool resting_ = false;
+    double restFor_ = 0, restedFor_ = 0;
     std::string failure_;
     KeyboardFocus focus_;
     std::optional<SDL_Rect> ringDrawn_;  // where the focus ring was last drawn

@@ -857,7 +857,7 @@ void SceneRenderer::drawText(const Item& item, const SpaceMap& map, float cx, fl
         copy(text->texture, nullptr, target, channel(o.textColor.r * shade),
              channel(o.textColor.g * shade), channel(o.textColor.b * shade), channel(alpha));
     }
-    if (item.id == state.editing && std::fmod(state.time, 1.0) < 0.55) {
+    if (item.id == state.editing && std::fmod(state.time, 1.0) < kCaretShownFor) {
         float caretH = pixelSize * 1.05f * s;
         SDL_FRect caret{left + w + 1, cy - caretH / 2, std::max(1.0f, pixelSize * 0.08f), caretH};
         fill(caret, channel(o.textColor.r), channel(o.textColor.g), channel(o.textColor.b),

@@ -27,6 +27,9 @@ namespace jl::sdl {
 class FontSet;
 struct Gradient;
 
+// The text caret shows for this part of every second of the window's clock.
+inline constexpr double kCaretShownFor = 0.55;
+
 struct DrawState {
     ObjectId pressed;  // darkened while the pointer holds it
     ObjectId editing;  // the text field that shows the caret

@@ -157,6 +157,13 @@ void SimulatedAdService::forget(const void* listener) {
     if (showing_ && showing_->listener == listener) showing_->listener = nullptr;
 }
 
+NextChange SimulatedAdService::nextChange() const {
+    if (showing_) return NextChange::now();
+    NextChange next = NextChange::onInput();
+    for (const Pending& p : pending_) next = soonest(next, NextChange::after(p.due - time_));
+    return next;
+}
+
 void SimulatedAdService::deliverPending() {
     if (pending_.empty()) return;
     std::vector<Pending> due;

@@ -41,6 +41,8 @@ class SimulatedAdService : public AdService {
     void hideBanner() override { bannerShown_ = false; }
     void forget(const void* listener) override;
     void deliverPending() override;
+    // A shown ad counts down every frame; otherwise the first answer that waits is the next.
+    NextChange nextChange() const override;
 
     // The window's side: game time passes (the frame's time, not the wall clock), and the
     // player closes the overlay.

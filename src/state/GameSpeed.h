@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <string_view>
 
 namespace jl {
@@ -40,6 +41,20 @@ constexpr float waitTime(GameSpeed speed, float deltaTime) {
             break;
     }
     return deltaTime;
+}
+
+// Seconds of the waits that one second of frame time spends: how soon a wait ends. At the
+// instant speed any frame with time spends them all.
+constexpr float waitRate(GameSpeed speed) {
+    switch (speed) {
+        case GameSpeed::Fast:
+            return 2;
+        case GameSpeed::Instant:
+            return std::numeric_limits<float>::infinity();
+        case GameSpeed::Normal:
+            break;
+    }
+    return 1;
 }
 
 }  // namespace jl
