@@ -44,10 +44,12 @@ constexpr std::array<double, 6> kRunValue{0.0, 1.0, 5.0, 20.0, 80.0, 0.0};
 constexpr double kSequenceValue = 600.0;
 // The others' lines weigh more: each of them moves before the player moves again.
 constexpr double kOthersWeight = 1.3;
-// A Jack spent early is missed when a line of four needs finishing or stopping: against the
-// simple computer a Jack worth about a line of four in hand won the most matches.
-constexpr double kTwoEyedJackKept = 90.0;
-constexpr double kOneEyedJackKept = 60.0;
+// A Jack spent early is missed when a line of four needs finishing or stopping. A two-eyed Jack
+// finishes any four, so it is kept at about two thirds of a sequence: worth five lines of four,
+// it goes only where it finishes a line or where nothing else will do. Against the sim's bot
+// and the classic computer these won clearly more matches than a Jack worth one line of four.
+constexpr double kTwoEyedJackKept = 400.0;
+constexpr double kOneEyedJackKept = 150.0;
 
 // What the open runs of every player are worth to that player.
 std::array<double, rules::kMaxPlayers> runValues(const rules::Board& board) {
