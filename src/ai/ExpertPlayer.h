@@ -15,8 +15,8 @@ namespace jl {
 
 // A fixed amount of work a move, so that the think time is the same in every build.
 struct ExpertBudget {
-    int candidates = 6;  // moves searched after the quick look at all of them
-    int samples = 8;     // deals of the hidden cards each candidate is played against
+    int candidates = 10;  // moves searched after the quick look at all of them
+    int samples = 16;     // deals of the hidden cards each candidate is played against
 };
 
 // The expert's move for the player whose turn it is; none when its hand has no legal move. A

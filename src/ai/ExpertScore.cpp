@@ -3,9 +3,9 @@
 // finished lines count most, and the others' lines count against the player a little more than
 // its own (they move before it moves again). A Jack in hand is worth keeping until it matters.
 #include <array>
+#include <cstdint>
 
 #include "ai/ExpertPlayer.h"
-#include "rules/CellSet.h"
 #include "rules/Geometry.h"
 #include "rules/Hands.h"
 
@@ -13,11 +13,10 @@ namespace jl {
 
 namespace {
 
-using rules::CellSet;
-
-// Every run of five cells along a row, a column or a diagonal: 192 on a ten-by-ten board.
+// Every run of five cells along a row, a column or a diagonal: 192 on a ten-by-ten board, each
+// as its five cell numbers (reading five owners is cheaper than counting bits in cell sets).
 struct Windows {
-    std::array<CellSet, 192> run{};
+    std::array<std::array<std::uint8_t, 5>, 192> run{};
     int count = 0;
 };
 
@@ -27,9 +26,9 @@ Windows makeWindows() {
         const Direction& d = direction(code);
         for (int s = 0; s < kBoardCells; ++s) {
             if (!stepOnBoard(s, d, 4)) continue;
-            CellSet cells;
-            for (int k = 0; k < 5; ++k) cells.set(s + k * d.indexStride);
-            w.run[w.count++] = cells;
+            for (int k = 0; k < 5; ++k)
+                w.run[w.count][k] = static_cast<std::uint8_t>(s + k * d.indexStride);
+            ++w.count;
         }
     }
     return w;
@@ -45,35 +44,40 @@ constexpr std::array<double, 6> kRunValue{0.0, 1.0, 5.0, 20.0, 80.0, 0.0};
 constexpr double kSequenceValue = 600.0;
 // The others' lines weigh more: each of them moves before the player moves again.
 constexpr double kOthersWeight = 1.3;
-// A Jack spent early is missed when a line of four needs finishing or stopping: against the
-// simple computer a Jack worth about a line of four in hand won the most matches.
-constexpr double kTwoEyedJackKept = 90.0;
-constexpr double kOneEyedJackKept = 60.0;
+// A Jack spent early is missed when a line of four needs finishing or stopping. A two-eyed Jack
+// finishes any four, so it is kept at about two thirds of a sequence: worth five lines of four,
+// it goes only where it finishes a line or where nothing else will do. Against the sim's bot
+// and the classic computer these won clearly more matches than a Jack worth one line of four.
+constexpr double kTwoEyedJackKept = 400.0;
+constexpr double kOneEyedJackKept = 150.0;
 
 // What the open runs of every player are worth to that player.
-std::array<double, rules::kMaxPlayers> runValues(const rules::Board& board, int players) {
-    std::array<CellSet, rules::kMaxPlayers> chips{};
-    for (int p = 0; p < players; ++p) chips[p] = board.chipsOf(rules::playerAt(p));
-    const CellSet finished = board.sequenceCells();
+std::array<double, rules::kMaxPlayers> runValues(const rules::Board& board) {
+    // Each cell as one small code: its owner (0 for none, 1..3), plus 4 for a finished chip.
+    std::array<std::uint8_t, kBoardCells> code{};
+    for (int cell = 0; cell < kBoardCells; ++cell) {
+        code[cell] = static_cast<std::uint8_t>(static_cast<int>(board.owner(cell)) +
+                                               (board.inSequence(cell) ? 4 : 0));
+    }
     std::array<double, rules::kMaxPlayers> value{};
     const Windows& w = windows();
     for (int i = 0; i < w.count; ++i) {
-        const CellSet run = w.run[i];
-        int holder = -1;
+        const std::array<std::uint8_t, 5>& run = w.run[i];
+        int owners = 0;  // a bit for each player with a chip in the run
         int n = 0;
-        for (int p = 0; p < players; ++p) {
-            const int held = (run & chips[p]).count();
-            if (held == 0) continue;
-            if (holder >= 0) {
-                holder = -2;  // two players in one run: nobody finishes it
-                break;
-            }
-            holder = p;
-            n = held;
+        int finished = 0;
+        for (int k = 0; k < 5; ++k) {
+            const int c = code[run[k]];
+            if ((c & 3) == 0) continue;
+            owners |= 1 << (c & 3);
+            ++n;
+            finished += c >> 2;
         }
-        if (holder < 0) continue;
+        // Nobody's run, or two players in one run: nobody finishes it.
+        if (owners == 0 || (owners & (owners - 1)) != 0) continue;
         // A new line may reuse at most one chip of a finished one.
-        if ((run & chips[holder] & finished).count() >= 2) continue;
+        if (finished >= 2) continue;
+        const int holder = owners == 2 ? 0 : owners == 4 ? 1 : 2;
         value[holder] += kRunValue[n];
     }
     return value;
@@ -94,7 +98,7 @@ double jacksKept(const rules::Match& match, rules::Player p) {
 }  // namespace
 
 double expertScore(const rules::Match& match, rules::Player p) {
-    const std::array<double, rules::kMaxPlayers> runs = runValues(match.board, match.players);
+    const std::array<double, rules::kMaxPlayers> runs = runValues(match.board);
     double score = jacksKept(match, p);
     for (int q = 0; q < match.players; ++q) {
         const double own = runs[q] + kSequenceValue * match.sequences[q];

@@ -1,5 +1,5 @@
 # Runs `jackline-sim balance` and checks the shape of its JSON, not its numbers: one entry for
-# each player count and difficulty, every rate with an interval around it, the match lengths
+# each player count and difficulty and one against the expert, every rate with an interval around it, the match lengths
 # in order, and the sequences per match of every side.
 #   cmake -DSIM=... -DOUT=... -P BalanceShape.cmake
 execute_process(COMMAND ${SIM} balance --matches 3 --seed 5 --out ${OUT} RESULT_VARIABLE status
@@ -22,17 +22,26 @@ if(NOT per EQUAL 3)
   message(FATAL_ERROR "matchesPerSetting is ${per}, not 3")
 endif()
 string(JSON count LENGTH "${json}" settings)
-if(NOT count EQUAL 6)
-  message(FATAL_ERROR "${count} settings, not 6")
+if(NOT count EQUAL 8)
+  message(FATAL_ERROR "${count} settings, not 8")
 endif()
 
-set(expected "2 easy;2 medium;2 hard;3 easy;3 medium;3 hard")
+set(expected "2 easy;2 medium;2 hard;2 expert;3 easy;3 medium;3 hard;3 expert")
 set(i 0)
 foreach(want IN LISTS expected)
   string(JSON players GET "${json}" settings ${i} players)
   string(JSON difficulty GET "${json}" settings ${i} difficulty)
   if(NOT "${players} ${difficulty}" STREQUAL "${want}")
     message(FATAL_ERROR "setting ${i} is ${players} ${difficulty}, not ${want}")
+  endif()
+  string(JSON opponent GET "${json}" settings ${i} opponent)
+  if(difficulty STREQUAL "expert")
+    set(wantOpponent expert)
+  else()
+    set(wantOpponent classic)
+  endif()
+  if(NOT opponent STREQUAL wantOpponent)
+    message(FATAL_ERROR "setting ${want} names the opponent ${opponent}, not ${wantOpponent}")
   endif()
   number(matches settings ${i} matches)
   number(stalled settings ${i} stalled)

@@ -1,6 +1,7 @@
-// jackline-sim balance: the bot against the computer at every player count and difficulty, with
-// the win rates, the match lengths and the sequences per match, so that a change to the
-// computer's play shows its effect. tools/balance-chart draws the JSON.
+// jackline-sim balance: the human's side (the bot, or the expert) against the computer at every
+// player count and difficulty, and against the expert, with the win rates, the match lengths
+// and the sequences per match, so that a change to the computer's play shows its effect.
+// tools/balance-chart draws the JSON.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -22,7 +23,20 @@ namespace jl::sim {
 namespace {
 
 constexpr std::array<int, 2> kPlayerCounts{2, 3};
-constexpr std::array<const char*, 3> kDifficulties{"easy", "medium", "hard"};
+
+// The opponents of a player count, as the menu offers them: the classic computer at each
+// difficulty, then the expert, which is dealt the cards of "hard".
+struct Opponent {
+    const char* name;        // the setting's "difficulty" in the report
+    const char* cards;       // the difficulty its cards are dealt at
+    bool expert;
+};
+constexpr std::array<Opponent, 4> kOpponents{{
+    {"easy", "easy", false},
+    {"medium", "medium", false},
+    {"hard", "hard", false},
+    {"expert", "hard", true},
+}};
 constexpr double kZ95 = 1.959963984540054;  // the normal quantile of a two-sided 95 % interval
 
 // The share k of n with its 95 % Wilson score interval; all 0 when nothing was counted.
@@ -60,16 +74,20 @@ struct SettingResult {
     double seconds = 0;
 };
 
-// N matches of one player count and difficulty, on a fresh store as `play` plays them: match k
-// has the seed S + k - 1, so `play --matches N --seed S --players P --difficulty D` gives the
-// same matches. With --engine they are played on the rules alone, from the same seeds.
-SettingResult playSetting(const CliOptions& options, int players, const std::string& difficulty) {
+// N matches of one player count and opponent, on a fresh store as `play` plays them: match k
+// has the seed S + k - 1, so `play --matches N --seed S --players P --difficulty D` (or
+// `--opponent expert`) gives the same matches. With --engine they are played on the rules
+// alone, from the same seeds.
+SettingResult playSetting(const CliOptions& options, int players, const Opponent& opponent) {
+    const std::string difficulty = opponent.cards;
+    const bool humanExpert = options.human == "expert";
     const auto start = std::chrono::steady_clock::now();
     std::optional<Run> run;
     if (!options.engine) run.emplace(options, false, false);
     PlaySettings settings;
     settings.players = players;
     settings.difficulty = difficulty;
+    settings.expert = opponent.expert;
     settings.randomMode = options.mode == "random";
     settings.mode = options.mode;
     settings.deltaTime = options.deltaTime;
@@ -84,9 +102,10 @@ SettingResult playSetting(const CliOptions& options, int players, const std::str
         const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(number - 1);
         MatchReport report;
         if (options.engine) {
-            report = playEngineMatch(players, rules::difficultyNamed(difficulty), number, seed);
+            report = playEngineMatch(players, rules::difficultyNamed(difficulty), number, seed,
+                                     {humanExpert, opponent.expert});
         } else {
-            HumanBot bot(seed);
+            HumanBot bot(seed, humanExpert);
             report = play(run->driver(), bot, settings, number, seed);
             run->session().dropHistory();
         }
@@ -125,7 +144,8 @@ SettingResult playSetting(const CliOptions& options, int players, const std::str
     SettingResult result;
     result.json = {
         {"players", players},
-        {"difficulty", difficulty},
+        {"difficulty", opponent.name},
+        {"opponent", opponent.expert ? "expert" : "classic"},
         {"matches", options.matches},
         {"stalled", stalled},
         {"human", rateWithInterval(humanWins, decided)},
@@ -160,12 +180,17 @@ int runBalance(const CliOptions& options) {
     nlohmann::json settings = nlohmann::json::array();
     double seconds = 0;
     int stalled = 0;
+    int played = 0;
     for (int players : kPlayerCounts) {
-        for (const char* difficulty : kDifficulties) {
-            SettingResult result = playSetting(options, players, difficulty);
+        for (const Opponent& opponent : kOpponents) {
+            // --opponent keeps the classic computer's settings or the expert's only.
+            if (options.opponentGiven && (options.opponent == "expert") != opponent.expert)
+                continue;
+            SettingResult result = playSetting(options, players, opponent);
             seconds += result.seconds;
+            played += options.matches;
             stalled += result.json["stalled"].get<int>();
-            std::cerr << "balance: " << players << " players " << difficulty << ": "
+            std::cerr << "balance: " << players << " players " << opponent.name << ": "
                       << options.matches << " matches in " << result.seconds << " s\n";
             settings.push_back(std::move(result.json));
         }
@@ -176,11 +201,12 @@ int runBalance(const CliOptions& options) {
                                        {"seed", options.seed},
                                        {"mode", options.mode},
                                        {"engine", options.engine},
+                                       {"human", options.human},
                                        {"dt", options.deltaTime},
                                        {"interval", "95% Wilson score"}}},
                                      {"settings", settings}};
     (options.out ? static_cast<std::ostream&>(file) : std::cout) << document.dump(2) << "\n";
-    std::cerr << "balance: " << 6 * options.matches << " matches in " << seconds << " s\n";
+    std::cerr << "balance: " << played << " matches in " << seconds << " s\n";
     if (stalled > 0) {
         std::cerr << "balance: " << stalled << " match(es) did not end\n";
         return 1;

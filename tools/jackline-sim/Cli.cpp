@@ -21,14 +21,16 @@ const std::set<std::string>& allowedOptions(const std::string& command) {
     static const std::set<std::string> play{
         "--matches",  "--seed",   "--players", "--difficulty", "--random-mode",
         "--mode",     "--level",  "--dt",      "--check",      "--json",
-        "--data-dir", "--record", "--hash",    "--match-save", "--opponent"};
+        "--data-dir", "--record", "--hash",    "--match-save", "--opponent",
+        "--human"};
     static const std::set<std::string> script{"--data-dir", "--check", "--record", "--hash",
                                               "--match-save"};
     static const std::set<std::string> replay{"--check", "--record", "--hash"};
     static const std::set<std::string> monkey{"--frames", "--seed", "--data-dir", "--match-save",
                                               "--record", "--hash", "--check"};
-    static const std::set<std::string> balance{"--matches", "--seed", "--mode",
-                                               "--dt",      "--out",  "--engine"};
+    static const std::set<std::string> balance{"--matches", "--seed",     "--mode",
+                                               "--dt",      "--out",      "--engine",
+                                               "--human",   "--opponent"};
     static const std::set<std::string> none;
     if (command == "play") return play;
     if (command == "balance") return balance;
@@ -85,6 +87,11 @@ CliOptions parse(const std::vector<std::string>& args) {
             options.opponent = value();
             if (options.opponent != "classic" && options.opponent != "expert")
                 throw UsageError{"--opponent takes classic or expert"};
+            options.opponentGiven = true;
+        } else if (arg == "--human") {
+            options.human = value();
+            if (options.human != "bot" && options.human != "expert")
+                throw UsageError{"--human takes bot or expert"};
         } else if (arg == "--random-mode")
             options.randomMode = true;
         else if (arg == "--mode") {
@@ -133,6 +140,9 @@ CliOptions parse(const std::vector<std::string>& args) {
         throw UsageError{"--level needs --mode level"};
     if (options.randomMode && options.mode != "standard" && options.mode != "random")
         throw UsageError{"--random-mode plays the standard match only"};
+    // The tutorial's player follows its pointers.
+    if (options.human != "bot" && options.mode == "tutorial")
+        throw UsageError{"--human expert plays the standard, random and level matches"};
     if (options.command == "balance" && options.mode != "standard" && options.mode != "random")
         throw UsageError{"balance plays --mode standard or random"};
     // The coin match's opponent and difficulty come from the opponent search's screen.

@@ -19,6 +19,8 @@ struct CliOptions {
     int players = 2;
     std::string difficulty = "medium";
     std::string opponent = "classic";  // "expert": the menu's expert instead of the difficulty
+    bool opponentGiven = false;        // balance: only the classic computer's or the expert's rows
+    std::string human = "bot";         // "expert": the expert plays the human's side
     int level = 0;                     // 0: the level mode cycles through the campaign
     bool levelGiven = false;
     bool randomMode = false;

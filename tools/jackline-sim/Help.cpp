@@ -11,11 +11,12 @@ void printHelp() {
 USAGE
   jackline-sim play --matches N --seed S [--mode standard|random|level|tutorial] [--level N]
                     [--players 2|3] [--difficulty easy|medium|hard] [--opponent classic|expert]
-                    [--random-mode]
+                    [--human bot|expert] [--random-mode]
                     [--dt SECONDS] [--check] [--json] [--data-dir DIR [--match-save]]
                     [--record FILE] [--hash]
   jackline-sim balance --matches N [--seed S] [--mode standard|random] [--dt SECONDS]
-                       [--engine] [--out FILE]
+                       [--opponent classic|expert] [--human bot|expert] [--engine]
+                       [--out FILE]
   jackline-sim script FILE [--data-dir DIR [--match-save]] [--check] [--record FILE] [--hash]
   jackline-sim replay FILE [--check] [--record FILE] [--hash]
   jackline-sim monkey --frames N --seed S [--data-dir DIR [--match-save]] [--record FILE]
@@ -67,8 +68,10 @@ COMMANDS
            and the summary counts the levels complete, failed and decided otherwise in
            place of the sides.
   balance  Plays N matches as play does (the bot against the computer, match k seeded with
-           S + k - 1, S = 1 by default) for 2 and 3 players at easy, medium and hard, each
-           setting on a fresh store, and writes one JSON document to --out FILE (default
+           S + k - 1, S = 1 by default) for 2 and 3 players at easy, medium and hard and
+           against the expert (the setting "expert": the menu's "expert", dealt the cards of
+           "hard"), each setting on a fresh store; --opponent classic keeps the three
+           difficulties only, --opponent expert the expert's settings only. It writes one JSON document to --out FILE (default
            standard output): per setting the bot's wins, the computer's wins and the draws
            with their rates and 95% Wilson intervals, the wins and sequences per match of
            every side, and the match length in turns (mean, min, quartiles, max). Each
@@ -76,7 +79,9 @@ COMMANDS
            Exit status 1 when a match did not end. With --engine the same settings are
            played on the rules alone: the bot's choices and the computer's become moves of
            the match's one step, without screens or frames, so that 100,000 matches take
-           seconds (standard mode only; the document says "engine": true).
+           seconds (standard mode only; the document says "engine": true). With
+           --human expert the expert plays the human's side in place of the bot, on both
+           paths (the document says "human": "expert").
   script   Runs a scenario script (below). Exit status 0 when every expect held; 1 at the
            first failed expect (the line number, the expected and the actual line are
            printed); 2 for a malformed script (the line and what is wrong). Every line is
@@ -105,7 +110,13 @@ OPTIONS
   --difficulty D     easy, medium or hard (default medium)
   --opponent O       classic (default) or expert: play taps the menu's "expert" in place of
                      the difficulty, so the computers receive the cards of "hard" and choose
-                     their moves by search (standard matches only)
+                     their moves by search (standard matches only); balance: only the
+                     classic computer's settings, or only the expert's
+  --human H          bot (default) or expert: the human's side is played by the expert's
+                     search, from what the screen shows (the board, the counts, the five
+                     cards in the slots), and its choice is carried out with the bot's taps;
+                     its deals come from a source of its own, seeded from the match's seed
+                     (play and balance; not the tutorial)
   --mode M           what play plays: standard (the main menu's match, the default), random
                      (through opponent matching "RandomPlayer"), level ("LevelGame") or
                      tutorial ("DemoMainGame")

@@ -113,7 +113,7 @@ int runPlay(const CliOptions& options) {
     nlohmann::json matches = nlohmann::json::array();
     for (int number = 1; number <= options.matches; ++number) {
         std::uint64_t seed = options.seed + static_cast<std::uint64_t>(number - 1);
-        HumanBot bot(seed);
+        HumanBot bot(seed, options.human == "expert");
         MatchReport report = mode.play(run.driver(), bot, settings, number, seed);
         turns += report.turns;
         if (report.stalled) ++stalled;
@@ -173,6 +173,7 @@ int runPlay(const CliOptions& options) {
               {"players", options.players},
               {"difficulty", options.difficulty},
               {"opponent", options.opponent},
+              {"human", options.human},
               {"randomMode", options.randomMode},
               {"dt", options.deltaTime},
               {"seed", options.seed}}},

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "BotChoice.h"
+#include "ExpertSide.h"
 #include "game/RulesBoard.h"
 #include "rules/Geometry.h"
 #include "scenario/MatchAccess.h"
@@ -21,7 +22,11 @@ bool onBoard(int row, int column) {
 
 }  // namespace
 
-HumanBot::HumanBot(std::uint64_t seed) : random_(seed ^ 0x9e3779b97f4a7c15ULL), match_() {}
+HumanBot::HumanBot(std::uint64_t seed, bool expert)
+    : random_(seed ^ 0x9e3779b97f4a7c15ULL),
+      expert_(expert),
+      expertRandom_(humanExpertSeed(seed)),
+      match_() {}
 
 void HumanBot::reset() {
     boundOpening_ = UINT64_MAX;
@@ -91,7 +96,19 @@ BotHand HumanBot::hand() const {
     return hand;
 }
 
-BotPlan HumanBot::choose() const {
+BotPlan HumanBot::choose() {
+    if (expert_) {
+        const BotHand cards = hand();
+        const std::optional<rules::Move> move = chooseHumanExpertMove(
+            boardOf(match_.catalogue()), cards,
+            {match_.seqCount(1), match_.seqCount(2), match_.seqCount(3)}, match_.totalPlayers(),
+            expertRandom_);
+        if (!move) return {};
+        const bool jack =
+            *cards[move->slot] == rules::kOneEyedJack || *cards[move->slot] == rules::kTwoEyedJack;
+        // An exchange is a tap on the dead card, as the bot's own.
+        return {move->slot, move->kind == rules::Move::Kind::Exchange ? -1 : move->cell, 0, jack};
+    }
     // The bot counts a third player once it sees one of that player's marks.
     int players = 2;
     for (const Cards& cell : match_.catalogue()) {
@@ -120,8 +137,12 @@ void HumanBot::startTurn(Driver& driver) {
         stuck_ = true;  // nothing it tries works: leave the turn to the match's own rules
         return;
     }
-    // A dead card is exchanged first: tapping it swaps it for a new one.
-    const int dead = deadSlot(boardOf(match_.catalogue()), hand());
+    // A dead card is exchanged first: tapping it swaps it for a new one. The expert names its
+    // exchange as its move.
+    Plan expertPlan;
+    if (expert_) expertPlan = choose();
+    const int dead = expert_ ? (expertPlan.slot >= 0 && expertPlan.cell < 0 ? expertPlan.slot : -1)
+                             : deadSlot(boardOf(match_.catalogue()), hand());
     if (dead >= 0) {
         ++counts_.swaps;
         tap(driver, "card" + std::to_string(dead + 1));
@@ -130,7 +151,7 @@ void HumanBot::startTurn(Driver& driver) {
         waited_ = 0;
         return;
     }
-    plan_ = choose();
+    plan_ = expert_ ? expertPlan : choose();
     if (plan_.slot < 0) {
         wait(20, 40);  // no playable card: look again later
         return;
@@ -144,13 +165,16 @@ void HumanBot::afterCardTap(Driver& driver) {
     std::string card = slotCard(plan_.slot);
     if (!plan_.jack) {
         std::vector<int> lit = highlightedCells();
+        // The expert's cell must be one the card lights.
+        if (expert_ && std::find(lit.begin(), lit.end(), plan_.cell) == lit.end()) lit.clear();
         if (lit.empty()) {
             ++counts_.unexpectedRefusals;
             phase_ = Phase::Idle;
             wait(5, 10);
             return;
         }
-        plan_.cell = bestLitCell(boardOf(match_.catalogue()), lit, match_.totalPlayers());
+        if (!expert_)
+            plan_.cell = bestLitCell(boardOf(match_.catalogue()), lit, match_.totalPlayers());
     } else {
         ++counts_.jacks;
     }

@@ -28,9 +28,12 @@ struct BotCounts {
 // (preferring cells that extend its own lines), uses Jacks to complete its lines or to break
 // an opponent's near-complete one, exchanges dead cards, and now and then taps a cell that it
 // knows will be refused. On a level screen it first closes the goal popup.
+// With `expert`, the expert's search chooses the card and the cell instead of the bot's
+// reckoning, from the same screen (ExpertSide.h); the taps that carry the choice out are the
+// bot's own.
 class HumanBot {
   public:
-    explicit HumanBot(std::uint64_t seed);
+    explicit HumanBot(std::uint64_t seed, bool expert = false);
     // A new match starts: forget the old screen.
     void reset();
     void act(Driver& driver);
@@ -45,13 +48,15 @@ class HumanBot {
     void wait(int lowFrames, int highFrames);
     std::string slotCard(int slot) const;  // the card name shown by "cardN", "" when hidden
     BotHand hand() const;                  // the cards the slots show
-    Plan choose() const;
+    Plan choose();
     int refusedCellFor(const std::string& card);
     std::vector<int> highlightedCells() const;
     void startTurn(Driver& driver);
     void afterCardTap(Driver& driver);
 
     SeededRandom random_;
+    bool expert_ = false;
+    SeededRandom expertRandom_;  // the expert's deals of the hidden cards
     BotCounts counts_;
     std::uint64_t boundOpening_ = UINT64_MAX;
     std::array<ObjectHandle, 5> slots_{};

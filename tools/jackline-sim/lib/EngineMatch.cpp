@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "BotChoice.h"
+#include "ExpertSide.h"
 #include "ai/ComputerPlayer.h"
+#include "ai/ExpertPlayer.h"
 #include "platform/SeededRandom.h"
 #include "rules/Draws.h"
 #include "rules/Hands.h"
@@ -77,6 +79,48 @@ Turn botTurn(rules::Match& match, rules::DrawSource& draws, bool thirdSeen) {
     return Turn::Stalled;
 }
 
+// The expert on the human's side, from the cards its slots show: a dead card is exchanged
+// first, as the bot exchanges it.
+Turn humanExpertTurn(rules::Match& match, rules::DrawSource& draws, Random& random) {
+    for (int exchanges = 0; exchanges <= rules::kHandSize; ++exchanges) {
+        const std::optional<rules::Move> move = chooseHumanExpertMove(
+            match.board, botHand(match), {match.sequences[0], match.sequences[1],
+                                          match.sequences[2]},
+            match.players, random);
+        if (!move) {
+            if (lowestDrawable(match.board, match.hands, kCatalogueSize) >= 0) return Turn::Stalled;
+            rules::passTurn(match);
+            return Turn::Moved;
+        }
+        if (!applyMove(match, *move, draws).legal) return Turn::Stalled;
+        if (move->kind != rules::Move::Kind::Exchange) return Turn::Moved;
+    }
+    return Turn::Stalled;
+}
+
+// The expert computer's turn as the match screen takes it: the expert sees the board, its hand
+// and the counts; a dead card it gives up is replaced as the classic computer's is (with
+// nothing left to draw it leaves the hand all the same), and it decides again.
+rules::StepResult expertComputerTurn(rules::Match& match, rules::RandomDraws& draws,
+                                     rules::Difficulty difficulty, Random& random) {
+    rules::JackAllowance& jacks = draws.jacks();
+    rules::Match view = rules::Match::start(match.players);
+    view.hands = match.hands;
+    view.turn = match.turn;
+    view.sequences = match.sequences;
+    for (int exchanges = 0; exchanges <= rules::kHandSize; ++exchanges) {
+        view.board = match.board;
+        const std::optional<rules::Move> move = chooseExpertMove(view, random);
+        if (!move) break;
+        if (move->kind != rules::Move::Kind::Exchange) return applyMove(match, *move, draws);
+        ComputerContext context{match.board,    match.hands,    match.turn, difficulty,
+                                jacks.taken[1], jacks.taken[2], random};
+        match.hands[move->slot] = replacementForDeadCard(context).value_or(kNone);
+        view.hands = match.hands;
+    }
+    return rules::passTurn(match);
+}
+
 // The computer's turn: its dead cards are replaced as it decides, then its move is made.
 rules::StepResult computerTurn(rules::Match& match, rules::RandomDraws& draws,
                                rules::Difficulty difficulty, Random& random) {
@@ -97,13 +141,14 @@ std::string nameOfResult(rules::MatchResult result) {
 }  // namespace
 
 MatchReport playEngineMatch(int players, rules::Difficulty difficulty, int number,
-                            std::uint64_t seed) {
+                            std::uint64_t seed, const EngineSides& sides) {
     MatchReport report;
     report.number = number;
     report.seed = seed;
     SeededRandom random(seed);
     rules::RandomDraws draws(random, difficulty);
     rules::Match match = rules::Match::start(players);
+    SeededRandom humanRandom(humanExpertSeed(seed));
 
     // The deal: the human's five, then each computer's five; the human moves first.
     for (int p = 0; p < players; ++p) {
@@ -121,11 +166,15 @@ MatchReport playEngineMatch(int players, rules::Difficulty difficulty, int numbe
         if (match.turn == rules::Player::One) {
             const bool thirdSeen =
                 thirdPlayedJack || match.board.chipsOf(rules::Player::Three).count() > 0;
-            stalled = botTurn(match, draws, thirdSeen) == Turn::Stalled;
+            const Turn turn = sides.humanExpert ? humanExpertTurn(match, draws, humanRandom)
+                                                : botTurn(match, draws, thirdSeen);
+            stalled = turn == Turn::Stalled;
             if (stalled) break;
         } else {
             const rules::Player mover = match.turn;
-            const rules::StepResult step = computerTurn(match, draws, difficulty, random);
+            const rules::StepResult step =
+                sides.opponentExpert ? expertComputerTurn(match, draws, difficulty, random)
+                                     : computerTurn(match, draws, difficulty, random);
             thirdPlayedJack =
                 thirdPlayedJack || (mover == rules::Player::Three && step.jackPlayed != kNone);
         }
