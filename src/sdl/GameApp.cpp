@@ -128,11 +128,25 @@ bool GameApp::openDataFolder(Storage& storage) {
         return false;
     }
     if (!folderLock_->held()) std::cerr << "jackline: " << folderLock_->problem() << "\n";
-    storage.makeStore = [path](Log& log) { return std::make_unique<FileSettingsStore>(path, log); };
-    // The unfinished match is kept beside the settings, in a file of its own.
+    // The window presents its first frame before the start's writes (the visit counted, the
+    // first level unlocked) cost a durable write: they are held until then. A crash before it
+    // loses only what this start wrote, and the next start writes the same again.
+    const bool holdStart = !options_.offscreen();
+    storage.makeStore = [this, path, holdStart](Log& log) {
+        auto store = std::make_unique<FileSettingsStore>(path, log);
+        if (holdStart) {
+            store->holdWrites();
+            heldStore_ = store.get();
+        }
+        return store;
+    };
+    // The unfinished match is kept beside the settings, in a file of its own. Its file changes
+    // only after the settings it relies on are durable (a forfeit paid before its save goes).
     std::filesystem::path matchSavePath = std::filesystem::path(path).parent_path() / "match.json";
-    storage.makeMatchSave = [matchSavePath](Log& log) {
-        return std::make_unique<FileMatchSave>(matchSavePath, log);
+    storage.makeMatchSave = [this, matchSavePath](Log& log) {
+        auto save = std::make_unique<FileMatchSave>(matchSavePath, log);
+        save->beforeEachChange([this] { writeHeldSettings(); });
+        return save;
     };
     return true;
 }
@@ -147,8 +161,7 @@ bool GameApp::startWith(Storage storage) {
         options_.offscreen() ? 1
                              : static_cast<std::uint64_t>(
                                    std::chrono::system_clock::now().time_since_epoch().count()));
-    services_ =
-        std::make_unique<Services>(seed, storage.makeStore, *adOutcomeNamed(options_.ads));
+    services_ = std::make_unique<Services>(seed, storage.makeStore, *adOutcomeNamed(options_.ads));
     services_->device.setInPage(inPage_);
     if (storage.makeMatchSave) {
         services_->matchSave = storage.makeMatchSave(services_->log);
@@ -356,6 +369,7 @@ int GameApp::play() {
                                            std::chrono::steady_clock::now().time_since_epoch())
                                            .count()));
             std::fflush(stdout);
+            writeHeldSettings();
             renderer_->assets().savePictures();
             return 0;
         }
@@ -395,7 +409,9 @@ void GameApp::event(const SDL_Event& event) {
     handle(event, running, paused);
 }
 
-void GameApp::frame(float delta) { advance(std::clamp(delta, 0.0f, kLongestFrame)); }
+void GameApp::frame(float delta) {
+    advance(std::clamp(delta, 0.0f, kLongestFrame));
+}
 
 void GameApp::usePictureCache() {
     std::string folder = options_.cacheDir;
@@ -407,10 +423,17 @@ void GameApp::usePictureCache() {
         std::filesystem::path(folder) / "pictures.bin", JACKLINE_PICTURE_STAMP, services_->log));
 }
 
+void GameApp::writeHeldSettings() {
+    if (!heldStore_) return;
+    heldStore_->writeHeld();
+    heldStore_ = nullptr;
+}
+
 void GameApp::afterFirstFrame() {
-    // The first frame is out: the clips are synthesized in the background from now on, and the
-    // pictures painted for it are written to the cache file. The page has no helper threads:
-    // each clip is made when it first sounds.
+    // The first frame is out: the start's settings are made durable, the clips are synthesized
+    // in the background from now on, and the pictures painted for it are written to the cache
+    // file. The page has no helper threads: each clip is made when it first sounds.
+    writeHeldSettings();
     if (inPage_) return;
     services_->sound.prepareClips();
     renderer_->assets().savePictures();
