@@ -62,28 +62,40 @@ namespace {
 
 using Painted = PaintedPicture;
 
-// Paints the picture and packs it into rows pitchWords apart: at textureWidth x textureHeight,
-// or narrow with stripMiddle middle columns when that is positive. Touches nothing shared but
-// the fonts and the card layers, which guard themselves: pictures may be painted in parallel.
-Painted paintPixels(const std::string& path, int width, int height, int textureWidth,
-                    int textureHeight, int stripMiddle, FontSet& fonts, std::uint32_t* rows,
-                    int pitchWords) {
-    Painted result;
+// Paints the picture at width x height (kept narrow when it has a stretched middle). Touches
+// nothing shared but the fonts and the card layers, which guard themselves: pictures may be
+// painted in parallel.
+Image paintImage(const std::string& path, int width, int height, FontSet& fonts, Painted& result) {
     Image image(width, height, {0, 0, 0, 0}, stretchMarginOf(path, width, height));
     if (!paintAsset(path, image, fonts)) {
         paintPlaceholder(image);
         result.known = false;
     }
+    return image;
+}
+
+// Packs the painted picture into rows pitchWords apart: at textureWidth x textureHeight, or
+// narrow with stripMiddle middle columns when that is positive.
+void packImage(const Image& image, int textureWidth, int textureHeight, int stripMiddle,
+               std::uint32_t* rows, int pitchWords, Painted& result) {
     if (stripMiddle > 0) {
         if (image.keptColumns() * 2 + stripMiddle != textureWidth) {
             result.ok = false;
-            return result;
+            return;
         }
         image.packStripInto(rows, pitchWords, stripMiddle);
     } else {
         image.packInto(rows, pitchWords, textureWidth, textureHeight);
     }
     result.opaque = image.isOpaque();
+}
+
+Painted paintPixels(const std::string& path, int width, int height, int textureWidth,
+                    int textureHeight, int stripMiddle, FontSet& fonts, std::uint32_t* rows,
+                    int pitchWords) {
+    Painted result;
+    Image image = paintImage(path, width, height, fonts, result);
+    packImage(image, textureWidth, textureHeight, stripMiddle, rows, pitchWords, result);
     return result;
 }
 
@@ -189,6 +201,7 @@ SDL_Texture* AssetCache::upload(const std::string& path, int width, int height, 
         painted = readOrPaint(key, pixels.get(), textureWidth);
         SDL_UpdateTexture(texture, nullptr, pixels.get(), textureWidth * 4);
     }
+    Image::releaseSpare();
     if (!painted.ok) {
         SDL_DestroyTexture(texture);
         return nullptr;
@@ -267,7 +280,45 @@ void AssetCache::prepare(const std::vector<PaintRequest>& requests) {
     }
     if (jobs.size() < kParallelFrom) return;  // not worth a thread: painted as drawn
 
-    for (Job& job : jobs) {
+    // The biggest first, so that no thread is left with a long picture at the end. Each picture
+    // depends only on its path and size: which thread paints it changes nothing.
+    std::vector<Job*> order;
+    for (Job& job : jobs) order.push_back(&job);
+    std::stable_sort(order.begin(), order.end(), [](const Job* a, const Job* b) {
+        return a->textureWidth * a->textureHeight > b->textureWidth * b->textureHeight;
+    });
+    // Textures are made on this thread only, in that order, while the helpers already paint:
+    // a picture waits for its texture only to be packed (or read from the file) into it.
+    std::vector<std::atomic<int>> made(order.size());  // 0: not yet, 1: locked, -1: none
+    auto waitForTexture = [&](std::size_t i) {
+        while (made[i].load(std::memory_order_acquire) == 0) std::this_thread::yield();
+        return made[i].load(std::memory_order_acquire) > 0;
+    };
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < order.size();) {
+            Job& job = *order[i];
+            PictureKey key{*job.request->path, job.width,         job.height,
+                           job.textureWidth,   job.textureHeight, job.stripMiddle};
+            if (pictureFile_ && pictureFile_->holds(key)) {
+                if (!waitForTexture(i)) continue;
+                if (pictureFile_->read(key, job.rows, job.pitchWords, job.painted.opaque)) {
+                    job.fromFile = true;
+                    continue;
+                }
+            }
+            Image image = paintImage(key.path, job.width, job.height, fonts_, job.painted);
+            if (!waitForTexture(i)) continue;
+            packImage(image, job.textureWidth, job.textureHeight, job.stripMiddle, job.rows,
+                      job.pitchWords, job.painted);
+        }
+    };
+    std::size_t helpers = std::min<std::size_t>(
+        {usableProcessors() - 1, kMostHelpers, order.empty() ? 0 : order.size() - 1});
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        Job& job = *order[i];
         job.texture = makeTexture(*job.request->path, job.textureWidth, job.textureHeight);
         void* locked = nullptr;
         int pitch = 0;
@@ -278,38 +329,11 @@ void AssetCache::prepare(const std::vector<PaintRequest>& requests) {
             SDL_DestroyTexture(job.texture);
             job.texture = nullptr;
         }
+        made[i].store(job.rows ? 1 : -1, std::memory_order_release);
     }
-    // The biggest first, so that no thread is left with a long picture at the end. Each picture
-    // depends only on its path and size: which thread paints it changes nothing.
-    std::vector<Job*> order;
-    for (Job& job : jobs) {
-        if (job.rows) order.push_back(&job);
-    }
-    std::stable_sort(order.begin(), order.end(), [](const Job* a, const Job* b) {
-        return a->textureWidth * a->textureHeight > b->textureWidth * b->textureHeight;
-    });
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < order.size();) {
-            Job& job = *order[i];
-            PictureKey key{*job.request->path, job.width,         job.height,
-                           job.textureWidth,   job.textureHeight, job.stripMiddle};
-            if (pictureFile_ &&
-                pictureFile_->read(key, job.rows, job.pitchWords, job.painted.opaque)) {
-                job.fromFile = true;
-                continue;
-            }
-            job.painted =
-                paintPixels(key.path, job.width, job.height, job.textureWidth, job.textureHeight,
-                            job.stripMiddle, fonts_, job.rows, job.pitchWords);
-        }
-    };
-    std::size_t helpers = std::min<std::size_t>(
-        {usableProcessors() - 1, kMostHelpers, order.empty() ? 0 : order.size() - 1});
-    std::vector<std::thread> threads;
-    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
     work();
     for (std::thread& thread : threads) thread.join();
+    Image::releaseSpare();
 
     for (Job& job : jobs) {
         if (!job.texture) continue;

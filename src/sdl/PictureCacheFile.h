@@ -62,6 +62,8 @@ class PictureCacheFile {
     // hold it or its pixels are damaged (the rows are then to be painted over). Safe to call
     // from several threads at once.
     bool read(const PictureKey& key, std::uint32_t* rows, int pitchWords, bool& opaque);
+    // Whether the file's table lists the picture (its pixels are checked only when read).
+    bool holds(const PictureKey& key) const { return entries_.count(key) > 0; }
     // A picture painted that the file lacks, kept for the next write.
     void add(const PictureKey& key, const std::uint32_t* rows, int pitchWords, bool opaque);
     // How the text came out when the file holds it (null otherwise), then its pixels into
