@@ -9,6 +9,7 @@
 #include "sdl/AnimationLooks.h"
 #include "sdl/Art.h"
 #include "sdl/Particles.h"
+#include "sdl/PictureCacheFile.h"
 
 namespace jl::sdl {
 
@@ -837,25 +838,39 @@ void SceneRenderer::drawText(const Item& item, const SpaceMap& map, float cx, fl
     if (pixelSize < 1) return;
     int wrap = baseW >= 1 ? static_cast<int>(std::lround(baseW)) : 0;
     int boxHeight = static_cast<int>(std::lround(o.height * std::abs(o.scale.y) * map.scale));
-    const TextTexture* text = o.text ? texts_.get(*o.text, pixelSize, wrap, boxHeight) : nullptr;
     float s = item.transform.scale;
-    float w = text ? text->width * s : 0, h = text ? text->height * s : pixelSize * 1.2f * s;
     float boxW = baseW * s;
-    float left = cx - w / 2;
-    if (o.textAlign == TextAlign::Left && boxW > 0) left = cx - boxW / 2;
-    if (o.textAlign == TextAlign::Right && boxW > 0) left = cx + boxW / 2 - w;
+    auto leftOf = [&](float w) {
+        if (o.textAlign == TextAlign::Left && boxW > 0) return cx - boxW / 2;
+        if (o.textAlign == TextAlign::Right && boxW > 0) return cx + boxW / 2 - w;
+        return cx - w / 2;
+    };
+    // A text wholly outside the view (on a panel waiting to slide in) draws nothing: when its
+    // size is known already (the cache file tells it), its pixels are not even read until it
+    // shows.
+    std::optional<TextLook> look;
+    if (o.text) look = texts_.knownLook(*o.text, pixelSize, wrap, boxHeight);
+    const bool unseen = look && outsideView(leftOf(look->width * s) + look->width * s / 2, cy,
+                                            look->width * s, look->height * s);
+    const TextTexture* text =
+        o.text && !unseen ? texts_.get(*o.text, pixelSize, wrap, boxHeight) : nullptr;
+    if (text) look = TextLook{text->width, text->height, text->pixelSize};
+    float w = look ? look->width * s : 0, h = look ? look->height * s : pixelSize * 1.2f * s;
+    float left = leftOf(w);
     float shade = item.pressed ? kPressedShade : 1.0f;
     float alpha = o.textColor.a * item.transform.alpha;
-    if (text) {
+    if (look) {
         SDL_FRect target{left, cy - h / 2, w, h};
         if (std::abs(s - 1) < 1e-4f) target = {std::round(left), std::round(cy - h / 2), w, h};
-        mark(*o.text);
         if (pass_ == Pass::Record) {
             drawn_.back().text = {target.x, target.y, target.w, target.h};
-            drawn_.back().textSize = static_cast<float>(text->pixelSize) * s;
+            drawn_.back().textSize = static_cast<float>(look->pixelSize) * s;
         }
-        copy(text->texture, nullptr, target, channel(o.textColor.r * shade),
-             channel(o.textColor.g * shade), channel(o.textColor.b * shade), channel(alpha));
+        if (text) {
+            mark(*o.text);
+            copy(text->texture, nullptr, target, channel(o.textColor.r * shade),
+                 channel(o.textColor.g * shade), channel(o.textColor.b * shade), channel(alpha));
+        }
     }
     if (item.id == state.editing && std::fmod(state.time, 1.0) < 0.55) {
         float caretH = pixelSize * 1.05f * s;
