@@ -478,7 +478,15 @@ bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
     bool whole = everything || !few || !keeps;
     // The first frame of a screen is drawn as a whole: its layer is made in the frames after.
     bool fromLayer = layered && partial_ && !(whole && layerStale_.any());
-    if (fromLayer) composeLayer(w, h, state);
+    // A frame that draws most of the view directly, without the layer, does not make the layer
+    // as well: the share waits for a calmer frame.
+    long long directArea = 0;
+    if (fromLayer && !whole) {
+        for (const SDL_Rect& r : rects) {
+            if (layerStale_.touches(r)) directArea += areaOf(r);
+        }
+    }
+    if (fromLayer && directArea * 2 < areaOf(clip)) composeLayer(w, h, state);
     if (!everything && few && rects.empty() && !outsideChanged) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return false;
