@@ -513,10 +513,11 @@ int GameApp::bench() {
     auto [w, h] = display_->drawableSize();
     double worst = *std::max_element(whole.begin(), whole.end());
     std::printf(
-        "frames %d at %dx%d (%s renderer): median frame %.3f ms, worst %.3f ms, median drawing "
-        "%.3f ms, screens drawn per frame %.2f (still layer %.2f), textures %zu\n",
+        "frames %d at %dx%d (%s renderer): median frame %.3f ms, worst %.3f ms (the first %.3f "
+        "ms), median drawing %.3f ms, screens drawn per frame %.2f (still layer %.2f), textures "
+        "%zu\n",
         options_.benchFrames, w, h, display_->isSoftware() ? "software" : "accelerated",
-        median(whole), worst, median(drawing),
+        median(whole), worst, whole.front(), median(drawing),
         static_cast<double>(drawn) / options_.benchFrames / (static_cast<double>(w) * h),
         static_cast<double>(layer) / options_.benchFrames / (static_cast<double>(w) * h),
         renderer_->assets().textureCount());
