@@ -33,6 +33,35 @@ void AssetCache::savePictures() {
     if (pictureFile_) pictureFile_->writeInBackground();
 }
 
+OpaqueRect findOpaqueRect(const std::uint32_t* rows, int pitchWords, int width, int height) {
+    // A middle smaller than this each way is not worth copies of its own.
+    constexpr int kFewest = 8;
+    auto opaque = [&](int x, int y) {
+        return (rows[static_cast<std::size_t>(y) * pitchWords + x] >> 24) == 0xffu;
+    };
+    if (width < kFewest || height < kFewest) return {};
+    const int cy = height / 2;
+    OpaqueRect r{width / 2, cy, width / 2, cy + 1};
+    if (!opaque(r.x0, cy)) return {};
+    while (r.x0 > 0 && opaque(r.x0 - 1, cy)) --r.x0;
+    while (r.x1 < width && opaque(r.x1, cy)) ++r.x1;
+    auto rowOpaque = [&](int y) {
+        for (int x = r.x0; x < r.x1; ++x) {
+            if (!opaque(x, y)) return false;
+        }
+        return true;
+    };
+    while (r.y0 > 0 && rowOpaque(r.y0 - 1)) --r.y0;
+    while (r.y1 < height && rowOpaque(r.y1)) ++r.y1;
+    if (r.x1 - r.x0 < kFewest || r.y1 - r.y0 < kFewest) return {};
+    return r;
+}
+
+OpaqueRect AssetCache::opaqueRectOf(SDL_Texture* texture) const {
+    auto it = opaqueMiddles_.find(texture);
+    return it == opaqueMiddles_.end() ? OpaqueRect{} : it->second;
+}
+
 SDL_Texture* AssetCache::get(const std::string& path, int width, int height) {
     PaintSize plan = paintSizeFor(path, width, height);
     struct {
@@ -157,7 +186,10 @@ const StripTexture* AssetCache::getStrip(const std::string& path, int width, int
 
 void AssetCache::makeRoomForStrip() {
     if (strips_.size() < kMaxStrips) return;
-    for (auto& entry : strips_) SDL_DestroyTexture(entry.second.texture);
+    for (auto& entry : strips_) {
+        opaqueMiddles_.erase(entry.second.texture);
+        SDL_DestroyTexture(entry.second.texture);
+    }
     strips_.clear();
 }
 
@@ -173,7 +205,8 @@ SDL_Texture* AssetCache::makeTexture(const std::string& path, int width, int hei
     return texture;
 }
 
-void AssetCache::finish(const std::string& path, SDL_Texture* texture, bool known, bool opaque) {
+void AssetCache::finish(const std::string& path, SDL_Texture* texture, bool known, bool opaque,
+                        OpaqueRect middle) {
     if (!known && reportedUnknown_.insert(path).second) {
         log_.write("no picture is drawn for the asset path \"" + path +
                    "\"; showing a placeholder");
@@ -181,6 +214,7 @@ void AssetCache::finish(const std::string& path, SDL_Texture* texture, bool know
     // Opaque pictures are copied, not blended: the cloth behind everything costs a plain copy.
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (!opaque && !middle.empty()) opaqueMiddles_[texture] = middle;
 }
 
 SDL_Texture* AssetCache::upload(const std::string& path, int width, int height, int textureWidth,
@@ -191,8 +225,11 @@ SDL_Texture* AssetCache::upload(const std::string& path, int width, int height, 
     void* locked = nullptr;
     int pitch = 0;
     PictureKey key{path, width, height, textureWidth, textureHeight, stripMiddle};
+    OpaqueRect middle;
     if (software() && SDL_LockTexture(texture, nullptr, &locked, &pitch) == 0) {
-        painted = readOrPaint(key, static_cast<std::uint32_t*>(locked), pitch / 4);
+        auto* words = static_cast<std::uint32_t*>(locked);
+        painted = readOrPaint(key, words, pitch / 4);
+        if (!painted.opaque) middle = findOpaqueRect(words, pitch / 4, textureWidth, textureHeight);
         SDL_UnlockTexture(texture);
     } else {
         // Every pixel is read or painted over: the buffer needs no clearing first.
@@ -206,7 +243,7 @@ SDL_Texture* AssetCache::upload(const std::string& path, int width, int height, 
         SDL_DestroyTexture(texture);
         return nullptr;
     }
-    finish(path, texture, painted.known, painted.opaque);
+    finish(path, texture, painted.known, painted.opaque, middle);
     return texture;
 }
 
@@ -222,6 +259,7 @@ void AssetCache::prepare(const std::vector<PaintRequest>& requests) {
         int pitchWords = 0;
         Painted painted;
         bool fromFile = false;
+        OpaqueRect opaqueMiddle{};
     };
     std::vector<Job> jobs;
     std::size_t newStrips = 0;
@@ -294,6 +332,11 @@ void AssetCache::prepare(const std::vector<PaintRequest>& requests) {
         while (made[i].load(std::memory_order_acquire) == 0) std::this_thread::yield();
         return made[i].load(std::memory_order_acquire) > 0;
     };
+    auto findMiddle = [](Job& job) {
+        if (!job.painted.opaque && job.painted.ok)
+            job.opaqueMiddle =
+                findOpaqueRect(job.rows, job.pitchWords, job.textureWidth, job.textureHeight);
+    };
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i; (i = next.fetch_add(1)) < order.size();) {
@@ -304,6 +347,7 @@ void AssetCache::prepare(const std::vector<PaintRequest>& requests) {
                 if (!waitForTexture(i)) continue;
                 if (pictureFile_->read(key, job.rows, job.pitchWords, job.painted.opaque)) {
                     job.fromFile = true;
+                    findMiddle(job);
                     continue;
                 }
             }
@@ -311,6 +355,7 @@ void AssetCache::prepare(const std::vector<PaintRequest>& requests) {
             if (!waitForTexture(i)) continue;
             packImage(image, job.textureWidth, job.textureHeight, job.stripMiddle, job.rows,
                       job.pitchWords, job.painted);
+            findMiddle(job);
         }
     };
     std::size_t helpers = std::min<std::size_t>(
@@ -348,7 +393,7 @@ void AssetCache::prepare(const std::vector<PaintRequest>& requests) {
             SDL_DestroyTexture(job.texture);
             continue;
         }
-        finish(*r.path, job.texture, job.painted.known, job.painted.opaque);
+        finish(*r.path, job.texture, job.painted.known, job.painted.opaque, job.opaqueMiddle);
         if (job.stripMiddle > 0) {
             makeRoomForStrip();
             strips_.emplace(
@@ -378,6 +423,7 @@ void AssetCache::clear() {
     byPath_.clear();
     for (auto& entry : strips_) SDL_DestroyTexture(entry.second.texture);
     strips_.clear();
+    opaqueMiddles_.clear();
 }
 
 std::size_t AssetCache::textureCount() const {

@@ -120,6 +120,7 @@ void SceneRenderer::copy(SDL_Texture* texture, const SDL_Rect* source, const SDL
     if (pass_ == Pass::Draw) {
         SDL_SetTextureColorMod(texture, r, g, b);
         SDL_SetTextureAlphaMod(texture, a);
+        if (!flip && a == 255 && copyOpaqueMiddle(texture, source, target)) return;
         if (flip) {
             SDL_RenderCopyExF(renderer_, texture, source, &target, 0, nullptr,
                               static_cast<SDL_RendererFlip>(flip));
@@ -145,6 +146,45 @@ void SceneRenderer::copy(SDL_Texture* texture, const SDL_Rect* source, const SDL
     float floats[] = {target.x, target.y, target.w, target.h};
     h = fnv(h, floats, sizeof floats);
     widen(target);
+}
+
+bool SceneRenderer::copyOpaqueMiddle(SDL_Texture* texture, const SDL_Rect* source,
+                                     const SDL_FRect& target) {
+    const OpaqueRect middle = assets_.opaqueRectOf(texture);
+    if (middle.empty()) return false;
+    SDL_Rect from{0, 0, 0, 0};
+    if (source)
+        from = *source;
+    else
+        SDL_QueryTexture(texture, nullptr, nullptr, &from.w, &from.h);
+    // Only a copy at the texture's own size on whole pixels lays each pixel by itself; a
+    // resampled one mixes neighbours across the cuts.
+    if (target.w != static_cast<float>(from.w) || target.h != static_cast<float>(from.h) ||
+        target.x != std::floor(target.x) || target.y != std::floor(target.y))
+        return false;
+    const int right = from.x + from.w, bottom = from.y + from.h;
+    const int x0 = std::max(middle.x0, from.x), x1 = std::min(middle.x1, right);
+    const int y0 = std::max(middle.y0, from.y), y1 = std::min(middle.y1, bottom);
+    if (x1 <= x0 || y1 <= y0) return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(texture, &mode);
+    if (mode != SDL_BLENDMODE_BLEND) return false;
+    auto part = [&](int left, int top, int w, int h, SDL_BlendMode how) {
+        if (w <= 0 || h <= 0) return;
+        SDL_SetTextureBlendMode(texture, how);
+        SDL_Rect piece{left, top, w, h};
+        SDL_FRect onto{target.x + static_cast<float>(left - from.x),
+                       target.y + static_cast<float>(top - from.y), static_cast<float>(w),
+                       static_cast<float>(h)};
+        SDL_RenderCopyF(renderer_, texture, &piece, &onto);
+    };
+    part(from.x, from.y, from.w, y0 - from.y, SDL_BLENDMODE_BLEND);  // above the middle
+    part(from.x, y0, x0 - from.x, y1 - y0, SDL_BLENDMODE_BLEND);     // left of it
+    part(x0, y0, x1 - x0, y1 - y0, SDL_BLENDMODE_NONE);              // the middle
+    part(x1, y0, right - x1, y1 - y0, SDL_BLENDMODE_BLEND);          // right of it
+    part(from.x, y1, from.w, bottom - y1, SDL_BLENDMODE_BLEND);      // below it
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 void SceneRenderer::fill(const SDL_FRect& area, Uint8 r, Uint8 g, Uint8 b, Uint8 a, bool blended) {

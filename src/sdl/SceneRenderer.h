@@ -108,6 +108,9 @@ class SceneRenderer {
     void copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, Uint8 r,
               Uint8 g, Uint8 b, Uint8 a, int flip = SDL_FLIP_NONE);
     void fill(const SDL_FRect& area, Uint8 r, Uint8 g, Uint8 b, Uint8 a, bool blended);
+    // An exact copy of a picture with an opaque middle: the middle copied, the rest blended.
+    // False when the copy is to be made whole.
+    bool copyOpaqueMiddle(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target);
     void mark(std::string_view what);
     void widen(const SDL_FRect& area);
     // The rectangles to draw again (empty: nothing changed); false when all must be drawn.
