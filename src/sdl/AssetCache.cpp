@@ -30,7 +30,12 @@ void AssetCache::usePictureFile(std::unique_ptr<PictureCacheFile> file) {
 }
 
 void AssetCache::savePictures() {
+    screenPainted_ = false;
     if (pictureFile_) pictureFile_->writeInBackground();
+}
+
+void AssetCache::saveNewScreensPictures() {
+    if (screenPainted_) savePictures();
 }
 
 OpaqueRect findOpaqueRect(const std::uint32_t* rows, int pitchWords, int width, int height) {
@@ -380,9 +385,11 @@ void AssetCache::prepare(const std::vector<PaintRequest>& requests) {
     for (std::thread& thread : threads) thread.join();
     Image::releaseSpare();
 
+    std::size_t painted = 0;
     for (Job& job : jobs) {
         if (!job.texture) continue;
         if (!job.fromFile) {
+            ++painted;
             keepPainted({*job.request->path, job.width, job.height, job.textureWidth,
                          job.textureHeight, job.stripMiddle},
                         job.painted, job.rows, job.pitchWords);
@@ -403,6 +410,7 @@ void AssetCache::prepare(const std::vector<PaintRequest>& requests) {
             byPath_[*r.path].push_back({job.textureWidth, job.textureHeight, job.texture});
         }
     }
+    if (painted >= kParallelFrom) screenPainted_ = true;
 }
 
 bool AssetCache::software() {

@@ -84,6 +84,9 @@ class AssetCache {
     PictureCacheFile* pictureFile() { return pictureFile_.get(); }
     // Writes the pictures painted so far to the file, on a helper thread.
     void savePictures();
+    // The same, when a screen's first frame painted its pictures since (called before the next
+    // frame is drawn, so that the write never holds up the frame that painted them).
+    void saveNewScreensPictures();
 
   private:
     struct Variant {
@@ -122,6 +125,7 @@ class AssetCache {
     std::unordered_map<SDL_Texture*, OpaqueRect> opaqueMiddles_;  // of the textures alive
     int software_ = -1;                                           // not asked yet
     std::unique_ptr<PictureCacheFile> pictureFile_;
+    bool screenPainted_ = false;  // a batch of pictures was painted since the last save
 };
 
 }  // namespace jl::sdl

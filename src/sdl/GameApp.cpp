@@ -383,6 +383,9 @@ int GameApp::play() {
             handle(event, running, paused);
         }
     }
+    // Pictures painted one by one since the last write (a banner, a panel) are kept for the
+    // next start as well.
+    renderer_->assets().savePictures();
     return 0;
 }
 
@@ -506,6 +509,8 @@ int GameApp::bench() {
         drawn += renderer_->lastDrawnArea();
         layer += renderer_->lastLayerArea();
     }
+    // As at the end of a game: what was painted is kept for the next run with this cache.
+    renderer_->assets().savePictures();
     auto median = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];

@@ -4,6 +4,7 @@
 // its pictures are painted.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -73,11 +74,14 @@ class PictureCacheFile {
     // A text rendered that the file lacks, kept for the next write (long texts are not).
     void addText(const TextKey& key, const TextLook& look, const std::uint32_t* rows,
                  int pitchWords);
-    // Whether pictures are still taken in (until the first write).
+    // Whether pictures are still taken in (until the last write a run makes).
     bool collecting() const { return collecting_; }
     // Writes the file anew on a helper thread when pictures were added: those it held that are
-    // still good, then the new ones. Pictures painted from then on are not kept.
+    // still good, then the new ones. A later call (the first frame of another screen) writes
+    // again what was added since, once the last write is done, keeping what that one wrote; a
+    // run writes at most kMostWrites times, and keeps nothing painted after its last write.
     void writeInBackground();
+    static constexpr int kMostWrites = 4;
     // Waits for the write (tests; the destructor does the same).
     void waitForWrite();
 
@@ -107,6 +111,8 @@ class PictureCacheFile {
         std::map<TextKey, Pending> texts;
     };
     void open();
+    // After a write: the table of the file it made, whose pictures the next write keeps.
+    void reopen();
     void readTable(const std::string& table, std::uint64_t pixelsFrom);
     void ignore(const std::string& why);  // forgets the file's pictures, with one log line
     bool readPixels(const Entry& entry, const std::string& what, std::uint32_t* rows,
@@ -126,6 +132,8 @@ class PictureCacheFile {
     bool collecting_ = true;
     Batch pending_;
     std::thread writer_;
+    std::atomic<bool> written_{false};  // the writer is done
+    int writes_ = 0;  // started by this run; the table is read again before each after the first
 };
 
 // A checksum of packed pixels: height rows of width words, pitchWords apart.

@@ -418,6 +418,8 @@ void SceneRenderer::drawOutside(const SDL_Rect& view, int w, int h) {
 }
 
 bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
+    // The last frame is out: what its screen painted goes to the cache file in the background.
+    assets_.saveNewScreensPictures();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     if (w != mapping_.drawableWidth() || h != mapping_.drawableHeight() ||

@@ -33,7 +33,8 @@ struct FirstFrame {
 
 // The match screen's first frame as a start draws it, with the cache file at `file` (none when
 // empty); the file is written as after the first frame.
-FirstFrame firstFrame(const fs::path& file, const std::string& stamp = kStamp) {
+FirstFrame firstFrame(const fs::path& file, const std::string& stamp = kStamp,
+                      const std::string& screen = "MainGame") {
     FirstFrame frame;
     TestWindow window(540, 960);
     EXPECT_TRUE(window.ready()) << window.error();
@@ -44,7 +45,7 @@ FirstFrame firstFrame(const fs::path& file, const std::string& stamp = kStamp) {
     HeadlessPlatform platform;
     ScreenHost host(platform.services);
     registerScreens(host);
-    host.open("MainGame");
+    host.open(screen);
     host.frame(1.0f / 60);
     window.draw(*host.scene());
     window.renderer().assets().savePictures();
@@ -148,6 +149,44 @@ TEST_F(PictureCache, AFrameReadFromTheFileIsTheFrameThatWasPainted) {
     EXPECT_EQ(reading.pixels, painted.pixels);
     // Every picture and text came from the file: nothing was painted, so nothing was written
     // anew.
+    EXPECT_EQ(inodeOf(file_), before);
+}
+
+// The start writes its first screen's pictures; a screen opened later writes its own once its
+// first frame is out, keeping the first ones: the next start reads both.
+TEST_F(PictureCache, ALaterScreensPicturesAreWrittenBesideTheFirstOnes) {
+    const FirstFrame painted = firstFrame({});
+    std::size_t menuOnly = 0;
+    {
+        TestWindow window(540, 960);
+        ASSERT_TRUE(window.ready()) << window.error();
+        AssetCache& assets = window.renderer().assets();
+        assets.usePictureFile(std::make_unique<PictureCacheFile>(file_, kStamp, window.log()));
+        HeadlessPlatform platform;
+        ScreenHost host(platform.services);
+        registerScreens(host);
+        host.open("MainMenu");
+        host.frame(1.0f / 60);
+        window.draw(*host.scene());
+        assets.savePictures();
+        assets.pictureFile()->waitForWrite();
+        menuOnly = PictureCacheFile(file_, kStamp, window.log()).pictureCount();
+        host.open("MainGame");
+        host.frame(1.0f / 60);
+        window.draw(*host.scene());
+        host.frame(1.0f / 60);
+        window.draw(*host.scene());  // the match's first frame is out: its pictures are written
+        assets.pictureFile()->waitForWrite();
+        EXPECT_TRUE(window.log().lines.empty());
+    }
+    MemoryLog log;
+    const PictureCacheFile both(file_, kStamp, log);
+    EXPECT_GT(both.pictureCount(), menuOnly + 20);
+    // Nothing is left to paint on either screen, so nothing is written anew.
+    const ino_t before = inodeOf(file_);
+    const FirstFrame reading = firstFrame(file_);
+    EXPECT_EQ(reading.pixels, painted.pixels);
+    firstFrame(file_, kStamp, "MainMenu");
     EXPECT_EQ(inodeOf(file_), before);
 }
 
