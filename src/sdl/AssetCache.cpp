@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #ifdef __linux__
@@ -330,12 +332,22 @@ void AssetCache::prepare(const std::vector<PaintRequest>& requests) {
     std::stable_sort(order.begin(), order.end(), [](const Job* a, const Job* b) {
         return a->textureWidth * a->textureHeight > b->textureWidth * b->textureHeight;
     });
-    // Textures are made on this thread only, in that order, while the helpers already paint:
-    // a picture waits for its texture only to be packed (or read from the file) into it.
-    std::vector<std::atomic<int>> made(order.size());  // 0: not yet, 1: locked, -1: none
+    // Textures are made on this thread only, in that order. When pictures are to be painted
+    // the helpers start first and paint while the textures are made: a picture waits for its
+    // texture only to be packed (or read from the file) into it. When the file holds them all,
+    // reading is brief: the helpers start once the textures are there.
+    const bool painting = std::any_of(jobs.begin(), jobs.end(), [&](const Job& job) {
+        return !pictureFile_ ||
+               !pictureFile_->holds({*job.request->path, job.width, job.height, job.textureWidth,
+                                     job.textureHeight, job.stripMiddle});
+    });
+    std::mutex madeMutex;
+    std::condition_variable madeOne;
+    std::size_t madeUpTo = 0;  // the textures of order[0 .. madeUpTo) are made (or failed)
     auto waitForTexture = [&](std::size_t i) {
-        while (made[i].load(std::memory_order_acquire) == 0) std::this_thread::yield();
-        return made[i].load(std::memory_order_acquire) > 0;
+        std::unique_lock<std::mutex> lock(madeMutex);
+        madeOne.wait(lock, [&] { return madeUpTo > i; });
+        return order[i]->rows != nullptr;
     };
     auto findMiddle = [](Job& job) {
         if (!job.painted.opaque && job.painted.ok)
@@ -366,7 +378,9 @@ void AssetCache::prepare(const std::vector<PaintRequest>& requests) {
     std::size_t helpers = std::min<std::size_t>(
         {usableProcessors() - 1, kMostHelpers, order.empty() ? 0 : order.size() - 1});
     std::vector<std::thread> threads;
-    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    if (painting) {
+        for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    }
     for (std::size_t i = 0; i < order.size(); ++i) {
         Job& job = *order[i];
         job.texture = makeTexture(*job.request->path, job.textureWidth, job.textureHeight);
@@ -379,7 +393,14 @@ void AssetCache::prepare(const std::vector<PaintRequest>& requests) {
             SDL_DestroyTexture(job.texture);
             job.texture = nullptr;
         }
-        made[i].store(job.rows ? 1 : -1, std::memory_order_release);
+        {
+            std::lock_guard<std::mutex> lock(madeMutex);
+            madeUpTo = i + 1;
+        }
+        if (painting) madeOne.notify_all();
+    }
+    if (!painting) {
+        for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
     }
     work();
     for (std::thread& thread : threads) thread.join();
