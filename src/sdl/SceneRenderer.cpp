@@ -521,14 +521,17 @@ bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
     // The first frame of a screen is drawn as a whole: its layer is made in the frames after.
     bool fromLayer = layered && partial_ && !(whole && layerStale_.any());
     // A frame that draws most of the view directly, without the layer, does not make the layer
-    // as well: the share waits for a calmer frame.
+    // as well: the share waits for the next frame (never longer, or a screen that keeps
+    // changing much would never have its layer).
     long long directArea = 0;
     if (fromLayer && !whole) {
         for (const SDL_Rect& r : rects) {
             if (layerStale_.touches(r)) directArea += areaOf(r);
         }
     }
-    if (fromLayer && directArea * 2 < areaOf(clip)) composeLayer(w, h, state);
+    const bool heavy = directArea * 2 >= areaOf(clip);
+    if (fromLayer && (!heavy || layerWaited_)) composeLayer(w, h, state);
+    layerWaited_ = fromLayer && heavy && !layerWaited_;
     if (!everything && few && rects.empty() && !outsideChanged) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return false;

@@ -200,8 +200,9 @@ class SceneRenderer {
     // The still layer: the items that did not change lately, composed once over the table, so
     // that a pixel drawn again costs one opaque copy and the live items over it.
     SDL_Texture* layer_ = nullptr;
-    bool noLayer_ = false;    // the renderer could not make one
-    DamageTiles layerStale_;  // where the layer is out of date
+    bool noLayer_ = false;      // the renderer could not make one
+    DamageTiles layerStale_;    // where the layer is out of date
+    bool layerWaited_ = false;  // the last frame left its share of the layer for this one
     // Frames an item stays live after it last changed: a settling item joins the layer once.
     static constexpr std::uint64_t kSettleFrames = 10;
     // A frame makes at most this share of the layer anew, in bands of tiles this many high.
