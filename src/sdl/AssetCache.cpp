@@ -15,6 +15,7 @@
 
 #include "platform/Log.h"
 #include "sdl/Art.h"
+#include "sdl/PaintingCrew.h"
 #include "sdl/PictureCacheFile.h"
 #include "sdl/Raster.h"
 
@@ -354,56 +355,54 @@ void AssetCache::prepare(const std::vector<PaintRequest>& requests) {
             job.opaqueMiddle =
                 findOpaqueRect(job.rows, job.pitchWords, job.textureWidth, job.textureHeight);
     };
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < order.size();) {
-            Job& job = *order[i];
-            PictureKey key{*job.request->path, job.width,         job.height,
-                           job.textureWidth,   job.textureHeight, job.stripMiddle};
-            if (pictureFile_ && pictureFile_->holds(key)) {
-                if (!waitForTexture(i)) continue;
-                if (pictureFile_->read(key, job.rows, job.pitchWords, job.painted.opaque)) {
-                    job.fromFile = true;
-                    findMiddle(job);
-                    continue;
-                }
+    auto work = [&](std::size_t i) {
+        Job& job = *order[i];
+        PictureKey key{*job.request->path, job.width,         job.height,
+                       job.textureWidth,   job.textureHeight, job.stripMiddle};
+        if (pictureFile_ && pictureFile_->holds(key)) {
+            if (!waitForTexture(i)) return;
+            if (pictureFile_->read(key, job.rows, job.pitchWords, job.painted.opaque)) {
+                job.fromFile = true;
+                findMiddle(job);
+                return;
             }
-            Image image = paintImage(key.path, job.width, job.height, fonts_, job.painted);
-            if (!waitForTexture(i)) continue;
-            packImage(image, job.textureWidth, job.textureHeight, job.stripMiddle, job.rows,
-                      job.pitchWords, job.painted);
-            findMiddle(job);
+        }
+        Image image = paintImage(key.path, job.width, job.height, fonts_, job.painted);
+        if (!waitForTexture(i)) return;
+        packImage(image, job.textureWidth, job.textureHeight, job.stripMiddle, job.rows,
+                  job.pitchWords, job.painted);
+        findMiddle(job);
+    };
+    auto makeTextures = [&] {
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            Job& job = *order[i];
+            job.texture = makeTexture(*job.request->path, job.textureWidth, job.textureHeight);
+            void* locked = nullptr;
+            int pitch = 0;
+            if (job.texture && SDL_LockTexture(job.texture, nullptr, &locked, &pitch) == 0) {
+                job.rows = static_cast<std::uint32_t*>(locked);
+                job.pitchWords = pitch / 4;
+            } else if (job.texture) {
+                SDL_DestroyTexture(job.texture);
+                job.texture = nullptr;
+            }
+            {
+                std::lock_guard<std::mutex> lock(madeMutex);
+                madeUpTo = i + 1;
+            }
+            if (painting) madeOne.notify_all();
         }
     };
-    std::size_t helpers = std::min<std::size_t>(
-        {usableProcessors() - 1, kMostHelpers, order.empty() ? 0 : order.size() - 1});
-    std::vector<std::thread> threads;
+    if (!crew_) {
+        crew_ = std::make_unique<PaintingCrew>(
+            std::min<std::size_t>(usableProcessors() - 1, kMostHelpers));
+    }
     if (painting) {
-        for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+        crew_->run(order.size(), work, makeTextures);
+    } else {
+        makeTextures();
+        crew_->run(order.size(), work, [] {});
     }
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        Job& job = *order[i];
-        job.texture = makeTexture(*job.request->path, job.textureWidth, job.textureHeight);
-        void* locked = nullptr;
-        int pitch = 0;
-        if (job.texture && SDL_LockTexture(job.texture, nullptr, &locked, &pitch) == 0) {
-            job.rows = static_cast<std::uint32_t*>(locked);
-            job.pitchWords = pitch / 4;
-        } else if (job.texture) {
-            SDL_DestroyTexture(job.texture);
-            job.texture = nullptr;
-        }
-        {
-            std::lock_guard<std::mutex> lock(madeMutex);
-            madeUpTo = i + 1;
-        }
-        if (painting) madeOne.notify_all();
-    }
-    if (!painting) {
-        for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
-    }
-    work();
-    for (std::thread& thread : threads) thread.join();
     Image::releaseSpare();
 
     std::size_t painted = 0;

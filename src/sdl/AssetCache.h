@@ -19,6 +19,7 @@ class Log;
 namespace jl::sdl {
 
 class FontSet;
+class PaintingCrew;
 class PictureCacheFile;
 struct PaintSize;
 struct PictureKey;
@@ -125,7 +126,8 @@ class AssetCache {
     std::unordered_map<SDL_Texture*, OpaqueRect> opaqueMiddles_;  // of the textures alive
     int software_ = -1;                                           // not asked yet
     std::unique_ptr<PictureCacheFile> pictureFile_;
-    bool screenPainted_ = false;  // a batch of pictures was painted since the last save
+    std::unique_ptr<PaintingCrew> crew_;  // made for the first batch of pictures
+    bool screenPainted_ = false;          // a batch of pictures was painted since the last save
 };
 
 }  // namespace jl::sdl

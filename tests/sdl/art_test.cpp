@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -15,6 +16,7 @@
 #include "SdlTestSupport.h"
 #include "sdl/Art.h"
 #include "sdl/AssetCache.h"
+#include "sdl/PaintingCrew.h"
 #include "sdl/PngWriter.h"
 
 namespace jl::sdl::test {
@@ -380,6 +382,23 @@ TEST(OpaqueMiddle, IsTheOpaqueRectangleAroundTheCentre) {
         EXPECT_EQ(found.x0, c.middle.x0);
         EXPECT_EQ(found.x1, c.middle.x1);
         EXPECT_GE(found.y1 - found.y0, 8);
+    }
+}
+
+// Every job of a batch runs once, whatever the number of helpers, and the batch is over when
+// run returns; the crew takes batch after batch.
+TEST(PaintingCrew, RunsEveryJobOnceAndReturnsWhenAllAreDone) {
+    for (std::size_t helpers : {0u, 1u, 3u}) {
+        SCOPED_TRACE(helpers);
+        PaintingCrew crew(helpers);
+        for (std::size_t count : {0u, 1u, 57u}) {
+            std::vector<std::atomic<int>> runs(count);
+            std::atomic<bool> firstDone{false};
+            crew.run(
+                count, [&](std::size_t i) { runs[i].fetch_add(1); }, [&] { firstDone = true; });
+            EXPECT_TRUE(firstDone);
+            for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(runs[i].load(), 1) << i;
+        }
     }
 }
 
