@@ -1,5 +1,6 @@
 // Painted pictures and rendered texts kept in a file between runs, so that a start reads the
-// first frame's pictures and texts instead of painting them. The file is checked before use: one
+// first frame's pictures and texts (and each screen's first frame those it showed before)
+// instead of painting them. The file is checked before use: one
 // that is damaged, cut short, foreign or made by another version is ignored (one log line) and
 // its pictures are painted.
 #pragma once

@@ -1,5 +1,6 @@
 // Textures of rendered texts, kept while they are drawn and dropped when unused for a while;
-// the first frame's texts are read back from the picture cache file at the next start.
+// the texts of the screens' first frames are read back from the picture cache file at the next
+// start.
 #pragma once
 
 #include <SDL.h>
