@@ -65,6 +65,34 @@ OpaqueRect findOpaqueRect(const std::uint32_t* rows, int pitchWords, int width, 
     return r;
 }
 
+bool AssetCache::knownOpaque(const std::string& path, int width, int height) const {
+    auto opaqueTexture = [](SDL_Texture* texture) {
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        return texture && SDL_GetTextureBlendMode(texture, &mode) == 0 &&
+               mode == SDL_BLENDMODE_NONE;
+    };
+    if (int keep = stripKeep(path, width, height); keep > 0) {
+        auto it = strips_.find(std::make_tuple(path, width, height));
+        if (it != strips_.end()) return opaqueTexture(it->second.texture);
+        const int middle = std::min(kStripMiddle, width - 2 * keep);
+        return strips_.size() < kMaxStrips && pictureFile_ &&
+               pictureFile_->holdsOpaque({path, width, height, 2 * keep + middle, height, middle});
+    }
+    PaintSize plan = paintSizeFor(path, width, height);
+    if (plan.textureWidth != width || plan.textureHeight != height) return false;
+    std::size_t variants = 0;
+    if (auto found = byPath_.find(path); found != byPath_.end()) {
+        for (const Variant& v : found->second) {
+            if (v.width == width && v.height == height) return opaqueTexture(v.texture);
+        }
+        variants = found->second.size();
+    }
+    // A path drawn at many sizes may get the nearest picture instead: not this one.
+    return variants + 1 < kMaxVariants && pictureFile_ &&
+           pictureFile_->holdsOpaque(
+               {path, plan.width, plan.height, plan.textureWidth, plan.textureHeight, 0});
+}
+
 OpaqueRect AssetCache::opaqueRectOf(SDL_Texture* texture) const {
     auto it = opaqueMiddles_.find(texture);
     return it == opaqueMiddles_.end() ? OpaqueRect{} : it->second;

@@ -77,6 +77,9 @@ class AssetCache {
     // Forgets every texture (the window changed size: every picture is drawn at a new size).
     void clear();
     std::size_t textureCount() const;
+    // Whether the picture drawn at rest at exactly width x height is known to be opaque all
+    // over before it is drawn: its texture of that size is, or the cache file says so.
+    bool knownOpaque(const std::string& path, int width, int height) const;
     // The opaque middle of a picture's texture made here; empty for any other texture.
     OpaqueRect opaqueRectOf(SDL_Texture* texture) const;
     bool isSoftware() { return software(); }

@@ -66,6 +66,11 @@ class PictureCacheFile {
     bool read(const PictureKey& key, std::uint32_t* rows, int pitchWords, bool& opaque);
     // Whether the file's table lists the picture (its pixels are checked only when read).
     bool holds(const PictureKey& key) const { return entries_.count(key) > 0; }
+    // Whether the file holds the picture as opaque all over.
+    bool holdsOpaque(const PictureKey& key) const {
+        auto found = entries_.find(key);
+        return found != entries_.end() && found->second.opaque;
+    }
     // A picture painted that the file lacks, kept for the next write.
     void add(const PictureKey& key, const std::uint32_t* rows, int pitchWords, bool opaque);
     // How the text came out when the file holds it (null otherwise), then its pixels into

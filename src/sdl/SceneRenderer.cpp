@@ -341,7 +341,7 @@ void SceneRenderer::composeLayer(int w, int h, const DrawState& state) {
         std::size_t i = 0;
         for (const std::vector<Item>* items : {&world_, &canvas_}) {
             for (const Item& item : *items) {
-                if (i >= hiddenBelow_ && still_[i] && SDL_HasIntersection(&footprints_[i].box, &r))
+                if (!hidden_[i] && still_[i] && SDL_HasIntersection(&footprints_[i].box, &r))
                     drawItem(item, state);
                 ++i;
             }
@@ -357,7 +357,7 @@ void SceneRenderer::drawShownItems(const DrawState& state) {
     std::size_t i = 0;
     for (const std::vector<Item>* items : {&world_, &canvas_}) {
         for (const Item& item : *items) {
-            if (i++ >= hiddenBelow_) drawItem(item, state);
+            if (!hidden_[i++]) drawItem(item, state);
         }
     }
 }
@@ -367,7 +367,7 @@ void SceneRenderer::drawDirect(const SDL_Rect& rect, int w, int h, const DrawSta
     std::size_t i = 0;
     for (const std::vector<Item>* items : {&world_, &canvas_}) {
         for (const Item& item : *items) {
-            if (i >= hiddenBelow_ && SDL_HasIntersection(&footprints_[i].box, &rect))
+            if (!hidden_[i] && SDL_HasIntersection(&footprints_[i].box, &rect))
                 drawItem(item, state);
             ++i;
         }
@@ -381,7 +381,7 @@ void SceneRenderer::drawFromLayer(const SDL_Rect& rect, const DrawState& state) 
     std::size_t i = 0;
     for (const std::vector<Item>* items : {&world_, &canvas_}) {
         for (const Item& item : *items) {
-            if (i >= hiddenBelow_ && live_[i] && SDL_HasIntersection(&footprints_[i].box, &rect))
+            if (!hidden_[i] && live_[i] && SDL_HasIntersection(&footprints_[i].box, &rect))
                 drawItem(item, state);
             ++i;
         }
@@ -460,7 +460,12 @@ bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
             anyNew = anyNew || !same;
         }
     }
-    hiddenBelow_ = coveredItems();
+    const std::size_t sheetCovered = coveredItems();
+    if (anyNew || sheetCovered != hiddenBelow_ ||
+        hidden_.size() != world_.size() + canvas_.size()) {
+        hiddenBelow_ = sheetCovered;
+        findHidden();
+    }
     if (anyNew) requestPictures();
     pass_ = Pass::Measure;
     footprints_.clear();
@@ -468,8 +473,8 @@ bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
     for (const std::vector<Item>* items : {&world_, &canvas_}) {
         for (const Item& item : *items) {
             std::uint64_t key = keys_[index++];
-            if (index <= hiddenBelow_) {
-                // Unseen under the sheet: no footprint, and measured afresh once it shows.
+            if (hidden_[index - 1]) {
+                // Unseen: no footprint, and measured afresh once it shows.
                 keys_[index - 1] = 0;
                 footprints_.push_back({});
                 continue;
@@ -705,6 +710,109 @@ std::size_t SceneRenderer::coveredItems() const {
     return hidden;
 }
 
+std::optional<SDL_Rect> SceneRenderer::exactPictureRect(const Item& item) const {
+    const SceneObject& o = *item.object;
+    if (o.image.empty() || solidColourOf(o.image) || gradientOf(o.image)) return std::nullopt;
+    if (std::abs(item.transform.scale - 1) >= 1e-4f || o.scale.x < 0 || o.scale.y < 0 || o.fill < 1)
+        return std::nullopt;
+    SpaceMap map = mapOf(item);
+    Vec3 p = item.transform.apply(o.position);
+    const float cx = map.toPixelX(p.x), cy = map.toPixelY(p.y);
+    const int wantW = static_cast<int>(std::lround(o.width * std::abs(o.scale.x) * map.scale));
+    const int wantH = static_cast<int>(std::lround(o.height * std::abs(o.scale.y) * map.scale));
+    if (wantW < 1 || wantH < 1) return std::nullopt;
+    if (assets_.stripKeep(o.image, wantW, wantH) <= 0) {
+        const PaintSize plan = paintSizeFor(o.image, wantW, wantH);
+        if (plan.textureWidth != wantW || plan.textureHeight != wantH) return std::nullopt;
+    }
+    return SDL_Rect{static_cast<int>(std::round(cx - wantW / 2.0f)),
+                    static_cast<int>(std::round(cy - wantH / 2.0f)), wantW, wantH};
+}
+
+bool SceneRenderer::drawsWithin(const Item& item, const SDL_Rect& cover) const {
+    const SceneObject& o = *item.object;
+    if (item.pickup >= 0 || o.particles || o.textInput) return false;
+    const PixelRect& v = mapping_.viewport();
+    const SDL_Rect view{static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.w),
+                        static_cast<int>(v.h)};
+    auto within = [&](SDL_Rect drawn) {
+        SDL_Rect shown{0, 0, 0, 0};
+        if (!SDL_IntersectRect(&drawn, &view, &shown)) return true;
+        SDL_Rect both{0, 0, 0, 0};
+        return SDL_IntersectRect(&shown, &cover, &both) && SDL_RectEquals(&both, &shown);
+    };
+    // A pixel of margin round what may be resampled, as for footprints.
+    auto grown = [](float x, float y, float w, float h) {
+        const int left = static_cast<int>(std::floor(x)) - 1,
+                  top = static_cast<int>(std::floor(y)) - 1;
+        return SDL_Rect{left, top, static_cast<int>(std::ceil(x + w)) + 1 - left,
+                        static_cast<int>(std::ceil(y + h)) + 1 - top};
+    };
+    SpaceMap map = mapOf(item);
+    Vec3 p = item.transform.apply(o.position);
+    const float cx = map.toPixelX(p.x), cy = map.toPixelY(p.y), s = item.transform.scale;
+    const float baseW = o.width * std::abs(o.scale.x) * map.scale,
+                baseH = o.height * std::abs(o.scale.y) * map.scale;
+    if (!o.image.empty() && o.fill > 0) {
+        std::optional<SDL_Rect> exact = exactPictureRect(item);
+        const float w = baseW * s, h = baseH * s;
+        if (!within(exact ? *exact : grown(cx - w / 2, cy - h / 2, w, h))) return false;
+    }
+    if (o.text && !o.text->empty()) {
+        const int pixelSize =
+            static_cast<int>(std::lround(o.fontSize * std::abs(o.scale.y) * map.scale));
+        if (pixelSize >= 1) {
+            const int wrap = baseW >= 1 ? static_cast<int>(std::lround(baseW)) : 0;
+            const int boxHeight = static_cast<int>(std::lround(baseH));
+            const std::optional<TextLook> look =
+                texts_.knownLook(*o.text, pixelSize, wrap, boxHeight);
+            if (!look) return false;
+            const float w = look->width * s, h = look->height * s, boxW = baseW * s;
+            float left = cx - w / 2;
+            if (o.textAlign == TextAlign::Left && boxW > 0) left = cx - boxW / 2;
+            if (o.textAlign == TextAlign::Right && boxW > 0) left = cx + boxW / 2 - w;
+            if (!within(grown(left, cy - h / 2, w, h))) return false;
+        }
+    }
+    return true;
+}
+
+// An opaque picture copied exactly overwrites every pixel of its rectangle, whatever lies
+// there: what is drawn wholly under it before it (the settings slider under the menu's header)
+// changes nothing on screen, and is not painted, read or drawn.
+void SceneRenderer::findHidden() {
+    const std::size_t count = world_.size() + canvas_.size();
+    hidden_.assign(count, 0);
+    for (std::size_t i = 0; i < hiddenBelow_ && i < count; ++i) hidden_[i] = 1;
+    std::vector<std::pair<std::size_t, SDL_Rect>> covers;
+    std::size_t index = 0;
+    for (const std::vector<Item>* items : {&world_, &canvas_}) {
+        for (const Item& item : *items) {
+            const std::size_t i = index++;
+            if (hidden_[i]) continue;
+            const SceneObject& o = *item.object;
+            if (channel(o.tint.a * item.transform.alpha) != 255) continue;
+            std::optional<SDL_Rect> rect = exactPictureRect(item);
+            if (rect && assets_.knownOpaque(o.image, rect->w, rect->h))
+                covers.push_back({i, *rect});
+        }
+    }
+    if (covers.empty()) return;
+    index = 0;
+    for (const std::vector<Item>* items : {&world_, &canvas_}) {
+        for (const Item& item : *items) {
+            const std::size_t i = index++;
+            if (hidden_[i]) continue;
+            for (const auto& [by, rect] : covers) {
+                if (by > i && drawsWithin(item, rect)) {
+                    hidden_[i] = 1;
+                    break;
+                }
+            }
+        }
+    }
+}
+
 // A picture wholly outside the view (a panel waiting above it to slide in) is painted only once
 // it shows: nothing of it is drawn, as everything is clipped to the view.
 bool SceneRenderer::outsideView(float cx, float cy, float w, float h) const {
@@ -794,7 +902,7 @@ void SceneRenderer::requestPictures() {
     std::size_t index = 0;
     for (const std::vector<Item>* items : {&world_, &canvas_}) {
         for (const Item& item : *items) {
-            if (index++ < hiddenBelow_) continue;
+            if (hidden_[index++]) continue;
             const SceneObject& o = *item.object;
             if (o.image.empty() || o.fill <= 0 || solidColourOf(o.image)) continue;
             SpaceMap map = mapOf(item);

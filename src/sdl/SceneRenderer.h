@@ -6,6 +6,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -211,6 +212,15 @@ class SceneRenderer {
 
     // Items (the world's, then the canvas') under a sheet over the whole view: never drawn.
     std::size_t hiddenBelow_ = 0;
+    // Those, and the items drawn wholly under a later opaque picture (the settings slider
+    // under the menu's header): neither painted nor drawn. Found again when an item changed.
+    std::vector<char> hidden_;
+    void findHidden();
+    // Where the item's picture lands when it is an exact copy (at rest, at its texture's own
+    // size, on whole pixels); none otherwise.
+    std::optional<SDL_Rect> exactPictureRect(const Item& item) const;
+    // Whether all the item draws, within the view, lies inside the rectangle.
+    bool drawsWithin(const Item& item, const SDL_Rect& cover) const;
 };
 
 }  // namespace jl::sdl

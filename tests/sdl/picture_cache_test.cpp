@@ -18,6 +18,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "screens/Screens.h"
 #include "sdl/PictureCacheFile.h"
+#include "state/StoredKeys.h"
 
 namespace jl::sdl::test {
 namespace {
@@ -188,6 +189,46 @@ TEST_F(PictureCache, ALaterScreensPicturesAreWrittenBesideTheFirstOnes) {
     EXPECT_EQ(reading.pixels, painted.pixels);
     firstFrame(file_, kStamp, "MainMenu");
     EXPECT_EQ(inodeOf(file_), before);
+}
+
+// A returning player's menu: the settings slider waits under the header, which the file says
+// is opaque; the first frame read from the file neither reads nor draws the slider, and looks
+// as the frame that painted everything.
+TEST_F(PictureCache, WhatAnOpaquePictureHidesIsNotReadFromTheFile) {
+    struct Menu {
+        std::vector<std::uint32_t> pixels;
+        bool sliderDrawn = false;
+        std::size_t textures = 0;
+    };
+    auto menu = [&]() {
+        Menu shown;
+        TestWindow window(540, 960);
+        EXPECT_TRUE(window.ready()) << window.error();
+        if (!window.ready()) return shown;
+        AssetCache& assets = window.renderer().assets();
+        assets.usePictureFile(std::make_unique<PictureCacheFile>(file_, kStamp, window.log()));
+        HeadlessPlatform platform;
+        platform.store->setString(keys::kDemo, "Yes");
+        ScreenHost host(platform.services);
+        registerScreens(host);
+        host.open("MainMenu");
+        host.frame(1.0f / 60);
+        window.draw(*host.scene());
+        const ObjectId slider = host.scene()->find("settingSlider").id();
+        for (const DrawnItem& item : window.renderer().drawn())
+            shown.sliderDrawn = shown.sliderDrawn || item.id == slider;
+        shown.textures = assets.textureCount();
+        assets.savePictures();
+        assets.pictureFile()->waitForWrite();
+        shown.pixels = window.pixels();
+        return shown;
+    };
+    const Menu painted = menu();
+    const Menu read = menu();
+    EXPECT_TRUE(painted.sliderDrawn);
+    EXPECT_FALSE(read.sliderDrawn);
+    EXPECT_LT(read.textures, painted.textures);
+    EXPECT_EQ(read.pixels, painted.pixels);
 }
 
 TEST_F(PictureCache, ADamagedFileIsPaintedOverWithOneLogLine) {
