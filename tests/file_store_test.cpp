@@ -340,6 +340,49 @@ TEST_F(FileStoreTest, ABatchReachesTheFileAsOneWrite) {
     EXPECT_TRUE(log.lines.empty());
 }
 
+// The window's start holds its writes until its first frame is out: until then the file is as
+// the run found it, and the held writes reach it as one change, at writeHeld or when the store
+// goes (a start that never shows a frame loses nothing).
+TEST_F(FileStoreTest, HeldWritesReachTheFileWholeOnceReleased) {
+    {
+        FileSettingsStore store(file, log);
+        store.setInt(keys::kLevel, 3);
+    }
+    const std::string found = readFile(file);
+    {
+        FileSettingsStore store(file, log);
+        store.holdWrites();
+        store.setInt(keys::kIosRating, 7);
+        {
+            StoreBatch batch(store);
+            store.setInt(keys::kPlayerCoins, 40);
+        }
+        EXPECT_EQ(readFile(file), found);
+        EXPECT_EQ(store.getInt(keys::kIosRating, 0), 7);
+        // Released inside a batch, the held writes wait for the batch's end with it.
+        {
+            StoreBatch batch(store);
+            store.setString(keys::kRandom, "Y");
+            store.writeHeld();
+            EXPECT_EQ(readFile(file), found);
+        }
+        FileSettingsStore reopened(fs::path(file), log);
+        EXPECT_EQ(reopened.getInt(keys::kIosRating, 0), 7);
+        EXPECT_EQ(reopened.getInt(keys::kPlayerCoins, 0), 40);
+        EXPECT_EQ(reopened.getString(keys::kRandom), "Y");
+        // From then on each write is durable at once.
+        store.setInt(keys::kIosRating, 8);
+        EXPECT_EQ(FileSettingsStore(fs::path(file), log).getInt(keys::kIosRating, 0), 8);
+    }
+    {
+        FileSettingsStore store(file, log);
+        store.holdWrites();
+        store.setInt(keys::kLevel, 4);
+    }
+    EXPECT_EQ(FileSettingsStore(fs::path(file), log).getInt(keys::kLevel, 0), 4);
+    EXPECT_TRUE(log.lines.empty());
+}
+
 }  // namespace
 }  // namespace jl
 

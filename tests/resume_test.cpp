@@ -15,9 +15,11 @@
 
 #include "app/ScreenHost.h"
 #include "game/CardsDatabase.h"
+#include "game/MatchResume.h"
 #include "game/MatchSnapshot.h"
 #include "game/PlayerScript.h"
 #include "modes/LevelGameScript.h"
+#include "platform/FileSettingsStore.h"
 #include "platform/MatchSave.h"
 #include "platform/Scene.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -666,6 +668,42 @@ TEST_F(MatchSaveFile, ASaveWithoutTheLooksStillContinues) {
     EXPECT_EQ(resumed.chipPictures, saved.chipPictures);
     EXPECT_EQ(again.object("p2Name").isShown(), true);
     EXPECT_TRUE(log.lines.empty());
+}
+
+// The window holds the settings' writes of its start until its first frame is out, and makes
+// them durable before the match file changes: a coin match closed in the middle is paid on disk
+// before its save goes, so no crash lets the loss go unpaid.
+TEST_F(MatchSaveFile, ALossPaidAtAHeldStartIsOnDiskBeforeTheSaveGoes) {
+    const std::filesystem::path settings = folder / "settings.json";
+    MemoryLog log;
+    {
+        FileSettingsStore store(settings, log);
+        store.setString(keys::kDemo, "Yes");
+        store.setString(keys::kSound, "off");
+        store.setInt(keys::kPlayerCoins, 1700);
+        MatchSnapshot forfeit;
+        forfeit.kind = "forfeit";
+        forfeit.screen = "MainGame";
+        forfeit.id = coinMatchId(store);
+        put(snapshotText(forfeit));
+    }
+    FileSettingsStore store(settings, log);
+    store.holdWrites();
+    FileMatchSave save(file, log);
+    int paidOnDiskWhenTheFileChanged = -1;
+    save.beforeEachChange([&] {
+        store.writeHeld();
+        paidOnDiskWhenTheFileChanged =
+            FileSettingsStore(settings, log).getInt(keys::kPlayerCoins, 0) == 1200;
+    });
+    HeadlessPlatform platform(3, &store);
+    platform.services.matchSave = &save;
+    ScreenHost host(platform.services);
+    registerScreens(host);
+    host.open("MainMenu");
+    EXPECT_EQ(paidOnDiskWhenTheFileChanged, 1);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(FileSettingsStore(settings, log).getInt(keys::kPlayerLostOn, 0), 1);
 }
 
 TEST_F(MatchSaveFile, DamagedOrForeignSaveIsMovedAsideWithOneLine) {

@@ -53,6 +53,17 @@ FileSettingsStore::FileSettingsStore(std::filesystem::path path, Log& log)
     load();
 }
 
+FileSettingsStore::~FileSettingsStore() {
+    writeHeld();
+}
+
+void FileSettingsStore::writeHeld() {
+    holding_ = false;
+    if (!heldPending_) return;
+    heldPending_ = false;
+    save();
+}
+
 int FileSettingsStore::getInt(std::string_view key, int defaultValue) const {
     auto it = contents_.ints.find(key);
     return it == contents_.ints.end() ? defaultValue : it->second;
@@ -213,6 +224,10 @@ void FileSettingsStore::batchEnded() {
 }
 
 void FileSettingsStore::saveNow() {
+    if (holding_) {
+        heldPending_ = true;
+        return;
+    }
     Json document = Json::object();
     document["format"] = 1;
     document[kIntsSection] = Json::object();

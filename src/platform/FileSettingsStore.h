@@ -31,6 +31,16 @@ class FileSettingsStore : public SettingsStore {
     static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
     FileSettingsStore(std::filesystem::path path, Log& log);
+    // Writes still held are made durable before the store goes.
+    ~FileSettingsStore() override;
+
+    // From here until writeHeld() the writes stay in memory: the game's start shows its first
+    // frame before it pays for a durable write. What is held is only what this run wrote since;
+    // a crash before writeHeld() leaves the file as the run found it, whole.
+    void holdWrites() { holding_ = true; }
+    // Makes the held writes durable, as one change, and writes at once from then on. Inside a
+    // batch the held writes join it and are written when it ends.
+    void writeHeld();
 
     int getInt(std::string_view key, int defaultValue) const override;
     void setInt(std::string_view key, int value) override;
@@ -73,6 +83,9 @@ class FileSettingsStore : public SettingsStore {
     bool fileBehind_ = false;
     // A batch changed something that is not yet in the file.
     bool batchPending_ = false;
+    // Writes are held (holdWrites), and one was asked for since.
+    bool holding_ = false;
+    bool heldPending_ = false;
     std::set<std::string> loggedFailures_;
 };
 

@@ -56,11 +56,13 @@ void FileMatchSave::moveAside(std::string_view reason) {
 }
 
 void FileMatchSave::discardLeftBehind(std::string_view reason) {
+    if (beforeChange_) beforeChange_();
     leftBehind_.reset();
     moveAside(reason);
 }
 
 void FileMatchSave::write(const std::string& text) {
+    if (beforeChange_) beforeChange_();
     const durable::WriteResult result = durable::writeFile(path_, text);
     if (!result.written) {
         logOnce(result.step, "match save: cannot write " + path_.string() + " (" + result.step +
@@ -70,6 +72,7 @@ void FileMatchSave::write(const std::string& text) {
 }
 
 void FileMatchSave::clear() {
+    if (beforeChange_) beforeChange_();
     if (::unlink(path_.c_str()) == 0) {
         durable::syncFolder(durable::folderOf(path_));
     } else if (errno != ENOENT) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,6 +75,9 @@ class FileMatchSave : public MatchSave {
     static constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
     FileMatchSave(std::filesystem::path path, Log& log);
+    // Called before each change of the file: what the file's next state relies on (the
+    // settings' held writes) is made durable first.
+    void beforeEachChange(std::function<void()> first) { beforeChange_ = std::move(first); }
 
     void discardLeftBehind(std::string_view reason) override;
     void write(const std::string& text) override;
@@ -88,6 +92,7 @@ class FileMatchSave : public MatchSave {
     std::filesystem::path path_;
     Log& log_;
     std::string loggedFailure_;
+    std::function<void()> beforeChange_;
 };
 
 }  // namespace jl

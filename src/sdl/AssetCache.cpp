@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #ifdef __linux__
@@ -13,6 +15,7 @@
 
 #include "platform/Log.h"
 #include "sdl/Art.h"
+#include "sdl/PaintingCrew.h"
 #include "sdl/PictureCacheFile.h"
 #include "sdl/Raster.h"
 
@@ -30,7 +33,69 @@ void AssetCache::usePictureFile(std::unique_ptr<PictureCacheFile> file) {
 }
 
 void AssetCache::savePictures() {
+    screenPainted_ = false;
     if (pictureFile_) pictureFile_->writeInBackground();
+}
+
+void AssetCache::saveNewScreensPictures() {
+    if (screenPainted_) savePictures();
+}
+
+OpaqueRect findOpaqueRect(const std::uint32_t* rows, int pitchWords, int width, int height) {
+    // A middle smaller than this each way is not worth copies of its own.
+    constexpr int kFewest = 8;
+    auto opaque = [&](int x, int y) {
+        return (rows[static_cast<std::size_t>(y) * pitchWords + x] >> 24) == 0xffu;
+    };
+    if (width < kFewest || height < kFewest) return {};
+    const int cy = height / 2;
+    OpaqueRect r{width / 2, cy, width / 2, cy + 1};
+    if (!opaque(r.x0, cy)) return {};
+    while (r.x0 > 0 && opaque(r.x0 - 1, cy)) --r.x0;
+    while (r.x1 < width && opaque(r.x1, cy)) ++r.x1;
+    auto rowOpaque = [&](int y) {
+        for (int x = r.x0; x < r.x1; ++x) {
+            if (!opaque(x, y)) return false;
+        }
+        return true;
+    };
+    while (r.y0 > 0 && rowOpaque(r.y0 - 1)) --r.y0;
+    while (r.y1 < height && rowOpaque(r.y1)) ++r.y1;
+    if (r.x1 - r.x0 < kFewest || r.y1 - r.y0 < kFewest) return {};
+    return r;
+}
+
+bool AssetCache::knownOpaque(const std::string& path, int width, int height) const {
+    auto opaqueTexture = [](SDL_Texture* texture) {
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        return texture && SDL_GetTextureBlendMode(texture, &mode) == 0 &&
+               mode == SDL_BLENDMODE_NONE;
+    };
+    if (int keep = stripKeep(path, width, height); keep > 0) {
+        auto it = strips_.find(std::make_tuple(path, width, height));
+        if (it != strips_.end()) return opaqueTexture(it->second.texture);
+        const int middle = std::min(kStripMiddle, width - 2 * keep);
+        return strips_.size() < kMaxStrips && pictureFile_ &&
+               pictureFile_->holdsOpaque({path, width, height, 2 * keep + middle, height, middle});
+    }
+    PaintSize plan = paintSizeFor(path, width, height);
+    if (plan.textureWidth != width || plan.textureHeight != height) return false;
+    std::size_t variants = 0;
+    if (auto found = byPath_.find(path); found != byPath_.end()) {
+        for (const Variant& v : found->second) {
+            if (v.width == width && v.height == height) return opaqueTexture(v.texture);
+        }
+        variants = found->second.size();
+    }
+    // A path drawn at many sizes may get the nearest picture instead: not this one.
+    return variants + 1 < kMaxVariants && pictureFile_ &&
+           pictureFile_->holdsOpaque(
+               {path, plan.width, plan.height, plan.textureWidth, plan.textureHeight, 0});
+}
+
+OpaqueRect AssetCache::opaqueRectOf(SDL_Texture* texture) const {
+    auto it = opaqueMiddles_.find(texture);
+    return it == opaqueMiddles_.end() ? OpaqueRect{} : it->second;
 }
 
 SDL_Texture* AssetCache::get(const std::string& path, int width, int height) {
@@ -62,28 +127,40 @@ namespace {
 
 using Painted = PaintedPicture;
 
-// Paints the picture and packs it into rows pitchWords apart: at textureWidth x textureHeight,
-// or narrow with stripMiddle middle columns when that is positive. Touches nothing shared but
-// the fonts and the card layers, which guard themselves: pictures may be painted in parallel.
-Painted paintPixels(const std::string& path, int width, int height, int textureWidth,
-                    int textureHeight, int stripMiddle, FontSet& fonts, std::uint32_t* rows,
-                    int pitchWords) {
-    Painted result;
+// Paints the picture at width x height (kept narrow when it has a stretched middle). Touches
+// nothing shared but the fonts and the card layers, which guard themselves: pictures may be
+// painted in parallel.
+Image paintImage(const std::string& path, int width, int height, FontSet& fonts, Painted& result) {
     Image image(width, height, {0, 0, 0, 0}, stretchMarginOf(path, width, height));
     if (!paintAsset(path, image, fonts)) {
         paintPlaceholder(image);
         result.known = false;
     }
+    return image;
+}
+
+// Packs the painted picture into rows pitchWords apart: at textureWidth x textureHeight, or
+// narrow with stripMiddle middle columns when that is positive.
+void packImage(const Image& image, int textureWidth, int textureHeight, int stripMiddle,
+               std::uint32_t* rows, int pitchWords, Painted& result) {
     if (stripMiddle > 0) {
         if (image.keptColumns() * 2 + stripMiddle != textureWidth) {
             result.ok = false;
-            return result;
+            return;
         }
         image.packStripInto(rows, pitchWords, stripMiddle);
     } else {
         image.packInto(rows, pitchWords, textureWidth, textureHeight);
     }
     result.opaque = image.isOpaque();
+}
+
+Painted paintPixels(const std::string& path, int width, int height, int textureWidth,
+                    int textureHeight, int stripMiddle, FontSet& fonts, std::uint32_t* rows,
+                    int pitchWords) {
+    Painted result;
+    Image image = paintImage(path, width, height, fonts, result);
+    packImage(image, textureWidth, textureHeight, stripMiddle, rows, pitchWords, result);
     return result;
 }
 
@@ -145,7 +222,10 @@ const StripTexture* AssetCache::getStrip(const std::string& path, int width, int
 
 void AssetCache::makeRoomForStrip() {
     if (strips_.size() < kMaxStrips) return;
-    for (auto& entry : strips_) SDL_DestroyTexture(entry.second.texture);
+    for (auto& entry : strips_) {
+        opaqueMiddles_.erase(entry.second.texture);
+        SDL_DestroyTexture(entry.second.texture);
+    }
     strips_.clear();
 }
 
@@ -161,7 +241,8 @@ SDL_Texture* AssetCache::makeTexture(const std::string& path, int width, int hei
     return texture;
 }
 
-void AssetCache::finish(const std::string& path, SDL_Texture* texture, bool known, bool opaque) {
+void AssetCache::finish(const std::string& path, SDL_Texture* texture, bool known, bool opaque,
+                        OpaqueRect middle) {
     if (!known && reportedUnknown_.insert(path).second) {
         log_.write("no picture is drawn for the asset path \"" + path +
                    "\"; showing a placeholder");
@@ -169,6 +250,7 @@ void AssetCache::finish(const std::string& path, SDL_Texture* texture, bool know
     // Opaque pictures are copied, not blended: the cloth behind everything costs a plain copy.
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (!opaque && !middle.empty()) opaqueMiddles_[texture] = middle;
 }
 
 SDL_Texture* AssetCache::upload(const std::string& path, int width, int height, int textureWidth,
@@ -179,8 +261,11 @@ SDL_Texture* AssetCache::upload(const std::string& path, int width, int height, 
     void* locked = nullptr;
     int pitch = 0;
     PictureKey key{path, width, height, textureWidth, textureHeight, stripMiddle};
+    OpaqueRect middle;
     if (software() && SDL_LockTexture(texture, nullptr, &locked, &pitch) == 0) {
-        painted = readOrPaint(key, static_cast<std::uint32_t*>(locked), pitch / 4);
+        auto* words = static_cast<std::uint32_t*>(locked);
+        painted = readOrPaint(key, words, pitch / 4);
+        if (!painted.opaque) middle = findOpaqueRect(words, pitch / 4, textureWidth, textureHeight);
         SDL_UnlockTexture(texture);
     } else {
         // Every pixel is read or painted over: the buffer needs no clearing first.
@@ -189,11 +274,12 @@ SDL_Texture* AssetCache::upload(const std::string& path, int width, int height, 
         painted = readOrPaint(key, pixels.get(), textureWidth);
         SDL_UpdateTexture(texture, nullptr, pixels.get(), textureWidth * 4);
     }
+    Image::releaseSpare();
     if (!painted.ok) {
         SDL_DestroyTexture(texture);
         return nullptr;
     }
-    finish(path, texture, painted.known, painted.opaque);
+    finish(path, texture, painted.known, painted.opaque, middle);
     return texture;
 }
 
@@ -209,6 +295,7 @@ void AssetCache::prepare(const std::vector<PaintRequest>& requests) {
         int pitchWords = 0;
         Painted painted;
         bool fromFile = false;
+        OpaqueRect opaqueMiddle{};
     };
     std::vector<Job> jobs;
     std::size_t newStrips = 0;
@@ -267,53 +354,90 @@ void AssetCache::prepare(const std::vector<PaintRequest>& requests) {
     }
     if (jobs.size() < kParallelFrom) return;  // not worth a thread: painted as drawn
 
-    for (Job& job : jobs) {
-        job.texture = makeTexture(*job.request->path, job.textureWidth, job.textureHeight);
-        void* locked = nullptr;
-        int pitch = 0;
-        if (job.texture && SDL_LockTexture(job.texture, nullptr, &locked, &pitch) == 0) {
-            job.rows = static_cast<std::uint32_t*>(locked);
-            job.pitchWords = pitch / 4;
-        } else if (job.texture) {
-            SDL_DestroyTexture(job.texture);
-            job.texture = nullptr;
-        }
-    }
     // The biggest first, so that no thread is left with a long picture at the end. Each picture
     // depends only on its path and size: which thread paints it changes nothing.
     std::vector<Job*> order;
-    for (Job& job : jobs) {
-        if (job.rows) order.push_back(&job);
-    }
+    for (Job& job : jobs) order.push_back(&job);
     std::stable_sort(order.begin(), order.end(), [](const Job* a, const Job* b) {
         return a->textureWidth * a->textureHeight > b->textureWidth * b->textureHeight;
     });
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < order.size();) {
-            Job& job = *order[i];
-            PictureKey key{*job.request->path, job.width,         job.height,
-                           job.textureWidth,   job.textureHeight, job.stripMiddle};
-            if (pictureFile_ &&
-                pictureFile_->read(key, job.rows, job.pitchWords, job.painted.opaque)) {
+    // Textures are made on this thread only, in that order. When pictures are to be painted
+    // the helpers start first and paint while the textures are made: a picture waits for its
+    // texture only to be packed (or read from the file) into it. When the file holds them all,
+    // reading is brief: the helpers start once the textures are there.
+    const bool painting = std::any_of(jobs.begin(), jobs.end(), [&](const Job& job) {
+        return !pictureFile_ ||
+               !pictureFile_->holds({*job.request->path, job.width, job.height, job.textureWidth,
+                                     job.textureHeight, job.stripMiddle});
+    });
+    std::mutex madeMutex;
+    std::condition_variable madeOne;
+    std::size_t madeUpTo = 0;  // the textures of order[0 .. madeUpTo) are made (or failed)
+    auto waitForTexture = [&](std::size_t i) {
+        std::unique_lock<std::mutex> lock(madeMutex);
+        madeOne.wait(lock, [&] { return madeUpTo > i; });
+        return order[i]->rows != nullptr;
+    };
+    auto findMiddle = [](Job& job) {
+        if (!job.painted.opaque && job.painted.ok)
+            job.opaqueMiddle =
+                findOpaqueRect(job.rows, job.pitchWords, job.textureWidth, job.textureHeight);
+    };
+    auto work = [&](std::size_t i) {
+        Job& job = *order[i];
+        PictureKey key{*job.request->path, job.width,         job.height,
+                       job.textureWidth,   job.textureHeight, job.stripMiddle};
+        if (pictureFile_ && pictureFile_->holds(key)) {
+            if (!waitForTexture(i)) return;
+            if (pictureFile_->read(key, job.rows, job.pitchWords, job.painted.opaque)) {
                 job.fromFile = true;
-                continue;
+                findMiddle(job);
+                return;
             }
-            job.painted =
-                paintPixels(key.path, job.width, job.height, job.textureWidth, job.textureHeight,
-                            job.stripMiddle, fonts_, job.rows, job.pitchWords);
+        }
+        Image image = paintImage(key.path, job.width, job.height, fonts_, job.painted);
+        if (!waitForTexture(i)) return;
+        packImage(image, job.textureWidth, job.textureHeight, job.stripMiddle, job.rows,
+                  job.pitchWords, job.painted);
+        findMiddle(job);
+    };
+    auto makeTextures = [&] {
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            Job& job = *order[i];
+            job.texture = makeTexture(*job.request->path, job.textureWidth, job.textureHeight);
+            void* locked = nullptr;
+            int pitch = 0;
+            if (job.texture && SDL_LockTexture(job.texture, nullptr, &locked, &pitch) == 0) {
+                job.rows = static_cast<std::uint32_t*>(locked);
+                job.pitchWords = pitch / 4;
+            } else if (job.texture) {
+                SDL_DestroyTexture(job.texture);
+                job.texture = nullptr;
+            }
+            {
+                std::lock_guard<std::mutex> lock(madeMutex);
+                madeUpTo = i + 1;
+            }
+            if (painting) madeOne.notify_all();
         }
     };
-    std::size_t helpers = std::min<std::size_t>(
-        {usableProcessors() - 1, kMostHelpers, order.empty() ? 0 : order.size() - 1});
-    std::vector<std::thread> threads;
-    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
-    work();
-    for (std::thread& thread : threads) thread.join();
+    if (!crew_) {
+        crew_ = std::make_unique<PaintingCrew>(
+            std::min<std::size_t>(usableProcessors() - 1, kMostHelpers));
+    }
+    if (painting) {
+        crew_->run(order.size(), work, makeTextures);
+    } else {
+        makeTextures();
+        crew_->run(order.size(), work, [] {});
+    }
+    Image::releaseSpare();
 
+    std::size_t painted = 0;
     for (Job& job : jobs) {
         if (!job.texture) continue;
         if (!job.fromFile) {
+            ++painted;
             keepPainted({*job.request->path, job.width, job.height, job.textureWidth,
                          job.textureHeight, job.stripMiddle},
                         job.painted, job.rows, job.pitchWords);
@@ -324,7 +448,7 @@ void AssetCache::prepare(const std::vector<PaintRequest>& requests) {
             SDL_DestroyTexture(job.texture);
             continue;
         }
-        finish(*r.path, job.texture, job.painted.known, job.painted.opaque);
+        finish(*r.path, job.texture, job.painted.known, job.painted.opaque, job.opaqueMiddle);
         if (job.stripMiddle > 0) {
             makeRoomForStrip();
             strips_.emplace(
@@ -334,6 +458,7 @@ void AssetCache::prepare(const std::vector<PaintRequest>& requests) {
             byPath_[*r.path].push_back({job.textureWidth, job.textureHeight, job.texture});
         }
     }
+    if (painted >= kParallelFrom) screenPainted_ = true;
 }
 
 bool AssetCache::software() {
@@ -354,6 +479,7 @@ void AssetCache::clear() {
     byPath_.clear();
     for (auto& entry : strips_) SDL_DestroyTexture(entry.second.texture);
     strips_.clear();
+    opaqueMiddles_.clear();
 }
 
 std::size_t AssetCache::textureCount() const {

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace jl {
@@ -18,6 +19,7 @@ class Log;
 namespace jl::sdl {
 
 class FontSet;
+class PaintingCrew;
 class PictureCacheFile;
 struct PaintSize;
 struct PictureKey;
@@ -30,6 +32,15 @@ struct StripTexture {
     int width = 0, height = 0;  // of the picture drawn
     int keep = 0, middle = 0;
 };
+
+// The opaque middle of a picture's texture: a rectangle found from its centre out in which
+// every pixel is opaque. A copy lays it without blending (what blending an opaque pixel gives)
+// and blends only the rest (a card's rounded, smoothed edge). Empty when it is too small.
+struct OpaqueRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+OpaqueRect findOpaqueRect(const std::uint32_t* rows, int pitchWords, int width, int height);
 
 // A picture the next frame draws: at width x height pixels, narrow (see StripTexture) or whole.
 struct PaintRequest {
@@ -66,12 +77,20 @@ class AssetCache {
     // Forgets every texture (the window changed size: every picture is drawn at a new size).
     void clear();
     std::size_t textureCount() const;
+    // Whether the picture drawn at rest at exactly width x height is known to be opaque all
+    // over before it is drawn: its texture of that size is, or the cache file says so.
+    bool knownOpaque(const std::string& path, int width, int height) const;
+    // The opaque middle of a picture's texture made here; empty for any other texture.
+    OpaqueRect opaqueRectOf(SDL_Texture* texture) const;
     bool isSoftware() { return software(); }
     // Pictures are read from the file when it holds them, and those painted are kept for it.
     void usePictureFile(std::unique_ptr<PictureCacheFile> file);
     PictureCacheFile* pictureFile() { return pictureFile_.get(); }
     // Writes the pictures painted so far to the file, on a helper thread.
     void savePictures();
+    // The same, when a screen's first frame painted its pictures since (called before the next
+    // frame is drawn, so that the write never holds up the frame that painted them).
+    void saveNewScreensPictures();
 
   private:
     struct Variant {
@@ -95,7 +114,8 @@ class AssetCache {
     static constexpr std::size_t kParallelFrom = 8;  // pictures missing in one frame
     static constexpr std::size_t kMostHelpers = 3;   // threads besides the drawing one
     SDL_Texture* makeTexture(const std::string& path, int width, int height);
-    void finish(const std::string& path, SDL_Texture* texture, bool known, bool opaque);
+    void finish(const std::string& path, SDL_Texture* texture, bool known, bool opaque,
+                OpaqueRect middle);
     void makeRoomForStrip();
     static constexpr std::size_t kMaxStrips = 48;
     bool software();
@@ -106,8 +126,11 @@ class AssetCache {
     std::map<std::string, std::vector<Variant>, std::less<>> byPath_;
     std::map<std::tuple<std::string, int, int>, StripTexture> strips_;
     std::set<std::string> reportedUnknown_;
-    int software_ = -1;  // not asked yet
+    std::unordered_map<SDL_Texture*, OpaqueRect> opaqueMiddles_;  // of the textures alive
+    int software_ = -1;                                           // not asked yet
     std::unique_ptr<PictureCacheFile> pictureFile_;
+    std::unique_ptr<PaintingCrew> crew_;  // made for the first batch of pictures
+    bool screenPainted_ = false;          // a batch of pictures was painted since the last save
 };
 
 }  // namespace jl::sdl

@@ -27,8 +27,16 @@ Shape whole(const Area& a, float radiusFraction) {
 
 void verticalGradient(Image& image, const Shape& shape, Rgba top, Rgba bottom) {
     float h = static_cast<float>(image.height());
-    image.fill(shape,
-               [&](float, float y) { return mix(top, bottom, std::clamp(y / h, 0.0f, 1.0f)); });
+    // The colour changes only from row to row: each row's is mixed once.
+    float row = -1;
+    Rgba colour;
+    image.fill(shape, [&](float, float y) {
+        if (y != row) {
+            row = y;
+            colour = mix(top, bottom, std::clamp(y / h, 0.0f, 1.0f));
+        }
+        return colour;
+    });
 }
 
 void board(Image& image, FontSet&) {

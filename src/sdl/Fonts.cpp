@@ -216,11 +216,20 @@ void FontSet::paint(Image& image, std::string_view text, float cx, float cy, flo
     float ascent = 0;
     {
         std::lock_guard lock(mutex_);
-        mask = renderMask(text, size, bold);
-        if (mask.width == 0) return;
-        // The line box has room above for accents; centre the capitals, which sit lower in it.
-        TTF_Font* f = font(size, bold);
-        ascent = f ? static_cast<float>(TTF_FontAscent(f)) : mask.height * 0.8f;
+        auto key = std::make_tuple(std::string(text), size, bold);
+        auto found = paintedLines_.find(key);
+        if (found == paintedLines_.end()) {
+            PaintedLine made;
+            made.mask = renderMask(text, size, bold);
+            if (made.mask.width == 0) return;
+            // The line box has room above for accents; centre the capitals, which sit lower.
+            TTF_Font* f = font(size, bold);
+            made.ascent = f ? static_cast<float>(TTF_FontAscent(f)) : made.mask.height * 0.8f;
+            if (paintedLines_.size() >= kMostPaintedLines) paintedLines_.clear();
+            found = paintedLines_.emplace(std::move(key), std::move(made)).first;
+        }
+        mask = found->second.mask;
+        ascent = found->second.ascent;
     }
     float capTop = ascent - size * 0.73f;
     float capHeight = size * 0.73f;

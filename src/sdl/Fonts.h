@@ -1,10 +1,12 @@
 // The game's fonts: DejaVu found at run time, opened once per face, rendered to masks or surfaces.
 #pragma once
 
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -78,6 +80,14 @@ class FontSet {
         int pixelSize = 0;
     };
     Face regular_, bold_;
+    // The lines painted into pictures, as masks with their face's ascent: the 48 card faces of
+    // a size share their ranks, painted once instead of once per suit.
+    struct PaintedLine {
+        TextMask mask;
+        float ascent = 0;
+    };
+    std::map<std::tuple<std::string, int, bool>, PaintedLine> paintedLines_;
+    static constexpr std::size_t kMostPaintedLines = 256;
     std::recursive_mutex mutex_;
     bool ownsTtf_ = false;
 };

@@ -147,11 +147,25 @@ bool GameApp::openDataFolder(Storage& storage) {
         return false;
     }
     if (!folderLock_->held()) std::cerr << "jackline: " << folderLock_->problem() << "\n";
-    storage.makeStore = [path](Log& log) { return std::make_unique<FileSettingsStore>(path, log); };
-    // The unfinished match is kept beside the settings, in a file of its own.
+    // The window presents its first frame before the start's writes (the visit counted, the
+    // first level unlocked) cost a durable write: they are held until then. A crash before it
+    // loses only what this start wrote, and the next start writes the same again.
+    const bool holdStart = !options_.offscreen();
+    storage.makeStore = [this, path, holdStart](Log& log) {
+        auto store = std::make_unique<FileSettingsStore>(path, log);
+        if (holdStart) {
+            store->holdWrites();
+            heldStore_ = store.get();
+        }
+        return store;
+    };
+    // The unfinished match is kept beside the settings, in a file of its own. Its file changes
+    // only after the settings it relies on are durable (a forfeit paid before its save goes).
     std::filesystem::path matchSavePath = std::filesystem::path(path).parent_path() / "match.json";
-    storage.makeMatchSave = [matchSavePath](Log& log) {
-        return std::make_unique<FileMatchSave>(matchSavePath, log);
+    storage.makeMatchSave = [this, matchSavePath](Log& log) {
+        auto save = std::make_unique<FileMatchSave>(matchSavePath, log);
+        save->beforeEachChange([this] { writeHeldSettings(); });
+        return save;
     };
     return true;
 }
@@ -166,8 +180,7 @@ bool GameApp::startWith(Storage storage) {
         options_.offscreen() ? 1
                              : static_cast<std::uint64_t>(
                                    std::chrono::system_clock::now().time_since_epoch().count()));
-    services_ =
-        std::make_unique<Services>(seed, storage.makeStore, *adOutcomeNamed(options_.ads));
+    services_ = std::make_unique<Services>(seed, storage.makeStore, *adOutcomeNamed(options_.ads));
     services_->device.setInPage(inPage_);
     if (storage.makeMatchSave) {
         services_->matchSave = storage.makeMatchSave(services_->log);
@@ -397,6 +410,7 @@ int GameApp::play() {
                                            std::chrono::steady_clock::now().time_since_epoch())
                                            .count()));
             std::fflush(stdout);
+            writeHeldSettings();
             renderer_->assets().savePictures();
             return 0;
         }
@@ -419,6 +433,9 @@ int GameApp::play() {
             handle(event, running, paused);
         }
     }
+    // Pictures painted one by one since the last write (a banner, a panel) are kept for the
+    // next start as well.
+    renderer_->assets().savePictures();
     return 0;
 }
 
@@ -493,10 +510,17 @@ void GameApp::usePictureCache() {
         std::filesystem::path(folder) / "pictures.bin", JACKLINE_PICTURE_STAMP, services_->log));
 }
 
+void GameApp::writeHeldSettings() {
+    if (!heldStore_) return;
+    heldStore_->writeHeld();
+    heldStore_ = nullptr;
+}
+
 void GameApp::afterFirstFrame() {
-    // The first frame is out: the clips are synthesized in the background from now on, and the
-    // pictures painted for it are written to the cache file. The page has no helper threads:
-    // each clip is made when it first sounds.
+    // The first frame is out: the start's settings are made durable, the clips are synthesized
+    // in the background from now on, and the pictures painted for it are written to the cache
+    // file. The page has no helper threads: each clip is made when it first sounds.
+    writeHeldSettings();
     if (inPage_) return;
     services_->sound.prepareClips();
     renderer_->assets().savePictures();
@@ -569,6 +593,8 @@ int GameApp::bench() {
         drawn += renderer_->lastDrawnArea();
         layer += renderer_->lastLayerArea();
     }
+    // As at the end of a game: what was painted is kept for the next run with this cache.
+    renderer_->assets().savePictures();
     auto median = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
@@ -576,10 +602,11 @@ int GameApp::bench() {
     auto [w, h] = display_->drawableSize();
     double worst = *std::max_element(whole.begin(), whole.end());
     std::printf(
-        "frames %d at %dx%d (%s renderer): median frame %.3f ms, worst %.3f ms, median drawing "
-        "%.3f ms, screens drawn per frame %.2f (still layer %.2f), textures %zu\n",
+        "frames %d at %dx%d (%s renderer): median frame %.3f ms, worst %.3f ms (the first %.3f "
+        "ms), median drawing %.3f ms, screens drawn per frame %.2f (still layer %.2f), textures "
+        "%zu\n",
         options_.benchFrames, w, h, display_->isSoftware() ? "software" : "accelerated",
-        median(whole), worst, median(drawing),
+        median(whole), worst, whole.front(), median(drawing),
         static_cast<double>(drawn) / options_.benchFrames / (static_cast<double>(w) * h),
         static_cast<double>(layer) / options_.benchFrames / (static_cast<double>(w) * h),
         renderer_->assets().textureCount());

@@ -9,6 +9,7 @@
 
 #include "app/ScreenHost.h"
 #include "platform/DataFolderLock.h"
+#include "platform/FileSettingsStore.h"
 #include "platform/MatchSave.h"
 #include "sdl/AdOverlay.h"
 #include "sdl/Display.h"
@@ -36,7 +37,7 @@ class GameApp {
     // Where the game keeps the player's data: the settings store and the unfinished match.
     // The window keeps both in its data folder; the browser page in its persistent storage.
     struct Storage {
-        Services::StoreMaker makeStore;  // none: a store in memory
+        Services::StoreMaker makeStore;                                 // none: a store in memory
         std::function<std::unique_ptr<MatchSave>(Log&)> makeMatchSave;  // none: no resume
     };
     // The browser page's side: the game starts on the page's canvas with the page's storage,
@@ -83,6 +84,9 @@ class GameApp {
     // Brings the window up to date; false when nothing changed (nothing to present).
     bool render(double time);
     void afterFirstFrame();
+    // The writes held while the window started are made durable (once; later writes are
+    // durable at once).
+    void writeHeldSettings();
     // Opens the picture cache file of the options, if any.
     void usePictureCache();
     void fail(const std::string& message);
@@ -95,6 +99,7 @@ class GameApp {
     // Held from before the settings file is read until after the store is gone.
     std::unique_ptr<DataFolderLock> folderLock_;
     std::unique_ptr<Services> services_;
+    FileSettingsStore* heldStore_ = nullptr;  // the store while it holds the start's writes
     std::unique_ptr<ScreenHost> host_;
     std::unique_ptr<VideoSystem> video_;
     std::unique_ptr<Display> display_;

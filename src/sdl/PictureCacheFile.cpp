@@ -387,10 +387,33 @@ void PictureCacheFile::addText(const TextKey& key, const TextLook& look, const s
 
 void PictureCacheFile::writeInBackground() {
     if (!collecting_) return;
-    collecting_ = false;
+    if (writer_.joinable()) {
+        // The last write is still under way: what was added since waits for the next call.
+        if (!written_.load(std::memory_order_acquire)) return;
+        writer_.join();
+    }
     if (pending_.pictures.empty() && pending_.texts.empty() && !damaged_) return;
-    writer_ =
-        std::thread([this, batch = std::move(pending_)]() mutable { write(std::move(batch)); });
+    if (writes_ > 0) reopen();
+    if (++writes_ >= kMostWrites) collecting_ = false;
+    written_.store(false, std::memory_order_release);
+    writer_ = std::thread([this, batch = std::move(pending_)]() mutable {
+        write(std::move(batch));
+        written_.store(true, std::memory_order_release);
+    });
+    pending_ = Batch{};
+}
+
+void PictureCacheFile::reopen() {
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+    fileSize_ = 0;
+    entries_.clear();
+    texts_.clear();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        damaged_ = false;
+    }
+    open();
 }
 
 void PictureCacheFile::waitForWrite() {

@@ -1,9 +1,11 @@
 // Painted pictures and rendered texts kept in a file between runs, so that a start reads the
-// first frame's pictures and texts instead of painting them. The file is checked before use: one
+// first frame's pictures and texts (and each screen's first frame those it showed before)
+// instead of painting them. The file is checked before use: one
 // that is damaged, cut short, foreign or made by another version is ignored (one log line) and
 // its pictures are painted.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -62,6 +64,13 @@ class PictureCacheFile {
     // hold it or its pixels are damaged (the rows are then to be painted over). Safe to call
     // from several threads at once.
     bool read(const PictureKey& key, std::uint32_t* rows, int pitchWords, bool& opaque);
+    // Whether the file's table lists the picture (its pixels are checked only when read).
+    bool holds(const PictureKey& key) const { return entries_.count(key) > 0; }
+    // Whether the file holds the picture as opaque all over.
+    bool holdsOpaque(const PictureKey& key) const {
+        auto found = entries_.find(key);
+        return found != entries_.end() && found->second.opaque;
+    }
     // A picture painted that the file lacks, kept for the next write.
     void add(const PictureKey& key, const std::uint32_t* rows, int pitchWords, bool opaque);
     // How the text came out when the file holds it (null otherwise), then its pixels into
@@ -71,11 +80,14 @@ class PictureCacheFile {
     // A text rendered that the file lacks, kept for the next write (long texts are not).
     void addText(const TextKey& key, const TextLook& look, const std::uint32_t* rows,
                  int pitchWords);
-    // Whether pictures are still taken in (until the first write).
+    // Whether pictures are still taken in (until the last write a run makes).
     bool collecting() const { return collecting_; }
     // Writes the file anew on a helper thread when pictures were added: those it held that are
-    // still good, then the new ones. Pictures painted from then on are not kept.
+    // still good, then the new ones. A later call (the first frame of another screen) writes
+    // again what was added since, once the last write is done, keeping what that one wrote; a
+    // run writes at most kMostWrites times, and keeps nothing painted after its last write.
     void writeInBackground();
+    static constexpr int kMostWrites = 4;
     // Waits for the write (tests; the destructor does the same).
     void waitForWrite();
 
@@ -105,6 +117,8 @@ class PictureCacheFile {
         std::map<TextKey, Pending> texts;
     };
     void open();
+    // After a write: the table of the file it made, whose pictures the next write keeps.
+    void reopen();
     void readTable(const std::string& table, std::uint64_t pixelsFrom);
     void ignore(const std::string& why);  // forgets the file's pictures, with one log line
     bool readPixels(const Entry& entry, const std::string& what, std::uint32_t* rows,
@@ -124,6 +138,8 @@ class PictureCacheFile {
     bool collecting_ = true;
     Batch pending_;
     std::thread writer_;
+    std::atomic<bool> written_{false};  // the writer is done
+    int writes_ = 0;  // started by this run; the table is read again before each after the first
 };
 
 // A checksum of packed pixels: height rows of width words, pitchWords apart.

@@ -206,11 +206,78 @@ Shape clubSuit(float cx, float cy, float s) {
 
 // ---- image ----
 
+namespace {
+
+// The biggest painting buffer the thread let go of, kept for its next picture.
+thread_local std::vector<float> spareBuffer;
+// Buffers past this many floats (a picture bigger than a full screen) are never kept.
+constexpr std::size_t kLargestSpare = std::size_t{2200} * 3900 * 4;
+
+std::vector<float> takeSpare(std::size_t size) {
+    std::vector<float> buffer;
+    if (spareBuffer.capacity() >= size) buffer.swap(spareBuffer);
+    buffer.clear();
+    return buffer;
+}
+
+void keepSpare(std::vector<float>& buffer) {
+    if (buffer.capacity() > spareBuffer.capacity() && buffer.capacity() <= kLargestSpare)
+        spareBuffer.swap(buffer);
+}
+
+}  // namespace
+
+void Image::releaseSpare() {
+    std::vector<float>().swap(spareBuffer);
+}
+
+Image::~Image() {
+    keepSpare(data_);
+}
+
+Image::Image(const Image& other)
+    : width_(other.width_),
+      height_(other.height_),
+      keep_(other.keep_),
+      storedWidth_(other.storedWidth_),
+      data_(takeSpare(other.data_.size())) {
+    data_.assign(other.data_.begin(), other.data_.end());
+}
+
+Image& Image::operator=(const Image& other) {
+    if (this == &other) return *this;
+    if (data_.capacity() < other.data_.size()) {
+        keepSpare(data_);
+        data_ = takeSpare(other.data_.size());
+    }
+    data_.assign(other.data_.begin(), other.data_.end());
+    width_ = other.width_;
+    height_ = other.height_;
+    keep_ = other.keep_;
+    storedWidth_ = other.storedWidth_;
+    return *this;
+}
+
+Image& Image::operator=(Image&& other) noexcept {
+    if (this == &other) return *this;
+    keepSpare(data_);
+    data_ = std::move(other.data_);
+    width_ = other.width_;
+    height_ = other.height_;
+    keep_ = other.keep_;
+    storedWidth_ = other.storedWidth_;
+    return *this;
+}
+
 Image::Image(int width, int height, Rgba fill, int keepColumns)
     : width_(std::max(width, 1)), height_(std::max(height, 1)) {
     keep_ = keepColumns > 0 && 2 * keepColumns + 1 < width_ ? keepColumns : 0;
     storedWidth_ = keep_ ? 2 * keep_ + 1 : width_;
-    data_.resize(static_cast<std::size_t>(storedWidth_) * height_ * 4);
+    const std::size_t size = static_cast<std::size_t>(storedWidth_) * height_ * 4;
+    data_ = takeSpare(size);
+    data_.resize(size);
+    // The buffer starts cleared: a clear picture needs no fill.
+    if (fill.r == 0 && fill.g == 0 && fill.b == 0 && fill.a == 0) return;
     for (std::size_t i = 0; i < data_.size(); i += 4) {
         data_[i] = fill.r;
         data_[i + 1] = fill.g;

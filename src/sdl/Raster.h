@@ -55,6 +55,15 @@ class Image {
     // keepColumns > 0: a picture that is the same across its middle (a panel, a bar) keeps only
     // that many columns at each side and one middle column, which it spreads when packed.
     Image(int width, int height, Rgba fill = {0, 0, 0, 0}, int keepColumns = 0);
+    // The painting buffer goes back to its thread's spare when the image is done with it: the
+    // next picture painted on the thread reuses the memory instead of faulting in fresh pages.
+    ~Image();
+    Image(const Image& other);
+    Image(Image&& other) noexcept = default;
+    Image& operator=(const Image& other);
+    Image& operator=(Image&& other) noexcept;
+    // Frees the calling thread's spare buffer (after a batch of pictures).
+    static void releaseSpare();
 
     int width() const { return width_; }
     int height() const { return height_; }

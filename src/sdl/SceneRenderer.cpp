@@ -9,6 +9,7 @@
 #include "sdl/AnimationLooks.h"
 #include "sdl/Art.h"
 #include "sdl/Particles.h"
+#include "sdl/PictureCacheFile.h"
 
 namespace jl::sdl {
 
@@ -119,6 +120,7 @@ void SceneRenderer::copy(SDL_Texture* texture, const SDL_Rect* source, const SDL
     if (pass_ == Pass::Draw) {
         SDL_SetTextureColorMod(texture, r, g, b);
         SDL_SetTextureAlphaMod(texture, a);
+        if (!flip && a == 255 && copyOpaqueMiddle(texture, source, target)) return;
         if (flip) {
             SDL_RenderCopyExF(renderer_, texture, source, &target, 0, nullptr,
                               static_cast<SDL_RendererFlip>(flip));
@@ -144,6 +146,45 @@ void SceneRenderer::copy(SDL_Texture* texture, const SDL_Rect* source, const SDL
     float floats[] = {target.x, target.y, target.w, target.h};
     h = fnv(h, floats, sizeof floats);
     widen(target);
+}
+
+bool SceneRenderer::copyOpaqueMiddle(SDL_Texture* texture, const SDL_Rect* source,
+                                     const SDL_FRect& target) {
+    const OpaqueRect middle = assets_.opaqueRectOf(texture);
+    if (middle.empty()) return false;
+    SDL_Rect from{0, 0, 0, 0};
+    if (source)
+        from = *source;
+    else
+        SDL_QueryTexture(texture, nullptr, nullptr, &from.w, &from.h);
+    // Only a copy at the texture's own size on whole pixels lays each pixel by itself; a
+    // resampled one mixes neighbours across the cuts.
+    if (target.w != static_cast<float>(from.w) || target.h != static_cast<float>(from.h) ||
+        target.x != std::floor(target.x) || target.y != std::floor(target.y))
+        return false;
+    const int right = from.x + from.w, bottom = from.y + from.h;
+    const int x0 = std::max(middle.x0, from.x), x1 = std::min(middle.x1, right);
+    const int y0 = std::max(middle.y0, from.y), y1 = std::min(middle.y1, bottom);
+    if (x1 <= x0 || y1 <= y0) return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(texture, &mode);
+    if (mode != SDL_BLENDMODE_BLEND) return false;
+    auto part = [&](int left, int top, int w, int h, SDL_BlendMode how) {
+        if (w <= 0 || h <= 0) return;
+        SDL_SetTextureBlendMode(texture, how);
+        SDL_Rect piece{left, top, w, h};
+        SDL_FRect onto{target.x + static_cast<float>(left - from.x),
+                       target.y + static_cast<float>(top - from.y), static_cast<float>(w),
+                       static_cast<float>(h)};
+        SDL_RenderCopyF(renderer_, texture, &piece, &onto);
+    };
+    part(from.x, from.y, from.w, y0 - from.y, SDL_BLENDMODE_BLEND);  // above the middle
+    part(from.x, y0, x0 - from.x, y1 - y0, SDL_BLENDMODE_BLEND);     // left of it
+    part(x0, y0, x1 - x0, y1 - y0, SDL_BLENDMODE_NONE);              // the middle
+    part(x1, y0, right - x1, y1 - y0, SDL_BLENDMODE_BLEND);          // right of it
+    part(from.x, y1, from.w, bottom - y1, SDL_BLENDMODE_BLEND);      // below it
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 void SceneRenderer::fill(const SDL_FRect& area, Uint8 r, Uint8 g, Uint8 b, Uint8 a, bool blended) {
@@ -300,7 +341,7 @@ void SceneRenderer::composeLayer(int w, int h, const DrawState& state) {
         std::size_t i = 0;
         for (const std::vector<Item>* items : {&world_, &canvas_}) {
             for (const Item& item : *items) {
-                if (i >= hiddenBelow_ && still_[i] && SDL_HasIntersection(&footprints_[i].box, &r))
+                if (!hidden_[i] && still_[i] && SDL_HasIntersection(&footprints_[i].box, &r))
                     drawItem(item, state);
                 ++i;
             }
@@ -316,7 +357,7 @@ void SceneRenderer::drawShownItems(const DrawState& state) {
     std::size_t i = 0;
     for (const std::vector<Item>* items : {&world_, &canvas_}) {
         for (const Item& item : *items) {
-            if (i++ >= hiddenBelow_) drawItem(item, state);
+            if (!hidden_[i++]) drawItem(item, state);
         }
     }
 }
@@ -326,7 +367,7 @@ void SceneRenderer::drawDirect(const SDL_Rect& rect, int w, int h, const DrawSta
     std::size_t i = 0;
     for (const std::vector<Item>* items : {&world_, &canvas_}) {
         for (const Item& item : *items) {
-            if (i >= hiddenBelow_ && SDL_HasIntersection(&footprints_[i].box, &rect))
+            if (!hidden_[i] && SDL_HasIntersection(&footprints_[i].box, &rect))
                 drawItem(item, state);
             ++i;
         }
@@ -340,7 +381,7 @@ void SceneRenderer::drawFromLayer(const SDL_Rect& rect, const DrawState& state) 
     std::size_t i = 0;
     for (const std::vector<Item>* items : {&world_, &canvas_}) {
         for (const Item& item : *items) {
-            if (i >= hiddenBelow_ && live_[i] && SDL_HasIntersection(&footprints_[i].box, &rect))
+            if (!hidden_[i] && live_[i] && SDL_HasIntersection(&footprints_[i].box, &rect))
                 drawItem(item, state);
             ++i;
         }
@@ -377,6 +418,8 @@ void SceneRenderer::drawOutside(const SDL_Rect& view, int w, int h) {
 }
 
 bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
+    // The last frame is out: what its screen painted goes to the cache file in the background.
+    assets_.saveNewScreensPictures();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     if (w != mapping_.drawableWidth() || h != mapping_.drawableHeight() ||
@@ -417,7 +460,12 @@ bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
             anyNew = anyNew || !same;
         }
     }
-    hiddenBelow_ = coveredItems();
+    const std::size_t sheetCovered = coveredItems();
+    if (anyNew || sheetCovered != hiddenBelow_ ||
+        hidden_.size() != world_.size() + canvas_.size()) {
+        hiddenBelow_ = sheetCovered;
+        findHidden();
+    }
     if (anyNew) requestPictures();
     pass_ = Pass::Measure;
     footprints_.clear();
@@ -425,8 +473,8 @@ bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
     for (const std::vector<Item>* items : {&world_, &canvas_}) {
         for (const Item& item : *items) {
             std::uint64_t key = keys_[index++];
-            if (index <= hiddenBelow_) {
-                // Unseen under the sheet: no footprint, and measured afresh once it shows.
+            if (hidden_[index - 1]) {
+                // Unseen: no footprint, and measured afresh once it shows.
                 keys_[index - 1] = 0;
                 footprints_.push_back({});
                 continue;
@@ -477,7 +525,18 @@ bool SceneRenderer::draw(const Scene& scene, const DrawState& state) {
     bool whole = everything || !few || !keeps;
     // The first frame of a screen is drawn as a whole: its layer is made in the frames after.
     bool fromLayer = layered && partial_ && !(whole && layerStale_.any());
-    if (fromLayer) composeLayer(w, h, state);
+    // A frame that draws most of the view directly, without the layer, does not make the layer
+    // as well: the share waits for the next frame (never longer, or a screen that keeps
+    // changing much would never have its layer).
+    long long directArea = 0;
+    if (fromLayer && !whole) {
+        for (const SDL_Rect& r : rects) {
+            if (layerStale_.touches(r)) directArea += areaOf(r);
+        }
+    }
+    const bool heavy = directArea * 2 >= areaOf(clip);
+    if (fromLayer && (!heavy || layerWaited_)) composeLayer(w, h, state);
+    layerWaited_ = fromLayer && heavy && !layerWaited_;
     if (!everything && few && rects.empty() && !outsideChanged) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return false;
@@ -651,6 +710,109 @@ std::size_t SceneRenderer::coveredItems() const {
     return hidden;
 }
 
+std::optional<SDL_Rect> SceneRenderer::exactPictureRect(const Item& item) const {
+    const SceneObject& o = *item.object;
+    if (o.image.empty() || solidColourOf(o.image) || gradientOf(o.image)) return std::nullopt;
+    if (std::abs(item.transform.scale - 1) >= 1e-4f || o.scale.x < 0 || o.scale.y < 0 || o.fill < 1)
+        return std::nullopt;
+    SpaceMap map = mapOf(item);
+    Vec3 p = item.transform.apply(o.position);
+    const float cx = map.toPixelX(p.x), cy = map.toPixelY(p.y);
+    const int wantW = static_cast<int>(std::lround(o.width * std::abs(o.scale.x) * map.scale));
+    const int wantH = static_cast<int>(std::lround(o.height * std::abs(o.scale.y) * map.scale));
+    if (wantW < 1 || wantH < 1) return std::nullopt;
+    if (assets_.stripKeep(o.image, wantW, wantH) <= 0) {
+        const PaintSize plan = paintSizeFor(o.image, wantW, wantH);
+        if (plan.textureWidth != wantW || plan.textureHeight != wantH) return std::nullopt;
+    }
+    return SDL_Rect{static_cast<int>(std::round(cx - wantW / 2.0f)),
+                    static_cast<int>(std::round(cy - wantH / 2.0f)), wantW, wantH};
+}
+
+bool SceneRenderer::drawsWithin(const Item& item, const SDL_Rect& cover) const {
+    const SceneObject& o = *item.object;
+    if (item.pickup >= 0 || o.particles || o.textInput) return false;
+    const PixelRect& v = mapping_.viewport();
+    const SDL_Rect view{static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.w),
+                        static_cast<int>(v.h)};
+    auto within = [&](SDL_Rect drawn) {
+        SDL_Rect shown{0, 0, 0, 0};
+        if (!SDL_IntersectRect(&drawn, &view, &shown)) return true;
+        SDL_Rect both{0, 0, 0, 0};
+        return SDL_IntersectRect(&shown, &cover, &both) && SDL_RectEquals(&both, &shown);
+    };
+    // A pixel of margin round what may be resampled, as for footprints.
+    auto grown = [](float x, float y, float w, float h) {
+        const int left = static_cast<int>(std::floor(x)) - 1,
+                  top = static_cast<int>(std::floor(y)) - 1;
+        return SDL_Rect{left, top, static_cast<int>(std::ceil(x + w)) + 1 - left,
+                        static_cast<int>(std::ceil(y + h)) + 1 - top};
+    };
+    SpaceMap map = mapOf(item);
+    Vec3 p = item.transform.apply(o.position);
+    const float cx = map.toPixelX(p.x), cy = map.toPixelY(p.y), s = item.transform.scale;
+    const float baseW = o.width * std::abs(o.scale.x) * map.scale,
+                baseH = o.height * std::abs(o.scale.y) * map.scale;
+    if (!o.image.empty() && o.fill > 0) {
+        std::optional<SDL_Rect> exact = exactPictureRect(item);
+        const float w = baseW * s, h = baseH * s;
+        if (!within(exact ? *exact : grown(cx - w / 2, cy - h / 2, w, h))) return false;
+    }
+    if (o.text && !o.text->empty()) {
+        const int pixelSize =
+            static_cast<int>(std::lround(o.fontSize * std::abs(o.scale.y) * map.scale));
+        if (pixelSize >= 1) {
+            const int wrap = baseW >= 1 ? static_cast<int>(std::lround(baseW)) : 0;
+            const int boxHeight = static_cast<int>(std::lround(baseH));
+            const std::optional<TextLook> look =
+                texts_.knownLook(*o.text, pixelSize, wrap, boxHeight);
+            if (!look) return false;
+            const float w = look->width * s, h = look->height * s, boxW = baseW * s;
+            float left = cx - w / 2;
+            if (o.textAlign == TextAlign::Left && boxW > 0) left = cx - boxW / 2;
+            if (o.textAlign == TextAlign::Right && boxW > 0) left = cx + boxW / 2 - w;
+            if (!within(grown(left, cy - h / 2, w, h))) return false;
+        }
+    }
+    return true;
+}
+
+// An opaque picture copied exactly overwrites every pixel of its rectangle, whatever lies
+// there: what is drawn wholly under it before it (the settings slider under the menu's header)
+// changes nothing on screen, and is not painted, read or drawn.
+void SceneRenderer::findHidden() {
+    const std::size_t count = world_.size() + canvas_.size();
+    hidden_.assign(count, 0);
+    for (std::size_t i = 0; i < hiddenBelow_ && i < count; ++i) hidden_[i] = 1;
+    std::vector<std::pair<std::size_t, SDL_Rect>> covers;
+    std::size_t index = 0;
+    for (const std::vector<Item>* items : {&world_, &canvas_}) {
+        for (const Item& item : *items) {
+            const std::size_t i = index++;
+            if (hidden_[i]) continue;
+            const SceneObject& o = *item.object;
+            if (channel(o.tint.a * item.transform.alpha) != 255) continue;
+            std::optional<SDL_Rect> rect = exactPictureRect(item);
+            if (rect && assets_.knownOpaque(o.image, rect->w, rect->h))
+                covers.push_back({i, *rect});
+        }
+    }
+    if (covers.empty()) return;
+    index = 0;
+    for (const std::vector<Item>* items : {&world_, &canvas_}) {
+        for (const Item& item : *items) {
+            const std::size_t i = index++;
+            if (hidden_[i]) continue;
+            for (const auto& [by, rect] : covers) {
+                if (by > i && drawsWithin(item, rect)) {
+                    hidden_[i] = 1;
+                    break;
+                }
+            }
+        }
+    }
+}
+
 // A picture wholly outside the view (a panel waiting above it to slide in) is painted only once
 // it shows: nothing of it is drawn, as everything is clipped to the view.
 bool SceneRenderer::outsideView(float cx, float cy, float w, float h) const {
@@ -740,7 +902,7 @@ void SceneRenderer::requestPictures() {
     std::size_t index = 0;
     for (const std::vector<Item>* items : {&world_, &canvas_}) {
         for (const Item& item : *items) {
-            if (index++ < hiddenBelow_) continue;
+            if (hidden_[index++]) continue;
             const SceneObject& o = *item.object;
             if (o.image.empty() || o.fill <= 0 || solidColourOf(o.image)) continue;
             SpaceMap map = mapOf(item);
@@ -837,25 +999,39 @@ void SceneRenderer::drawText(const Item& item, const SpaceMap& map, float cx, fl
     if (pixelSize < 1) return;
     int wrap = baseW >= 1 ? static_cast<int>(std::lround(baseW)) : 0;
     int boxHeight = static_cast<int>(std::lround(o.height * std::abs(o.scale.y) * map.scale));
-    const TextTexture* text = o.text ? texts_.get(*o.text, pixelSize, wrap, boxHeight) : nullptr;
     float s = item.transform.scale;
-    float w = text ? text->width * s : 0, h = text ? text->height * s : pixelSize * 1.2f * s;
     float boxW = baseW * s;
-    float left = cx - w / 2;
-    if (o.textAlign == TextAlign::Left && boxW > 0) left = cx - boxW / 2;
-    if (o.textAlign == TextAlign::Right && boxW > 0) left = cx + boxW / 2 - w;
+    auto leftOf = [&](float w) {
+        if (o.textAlign == TextAlign::Left && boxW > 0) return cx - boxW / 2;
+        if (o.textAlign == TextAlign::Right && boxW > 0) return cx + boxW / 2 - w;
+        return cx - w / 2;
+    };
+    // A text wholly outside the view (on a panel waiting to slide in) draws nothing: when its
+    // size is known already (the cache file tells it), its pixels are not even read until it
+    // shows.
+    std::optional<TextLook> look;
+    if (o.text) look = texts_.knownLook(*o.text, pixelSize, wrap, boxHeight);
+    const bool unseen = look && outsideView(leftOf(look->width * s) + look->width * s / 2, cy,
+                                            look->width * s, look->height * s);
+    const TextTexture* text =
+        o.text && !unseen ? texts_.get(*o.text, pixelSize, wrap, boxHeight) : nullptr;
+    if (text) look = TextLook{text->width, text->height, text->pixelSize};
+    float w = look ? look->width * s : 0, h = look ? look->height * s : pixelSize * 1.2f * s;
+    float left = leftOf(w);
     float shade = item.pressed ? kPressedShade : 1.0f;
     float alpha = o.textColor.a * item.transform.alpha;
-    if (text) {
+    if (look) {
         SDL_FRect target{left, cy - h / 2, w, h};
         if (std::abs(s - 1) < 1e-4f) target = {std::round(left), std::round(cy - h / 2), w, h};
-        mark(*o.text);
         if (pass_ == Pass::Record) {
             drawn_.back().text = {target.x, target.y, target.w, target.h};
-            drawn_.back().textSize = static_cast<float>(text->pixelSize) * s;
+            drawn_.back().textSize = static_cast<float>(look->pixelSize) * s;
         }
-        copy(text->texture, nullptr, target, channel(o.textColor.r * shade),
-             channel(o.textColor.g * shade), channel(o.textColor.b * shade), channel(alpha));
+        if (text) {
+            mark(*o.text);
+            copy(text->texture, nullptr, target, channel(o.textColor.r * shade),
+                 channel(o.textColor.g * shade), channel(o.textColor.b * shade), channel(alpha));
+        }
     }
     if (item.id == state.editing && std::fmod(state.time, 1.0) < kCaretShownFor) {
         float caretH = pixelSize * 1.05f * s;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -111,6 +112,9 @@ class SceneRenderer {
     void copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, Uint8 r,
               Uint8 g, Uint8 b, Uint8 a, int flip = SDL_FLIP_NONE);
     void fill(const SDL_FRect& area, Uint8 r, Uint8 g, Uint8 b, Uint8 a, bool blended);
+    // An exact copy of a picture with an opaque middle: the middle copied, the rest blended.
+    // False when the copy is to be made whole.
+    bool copyOpaqueMiddle(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target);
     void mark(std::string_view what);
     void widen(const SDL_FRect& area);
     // The rectangles to draw again (empty: nothing changed); false when all must be drawn.
@@ -200,8 +204,9 @@ class SceneRenderer {
     // The still layer: the items that did not change lately, composed once over the table, so
     // that a pixel drawn again costs one opaque copy and the live items over it.
     SDL_Texture* layer_ = nullptr;
-    bool noLayer_ = false;    // the renderer could not make one
-    DamageTiles layerStale_;  // where the layer is out of date
+    bool noLayer_ = false;      // the renderer could not make one
+    DamageTiles layerStale_;    // where the layer is out of date
+    bool layerWaited_ = false;  // the last frame left its share of the layer for this one
     // Frames an item stays live after it last changed: a settling item joins the layer once.
     static constexpr std::uint64_t kSettleFrames = 10;
     // A frame makes at most this share of the layer anew, in bands of tiles this many high.
@@ -210,6 +215,15 @@ class SceneRenderer {
 
     // Items (the world's, then the canvas') under a sheet over the whole view: never drawn.
     std::size_t hiddenBelow_ = 0;
+    // Those, and the items drawn wholly under a later opaque picture (the settings slider
+    // under the menu's header): neither painted nor drawn. Found again when an item changed.
+    std::vector<char> hidden_;
+    void findHidden();
+    // Where the item's picture lands when it is an exact copy (at rest, at its texture's own
+    // size, on whole pixels); none otherwise.
+    std::optional<SDL_Rect> exactPictureRect(const Item& item) const;
+    // Whether all the item draws, within the view, lies inside the rectangle.
+    bool drawsWithin(const Item& item, const SDL_Rect& cover) const;
 };
 
 }  // namespace jl::sdl

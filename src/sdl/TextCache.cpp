@@ -15,11 +15,30 @@ constexpr std::size_t kKeepUpTo = 256;
 constexpr std::uint64_t kUnusedFrames = 240;
 }  // namespace
 
+std::string TextCache::entryKey(std::string_view text, int pixelSize, int wrapWidth,
+                                int boxHeight) {
+    return std::to_string(pixelSize) + ":" + std::to_string(wrapWidth) + ":" +
+           std::to_string(boxHeight) + ":" + std::string(text);
+}
+
+std::optional<TextLook> TextCache::knownLook(std::string_view text, int pixelSize, int wrapWidth,
+                                             int boxHeight) const {
+    if (text.empty() || pixelSize < 1) return std::nullopt;
+    if (auto it = entries_.find(entryKey(text, pixelSize, wrapWidth, boxHeight));
+        it != entries_.end())
+        return TextLook{it->second.width, it->second.height, it->second.pixelSize};
+    const PictureCacheFile* file = assets_.pictureFile();
+    const TextLook* look = file ? file->findText({std::string(text), true, pixelSize, wrapWidth,
+                                                  boxHeight, 0xffffffffu})
+                                : nullptr;
+    if (!look) return std::nullopt;
+    return *look;
+}
+
 const TextTexture* TextCache::get(std::string_view text, int pixelSize, int wrapWidth,
                                   int boxHeight) {
     if (text.empty() || pixelSize < 1) return nullptr;
-    std::string key = std::to_string(pixelSize) + ":" + std::to_string(wrapWidth) + ":" +
-                      std::to_string(boxHeight) + ":" + std::string(text);
+    std::string key = entryKey(text, pixelSize, wrapWidth, boxHeight);
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;

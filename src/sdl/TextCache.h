@@ -1,10 +1,12 @@
 // Textures of rendered texts, kept while they are drawn and dropped when unused for a while;
-// the first frame's texts are read back from the picture cache file at the next start.
+// the texts of the screens' first frames are read back from the picture cache file at the next
+// start.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,6 +16,7 @@ namespace jl::sdl {
 class AssetCache;
 class FontSet;
 struct TextKey;
+struct TextLook;
 
 struct TextTexture {
     SDL_Texture* texture = nullptr;
@@ -35,6 +38,10 @@ class TextCache {
     // unless the lines would not fit boxHeight (when positive): then the text shrinks to one line.
     // Null for an empty text or a font failure.
     const TextTexture* get(std::string_view text, int pixelSize, int wrapWidth, int boxHeight = 0);
+    // How the text comes out, when that is known without rendering or reading its pixels (it
+    // was made already, or the cache file holds it); none otherwise.
+    std::optional<TextLook> knownLook(std::string_view text, int pixelSize, int wrapWidth,
+                                      int boxHeight = 0) const;
     // Ends a frame: drops texts not drawn for a few seconds once the cache has grown.
     void endFrame();
     void clear();
@@ -42,6 +49,7 @@ class TextCache {
     std::uint64_t renders() const { return renders_; }  // textures made so far
 
   private:
+    static std::string entryKey(std::string_view text, int pixelSize, int wrapWidth, int boxHeight);
     // The size and line width the text is rendered at to fit its box.
     void fit(std::string_view text, int& pixelSize, int& wrapWidth, int boxHeight);
     bool render(const TextKey& key, TextTexture& made);

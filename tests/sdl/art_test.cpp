@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "SdlTestSupport.h"
 #include "sdl/Art.h"
 #include "sdl/AssetCache.h"
+#include "sdl/PaintingCrew.h"
 #include "sdl/PngWriter.h"
 
 namespace jl::sdl::test {
@@ -335,6 +338,68 @@ TEST_F(Art, ThePictureOfAPathIsPaintedOncePerSize) {
     for (int size = 20; size < 60; ++size) cache.get("Coins/redCoin", size, size);
     EXPECT_LE(cache.textureCount(), 2u + 6u);
     EXPECT_TRUE(window.log().lines.empty());
+}
+
+// The middle a copy lays without blending holds opaque pixels only, and reaches every side
+// that is opaque up to the smoothed edge; a picture with a see-through middle, or one too small
+// to be worth the cuts, has none.
+TEST(OpaqueMiddle, IsTheOpaqueRectangleAroundTheCentre) {
+    constexpr int w = 20, h = 16;
+    auto picture = [](auto see) {
+        std::vector<std::uint32_t> words(w * h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) words[y * w + x] = see(x, y) ? 0x80ffffffu : 0xff102030u;
+        return words;
+    };
+    struct Case {
+        const char* what;
+        std::function<bool(int, int)> seeThrough;
+        OpaqueRect middle;
+    };
+    const Case cases[] = {
+        {"a smoothed edge all round",
+         [](int x, int y) { return x == 0 || y == 0 || x == w - 1 || y == h - 1; },
+         {1, 1, w - 1, h - 1}},
+        {"rounded corners",
+         [](int x, int y) { return (x < 3 || x >= w - 3) && (y < 3 || y >= h - 3); },
+         {0, 0, w, h}},
+        {"a see-through centre", [](int x, int y) { return x == w / 2 && y == h / 2; }, {}},
+        {"opaque only in a thin band", [](int, int y) { return y < 5 || y >= 10; }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::uint32_t> words = picture(c.seeThrough);
+        const OpaqueRect found = findOpaqueRect(words.data(), w, w, h);
+        if (c.middle.empty()) {
+            EXPECT_TRUE(found.empty());
+            continue;
+        }
+        // Rounded corners leave the rows through the corners out or the columns: either way,
+        // every pixel found is opaque and the centre's row reaches the sides it can.
+        for (int y = found.y0; y < found.y1; ++y)
+            for (int x = found.x0; x < found.x1; ++x)
+                ASSERT_FALSE(c.seeThrough(x, y)) << x << "," << y;
+        EXPECT_EQ(found.x0, c.middle.x0);
+        EXPECT_EQ(found.x1, c.middle.x1);
+        EXPECT_GE(found.y1 - found.y0, 8);
+    }
+}
+
+// Every job of a batch runs once, whatever the number of helpers, and the batch is over when
+// run returns; the crew takes batch after batch.
+TEST(PaintingCrew, RunsEveryJobOnceAndReturnsWhenAllAreDone) {
+    for (std::size_t helpers : {0u, 1u, 3u}) {
+        SCOPED_TRACE(helpers);
+        PaintingCrew crew(helpers);
+        for (std::size_t count : {0u, 1u, 57u}) {
+            std::vector<std::atomic<int>> runs(count);
+            std::atomic<bool> firstDone{false};
+            crew.run(
+                count, [&](std::size_t i) { runs[i].fetch_add(1); }, [&] { firstDone = true; });
+            EXPECT_TRUE(firstDone);
+            for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(runs[i].load(), 1) << i;
+        }
+    }
 }
 
 TEST(Fonts, AMissingFontIsAMessageNamingThePackage) {

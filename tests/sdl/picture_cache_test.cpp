@@ -18,6 +18,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "screens/Screens.h"
 #include "sdl/PictureCacheFile.h"
+#include "state/StoredKeys.h"
 
 namespace jl::sdl::test {
 namespace {
@@ -33,7 +34,8 @@ struct FirstFrame {
 
 // The match screen's first frame as a start draws it, with the cache file at `file` (none when
 // empty); the file is written as after the first frame.
-FirstFrame firstFrame(const fs::path& file, const std::string& stamp = kStamp) {
+FirstFrame firstFrame(const fs::path& file, const std::string& stamp = kStamp,
+                      const std::string& screen = "MainGame") {
     FirstFrame frame;
     TestWindow window(540, 960);
     EXPECT_TRUE(window.ready()) << window.error();
@@ -44,7 +46,7 @@ FirstFrame firstFrame(const fs::path& file, const std::string& stamp = kStamp) {
     HeadlessPlatform platform;
     ScreenHost host(platform.services);
     registerScreens(host);
-    host.open("MainGame");
+    host.open(screen);
     host.frame(1.0f / 60);
     window.draw(*host.scene());
     window.renderer().assets().savePictures();
@@ -149,6 +151,84 @@ TEST_F(PictureCache, AFrameReadFromTheFileIsTheFrameThatWasPainted) {
     // Every picture and text came from the file: nothing was painted, so nothing was written
     // anew.
     EXPECT_EQ(inodeOf(file_), before);
+}
+
+// The start writes its first screen's pictures; a screen opened later writes its own once its
+// first frame is out, keeping the first ones: the next start reads both.
+TEST_F(PictureCache, ALaterScreensPicturesAreWrittenBesideTheFirstOnes) {
+    const FirstFrame painted = firstFrame({});
+    std::size_t menuOnly = 0;
+    {
+        TestWindow window(540, 960);
+        ASSERT_TRUE(window.ready()) << window.error();
+        AssetCache& assets = window.renderer().assets();
+        assets.usePictureFile(std::make_unique<PictureCacheFile>(file_, kStamp, window.log()));
+        HeadlessPlatform platform;
+        ScreenHost host(platform.services);
+        registerScreens(host);
+        host.open("MainMenu");
+        host.frame(1.0f / 60);
+        window.draw(*host.scene());
+        assets.savePictures();
+        assets.pictureFile()->waitForWrite();
+        menuOnly = PictureCacheFile(file_, kStamp, window.log()).pictureCount();
+        host.open("MainGame");
+        host.frame(1.0f / 60);
+        window.draw(*host.scene());
+        host.frame(1.0f / 60);
+        window.draw(*host.scene());  // the match's first frame is out: its pictures are written
+        assets.pictureFile()->waitForWrite();
+        EXPECT_TRUE(window.log().lines.empty());
+    }
+    MemoryLog log;
+    const PictureCacheFile both(file_, kStamp, log);
+    EXPECT_GT(both.pictureCount(), menuOnly + 20);
+    // Nothing is left to paint on either screen, so nothing is written anew.
+    const ino_t before = inodeOf(file_);
+    const FirstFrame reading = firstFrame(file_);
+    EXPECT_EQ(reading.pixels, painted.pixels);
+    firstFrame(file_, kStamp, "MainMenu");
+    EXPECT_EQ(inodeOf(file_), before);
+}
+
+// A returning player's menu: the settings slider waits under the header, which the file says
+// is opaque; the first frame read from the file neither reads nor draws the slider, and looks
+// as the frame that painted everything.
+TEST_F(PictureCache, WhatAnOpaquePictureHidesIsNotReadFromTheFile) {
+    struct Menu {
+        std::vector<std::uint32_t> pixels;
+        bool sliderDrawn = false;
+        std::size_t textures = 0;
+    };
+    auto menu = [&]() {
+        Menu shown;
+        TestWindow window(540, 960);
+        EXPECT_TRUE(window.ready()) << window.error();
+        if (!window.ready()) return shown;
+        AssetCache& assets = window.renderer().assets();
+        assets.usePictureFile(std::make_unique<PictureCacheFile>(file_, kStamp, window.log()));
+        HeadlessPlatform platform;
+        platform.store->setString(keys::kDemo, "Yes");
+        ScreenHost host(platform.services);
+        registerScreens(host);
+        host.open("MainMenu");
+        host.frame(1.0f / 60);
+        window.draw(*host.scene());
+        const ObjectId slider = host.scene()->find("settingSlider").id();
+        for (const DrawnItem& item : window.renderer().drawn())
+            shown.sliderDrawn = shown.sliderDrawn || item.id == slider;
+        shown.textures = assets.textureCount();
+        assets.savePictures();
+        assets.pictureFile()->waitForWrite();
+        shown.pixels = window.pixels();
+        return shown;
+    };
+    const Menu painted = menu();
+    const Menu read = menu();
+    EXPECT_TRUE(painted.sliderDrawn);
+    EXPECT_FALSE(read.sliderDrawn);
+    EXPECT_LT(read.textures, painted.textures);
+    EXPECT_EQ(read.pixels, painted.pixels);
 }
 
 TEST_F(PictureCache, ADamagedFileIsPaintedOverWithOneLogLine) {
