@@ -220,16 +220,6 @@ std::vector<ObjectId> Scene::roots() const {
     return found;
 }
 
-const SceneObject* Scene::get(ObjectId id) const {
-    if (id.index >= objects_.size() || objects_[id.index].destroyed) return nullptr;
-    return &objects_[id.index];
-}
-
-SceneObject* Scene::get(ObjectId id) {
-    if (id.index >= objects_.size() || objects_[id.index].destroyed) return nullptr;
-    return &objects_[id.index];
-}
-
 bool Scene::isActiveInHierarchy(ObjectId id) const {
     for (const SceneObject* object = get(id); object; object = get(object->parent)) {
         if (!object->active) return false;
@@ -277,18 +267,6 @@ void Scene::restartAutoplay(ObjectId id) {
 }
 
 // ---- ObjectHandle ----
-
-bool ObjectHandle::valid() const {
-    return scene_ && scene_->get(id_) != nullptr;
-}
-
-const SceneObject* ObjectHandle::get() const {
-    return scene_ ? scene_->get(id_) : nullptr;
-}
-
-SceneObject* ObjectHandle::get() {
-    return scene_ ? scene_->get(id_) : nullptr;
-}
 
 void ObjectHandle::logMissing(std::string_view operation) const {
     if (!scene_) return;  // an unbound handle: the layout has no such object, said when binding

@@ -283,4 +283,23 @@ class Scene {
     std::set<std::string> logged_;
 };
 
+// The lookups every frame makes through handles, kept where the compiler can see them.
+inline const SceneObject* Scene::get(ObjectId id) const {
+    if (id.index >= objects_.size() || objects_[id.index].destroyed) return nullptr;
+    return &objects_[id.index];
+}
+inline SceneObject* Scene::get(ObjectId id) {
+    if (id.index >= objects_.size() || objects_[id.index].destroyed) return nullptr;
+    return &objects_[id.index];
+}
+inline bool ObjectHandle::valid() const {
+    return scene_ && scene_->get(id_) != nullptr;
+}
+inline const SceneObject* ObjectHandle::get() const {
+    return scene_ ? scene_->get(id_) : nullptr;
+}
+inline SceneObject* ObjectHandle::get() {
+    return scene_ ? scene_->get(id_) : nullptr;
+}
+
 }  // namespace jl

@@ -86,8 +86,9 @@ void SafeAreaMain::Refresh() {
 }
 
 Rect safeAreaOf(const Device& device, SimDevice simulatedDevice) {
+    if (!device.isPreview()) return device.safeArea();
     const SimulatedDevice* simulated = findSimulatedDevice(simulatedDevice);
-    if (!device.isPreview() || !simulated) return device.safeArea();
+    if (!simulated) return device.safeArea();
     float w = static_cast<float>(device.screenWidth()),
           h = static_cast<float>(device.screenHeight());
     Rect n = simulated->safeArea[device.screenWidth() < device.screenHeight() ? 0 : 1];
