@@ -11,8 +11,18 @@ namespace jl {
 
 // ---- Scene ----
 
+namespace {
+// About what a match screen holds once its board, chips and marks are made: room for it from
+// the start spares the list the moves of every object each time it would outgrow itself.
+constexpr std::size_t kRoomForObjects = 1024;
+}  // namespace
+
 Scene::Scene(Sound* sound, Log* log, std::uint32_t serial)
-    : sound_(sound), log_(log), serial_(serial) {}
+    : sound_(sound), log_(log), serial_(serial) {
+    objects_.reserve(kRoomForObjects);
+    markedMoving_.reserve(kRoomForObjects);
+    byName_.reserve(kRoomForObjects);
+}
 
 ObjectHandle Scene::add(SceneObject object, ObjectHandle parent) {
     ObjectId id{static_cast<std::uint32_t>(objects_.size())};
