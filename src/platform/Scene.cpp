@@ -71,7 +71,7 @@ ObjectHandle Scene::copy(ObjectHandle original, ObjectHandle parent, std::string
 }
 
 ObjectHandle Scene::find(std::string_view name) {
-    auto it = byName_.find(std::string(name));
+    auto it = byName_.find(name);
     if (it == byName_.end()) return {};
     for (std::uint32_t index : it->second) {
         if (!objects_[index].destroyed) return ObjectHandle(this, ObjectId{index});
@@ -80,7 +80,7 @@ ObjectHandle Scene::find(std::string_view name) {
 }
 
 ObjectId Scene::firstActive(std::string_view name) const {
-    auto it = byName_.find(std::string(name));
+    auto it = byName_.find(name);
     if (it == byName_.end()) return {};
     for (std::uint32_t index : it->second) {
         if (!objects_[index].destroyed && isActiveInHierarchy(ObjectId{index}))
@@ -97,7 +97,7 @@ ObjectHandle Scene::findActive(std::string_view name) {
 ObjectHandle Scene::findActiveControl(std::string_view name) {
     // The name index finds the candidates; only when several active controls share the name
     // does the walk in drawing order decide (the last one drawn, the one on top, wins).
-    auto it = byName_.find(std::string(name));
+    auto it = byName_.find(name);
     if (it == byName_.end()) return {};
     int active = 0;
     ObjectId only;

@@ -278,7 +278,15 @@ class Scene {
     std::vector<std::uint32_t> moving_;       // objects that may be animating, emitting or falling
     double clock_ = 0;                        // the time advanced so far
     std::vector<std::uint8_t> markedMoving_;  // per object: listed in moving_
-    std::unordered_map<std::string, std::vector<std::uint32_t>> byName_;
+    // Looked up by the name as the caller has it, without a text made for each question.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    std::unordered_map<std::string, std::vector<std::uint32_t>, NameHash, std::equal_to<>>
+        byName_;
     std::size_t live_ = 0;
     std::set<std::string> logged_;
 };
