@@ -230,13 +230,6 @@ std::vector<ObjectId> Scene::roots() const {
     return found;
 }
 
-bool Scene::isActiveInHierarchy(ObjectId id) const {
-    for (const SceneObject* object = get(id); object; object = get(object->parent)) {
-        if (!object->active) return false;
-    }
-    return get(id) != nullptr;
-}
-
 void Scene::logOnce(const std::string& key, std::string_view line) {
     if (!log_ || !logged_.insert(key).second) return;
     log_->write(line);
@@ -319,15 +312,6 @@ void ObjectHandle::hide() {
     object->active = false;
 }
 
-bool ObjectHandle::isShown() const {
-    JL_OBJECT_OR("isShown", false);
-    return object->active;
-}
-
-bool ObjectHandle::isActiveInHierarchy() const {
-    return scene_ && scene_->isActiveInHierarchy(id_);
-}
-
 void ObjectHandle::setImage(std::string_view assetPath) {
     JL_OBJECT_OR("setImage", );
     object->image = std::string(assetPath);
@@ -372,16 +356,6 @@ void ObjectHandle::setText(std::string_view text) {
 std::string ObjectHandle::text() const {
     JL_OBJECT_OR("text", std::string());
     return object->text.value_or("");
-}
-
-void ObjectHandle::moveTo(Vec3 position) {
-    JL_OBJECT_OR("moveTo", );
-    object->position = position;
-}
-
-Vec3 ObjectHandle::position() const {
-    JL_OBJECT_OR("position", Vec3{});
-    return object->position;
 }
 
 void ObjectHandle::setScale(Vec3 scale) {

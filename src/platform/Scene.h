@@ -309,5 +309,31 @@ inline const SceneObject* ObjectHandle::get() const {
 inline SceneObject* ObjectHandle::get() {
     return scene_ ? scene_->get(id_) : nullptr;
 }
+inline bool Scene::isActiveInHierarchy(ObjectId id) const {
+    for (const SceneObject* object = get(id); object; object = get(object->parent)) {
+        if (!object->active) return false;
+    }
+    return get(id) != nullptr;
+}
+inline bool ObjectHandle::isActiveInHierarchy() const {
+    return scene_ && scene_->isActiveInHierarchy(id_);
+}
+inline bool ObjectHandle::isShown() const {
+    if (const SceneObject* object = get()) return object->active;
+    logMissing("isShown");
+    return false;
+}
+inline Vec3 ObjectHandle::position() const {
+    if (const SceneObject* object = get()) return object->position;
+    logMissing("position");
+    return {};
+}
+inline void ObjectHandle::moveTo(Vec3 position) {
+    if (SceneObject* object = get()) {
+        object->position = position;
+        return;
+    }
+    logMissing("moveTo");
+}
 
 }  // namespace jl
