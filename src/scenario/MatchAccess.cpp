@@ -38,6 +38,12 @@ std::string_view MatchView::winner() const {
 std::string_view MatchView::currentPlayer() const {
     return match_ ? rules::nameOf(match_->state.currentPlayer) : std::string_view{};
 }
+bool MatchView::decided() const {
+    return match_ && match_->state.winner != rules::MatchResult::Undecided;
+}
+bool MatchView::humanOnTurn() const {
+    return match_ && match_->state.currentPlayer == rules::Player::One;
+}
 bool MatchView::p1Played() const {
     return match_ && match_->state.p1Played;
 }

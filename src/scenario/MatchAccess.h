@@ -38,6 +38,10 @@ class MatchView {
     std::string_view winner() const;  // "" without a match
     std::string_view currentPlayer() const;
     bool p1Played() const;
+    // The questions the bot asks every frame, without comparing names: the match has its
+    // result; the human ("player1") is on turn.
+    bool decided() const;
+    bool humanOnTurn() const;
     int usedCards() const;
     // How many times the human took a turn back in this match.
     int undos() const;
