@@ -285,8 +285,7 @@ class Scene {
             return std::hash<std::string_view>{}(name);
         }
     };
-    std::unordered_map<std::string, std::vector<std::uint32_t>, NameHash, std::equal_to<>>
-        byName_;
+    std::unordered_map<std::string, std::vector<std::uint32_t>, NameHash, std::equal_to<>> byName_;
     std::size_t live_ = 0;
     std::set<std::string> logged_;
 };
