@@ -85,8 +85,7 @@ void SafeAreaMain::Refresh() {
     ApplySafeArea(safe);
 }
 
-Rect safeAreaOf(const Device& device, SimDevice simulatedDevice) {
-    if (!device.isPreview()) return device.safeArea();
+Rect previewSafeAreaOf(const Device& device, SimDevice simulatedDevice) {
     const SimulatedDevice* simulated = findSimulatedDevice(simulatedDevice);
     if (!simulated) return device.safeArea();
     float w = static_cast<float>(device.screenWidth()),
