@@ -169,10 +169,9 @@ void Scene::markMoving(ObjectId id) {
     moving_.push_back(id.index);
 }
 
-void Scene::advance(float deltaTime) {
+void Scene::advanceMoving(float deltaTime) {
     // Each object moves on its own, so the order of the list does not matter; objects that
     // came to rest leave it.
-    clock_ += deltaTime;
     for (std::size_t i = 0; i < moving_.size();) {
         SceneObject& object = objects_[moving_[i]];
         const bool animating = !object.playingAnimation.empty() && !object.looping;

@@ -233,7 +233,10 @@ class Scene {
     // Runs animations, particles and falling bodies on by the frame time. Only objects started
     // through add, copy or the handle's operations are visited (a frame costs what moves, not
     // what the scene holds), so start them that way rather than by writing the fields.
-    void advance(float deltaTime);
+    void advance(float deltaTime) {
+        clock_ += deltaTime;
+        if (!moving_.empty()) advanceMoving(deltaTime);
+    }
     // The time into the object's animation: for a looping one, its phase now.
     float animationTime(const SceneObject& object) const;
 
@@ -268,6 +271,8 @@ class Scene {
     void restartAutoplay(ObjectId id);
     void playSoundsOnShow(ObjectId id);
     void markMoving(ObjectId id);
+    // The frame's step for the objects listed as moving (most frames list none).
+    void advanceMoving(float deltaTime);
     void startAnimation(SceneObject& object, std::string_view name);
 
     Sound* sound_;
