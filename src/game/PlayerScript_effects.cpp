@@ -74,28 +74,31 @@ void PlayerScript::landFlyingCard() {
 
 void PlayerScript::animationCard(const Frame& frame) {
     if (!state.startCardAnimation) return;
-    if (!cardObject.valid()) {
+    // The card flies most frames of a turn: it is looked up once a frame and moved in place.
+    SceneObject* const flying = cardObject.get();
+    if (!flying) {
         state.startCardAnimation = false;
         return;
     }
     const Vec3 goal = cardTarget.position();
-    const Vec3 at = stepTowards(cardObject.position(), goal, kCardSpeed * frame.smoothDeltaTime);
-    cardObject.moveTo(at);
+    const Vec3 at = stepTowards(flying->position, goal, kCardSpeed * frame.smoothDeltaTime);
+    flying->position = at;
     if (distance(at, goal) < kCardLands) landFlyingCard();
 }
 
 void PlayerScript::coinAnimation(const Frame& frame) {
     if (!state.coinAnimationOn || state.winner != rules::MatchResult::Undecided) return;
-    if (!animCOIN_MAIN.valid()) {
+    SceneObject* const chip = animCOIN_MAIN.get();
+    if (!chip) {
         state.coinAnimationOn = false;
         return;
     }
     const Vec3 goal = animCOIN_TARGET.position() + kChipOnCell;
-    const Vec3 at = stepTowards(animCOIN_MAIN.position(), goal, kChipSpeed * frame.smoothDeltaTime);
-    animCOIN_MAIN.moveTo(at);
+    const Vec3 at = stepTowards(chip->position, goal, kChipSpeed * frame.smoothDeltaTime);
+    chip->position = at;
     if (distance(at, goal) >= kChipLands) return;
     state.coinAnimationOn = false;
-    animCOIN_MAIN.moveTo(goal);
+    chip->position = goal;
     if (animCOIN_MAIN.name() != "coin_555") return;
     // A one-eyed Jack's chip reached its target: both chips vanish in a burst.
     ps = scene().copy(particles, allCoins, "particle_555",

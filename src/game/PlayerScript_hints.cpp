@@ -31,7 +31,7 @@ std::uint64_t positionSeed(const rules::Match& match, int turnChanges) {
 }
 
 // A control that may act shows its own picture; one that may not is greyed and faded.
-void lookAvailable(ObjectHandle& control, int& shown, bool available, const char* picture) {
+inline void lookAvailable(ObjectHandle& control, int& shown, bool available, const char* picture) {
     const int look = available ? 1 : 0;
     if (look == shown) return;
     shown = look;

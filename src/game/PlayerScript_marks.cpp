@@ -233,7 +233,9 @@ bool PlayerScript::marksTap(std::string_view name) {
 
 void PlayerScript::updateMarks(const Frame& frame) {
     const float dt = frame.deltaTime;
-    showScores();
+    // The counts change a few times a match; a frame that finds them shown goes on at once.
+    if (marks.scoresShown != std::array<int, 3>{state.seqP1, state.seqP2, state.seqP3})
+        showScores();
     // The steady marker follows the turn as it really passes, and goes with the result.
     if (matchDecided()) {
         if (!marks.turnFramesCleared) {

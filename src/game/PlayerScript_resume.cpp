@@ -109,6 +109,8 @@ MatchSnapshot PlayerScript::snapshot() const {
     s.id = savedMatchId_;
     s.totalPlayers = state.totalPlayers;
     s.difficultyLevel = state.difficultyLevel;
+    s.statuses.reserve(cards().size());
+    s.owners.reserve(cards().size());
     for (const Cards& record : cards()) {
         s.statuses.push_back(record.status);
         s.owners.push_back(record.playerName);

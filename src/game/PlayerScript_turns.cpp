@@ -27,21 +27,23 @@ void PlayerScript::update(const Frame& frame) {
     Frame waiting = frame;
     waiting.deltaTime = waitTime(state.gameSpeed, frame.deltaTime);
     waiting.smoothDeltaTime = waitTime(state.gameSpeed, frame.smoothDeltaTime);
-    timer(frame);
-    changeTimer(waiting);
-    coinAnimation(waiting);
-    animationCard(waiting);
-    timerSequenceAnimation(waiting);
-    timerSeqAnimParticle(waiting);
-    timerJackAnimation(waiting);
-    timerSwapAnimation(waiting);
-    gameOverTimer(frame);
-    turnCountdown(frame);
+    // Most frames run few of these steps: the test each step opens with is read here as well,
+    // just before it would run, so that a step with nothing to do costs no call.
+    if (state.arrowTimer.running) timer(frame);
+    if (state.changeTimer.running) changeTimer(waiting);
+    if (state.coinAnimationOn) coinAnimation(waiting);
+    if (state.startCardAnimation) animationCard(waiting);
+    if (state.seqTimer.running) timerSequenceAnimation(waiting);
+    if (state.particleTimer.running) timerSeqAnimParticle(waiting);
+    if (state.jackTimer.running) timerJackAnimation(waiting);
+    if (state.swapTimer.running) timerSwapAnimation(waiting);
+    if (state.gameOverTimer.running) gameOverTimer(frame);
+    if (state.turnTimer.running) turnCountdown(frame);
     showTurnSeconds();
-    thinkTimer(waiting);
-    adHandOff();
+    if (state.thinkTimer.running) thinkTimer(waiting);
+    if (state.showingAd) adHandOff();
     updateMarks(frame);
-    updateAssist(frame);
+    if (assist.offered) updateAssist(frame);
     if (platform().device.backKeyPressed()) backKey();
 }
 

@@ -11,8 +11,18 @@ namespace jl {
 
 // ---- Scene ----
 
+namespace {
+// About what a match screen holds once its board, chips and marks are made: room for it from
+// the start spares the list the moves of every object each time it would outgrow itself.
+constexpr std::size_t kRoomForObjects = 1024;
+}  // namespace
+
 Scene::Scene(Sound* sound, Log* log, std::uint32_t serial)
-    : sound_(sound), log_(log), serial_(serial) {}
+    : sound_(sound), log_(log), serial_(serial) {
+    objects_.reserve(kRoomForObjects);
+    markedMoving_.reserve(kRoomForObjects);
+    byName_.reserve(kRoomForObjects);
+}
 
 ObjectHandle Scene::add(SceneObject object, ObjectHandle parent) {
     ObjectId id{static_cast<std::uint32_t>(objects_.size())};
@@ -61,7 +71,7 @@ ObjectHandle Scene::copy(ObjectHandle original, ObjectHandle parent, std::string
 }
 
 ObjectHandle Scene::find(std::string_view name) {
-    auto it = byName_.find(std::string(name));
+    auto it = byName_.find(name);
     if (it == byName_.end()) return {};
     for (std::uint32_t index : it->second) {
         if (!objects_[index].destroyed) return ObjectHandle(this, ObjectId{index});
@@ -70,7 +80,7 @@ ObjectHandle Scene::find(std::string_view name) {
 }
 
 ObjectId Scene::firstActive(std::string_view name) const {
-    auto it = byName_.find(std::string(name));
+    auto it = byName_.find(name);
     if (it == byName_.end()) return {};
     for (std::uint32_t index : it->second) {
         if (!objects_[index].destroyed && isActiveInHierarchy(ObjectId{index}))
@@ -87,7 +97,7 @@ ObjectHandle Scene::findActive(std::string_view name) {
 ObjectHandle Scene::findActiveControl(std::string_view name) {
     // The name index finds the candidates; only when several active controls share the name
     // does the walk in drawing order decide (the last one drawn, the one on top, wins).
-    auto it = byName_.find(std::string(name));
+    auto it = byName_.find(name);
     if (it == byName_.end()) return {};
     int active = 0;
     ObjectId only;
@@ -159,10 +169,9 @@ void Scene::markMoving(ObjectId id) {
     moving_.push_back(id.index);
 }
 
-void Scene::advance(float deltaTime) {
+void Scene::advanceMoving(float deltaTime) {
     // Each object moves on its own, so the order of the list does not matter; objects that
     // came to rest leave it.
-    clock_ += deltaTime;
     for (std::size_t i = 0; i < moving_.size();) {
         SceneObject& object = objects_[moving_[i]];
         const bool animating = !object.playingAnimation.empty() && !object.looping;
@@ -238,23 +247,6 @@ std::vector<ObjectId> Scene::roots() const {
     return found;
 }
 
-const SceneObject* Scene::get(ObjectId id) const {
-    if (id.index >= objects_.size() || objects_[id.index].destroyed) return nullptr;
-    return &objects_[id.index];
-}
-
-SceneObject* Scene::get(ObjectId id) {
-    if (id.index >= objects_.size() || objects_[id.index].destroyed) return nullptr;
-    return &objects_[id.index];
-}
-
-bool Scene::isActiveInHierarchy(ObjectId id) const {
-    for (const SceneObject* object = get(id); object; object = get(object->parent)) {
-        if (!object->active) return false;
-    }
-    return get(id) != nullptr;
-}
-
 void Scene::logOnce(const std::string& key, std::string_view line) {
     if (!log_ || !logged_.insert(key).second) return;
     log_->write(line);
@@ -296,18 +288,6 @@ void Scene::restartAutoplay(ObjectId id) {
 
 // ---- ObjectHandle ----
 
-bool ObjectHandle::valid() const {
-    return scene_ && scene_->get(id_) != nullptr;
-}
-
-const SceneObject* ObjectHandle::get() const {
-    return scene_ ? scene_->get(id_) : nullptr;
-}
-
-SceneObject* ObjectHandle::get() {
-    return scene_ ? scene_->get(id_) : nullptr;
-}
-
 void ObjectHandle::logMissing(std::string_view operation) const {
     if (!scene_) return;  // an unbound handle: the layout has no such object, said when binding
     scene_->logOnce("missing:" + std::to_string(id_.index) + ":" + std::string(operation),
@@ -347,15 +327,6 @@ void ObjectHandle::show() {
 void ObjectHandle::hide() {
     JL_OBJECT_OR("hide", );
     object->active = false;
-}
-
-bool ObjectHandle::isShown() const {
-    JL_OBJECT_OR("isShown", false);
-    return object->active;
-}
-
-bool ObjectHandle::isActiveInHierarchy() const {
-    return scene_ && scene_->isActiveInHierarchy(id_);
 }
 
 void ObjectHandle::setImage(std::string_view assetPath) {
@@ -402,16 +373,6 @@ void ObjectHandle::setText(std::string_view text) {
 std::string ObjectHandle::text() const {
     JL_OBJECT_OR("text", std::string());
     return object->text.value_or("");
-}
-
-void ObjectHandle::moveTo(Vec3 position) {
-    JL_OBJECT_OR("moveTo", );
-    object->position = position;
-}
-
-Vec3 ObjectHandle::position() const {
-    JL_OBJECT_OR("position", Vec3{});
-    return object->position;
 }
 
 void ObjectHandle::setScale(Vec3 scale) {

@@ -234,7 +234,10 @@ class Scene {
     // Runs animations, particles and falling bodies on by the frame time. Only objects started
     // through add, copy or the handle's operations are visited (a frame costs what moves, not
     // what the scene holds), so start them that way rather than by writing the fields.
-    void advance(float deltaTime);
+    void advance(float deltaTime) {
+        clock_ += deltaTime;
+        if (!moving_.empty()) advanceMoving(deltaTime);
+    }
     // Now while anything moves: an animation running to its end, a burst, a falling body, and
     // whatever is shown moving with the clock (a looping animation, confetti); otherwise only
     // input changes the scene.
@@ -273,6 +276,8 @@ class Scene {
     void restartAutoplay(ObjectId id);
     void playSoundsOnShow(ObjectId id);
     void markMoving(ObjectId id);
+    // The frame's step for the objects listed as moving (most frames list none).
+    void advanceMoving(float deltaTime);
     void startAnimation(SceneObject& object, std::string_view name);
 
     Sound* sound_;
@@ -283,9 +288,61 @@ class Scene {
     std::vector<std::uint32_t> moving_;       // objects that may be animating, emitting or falling
     double clock_ = 0;                        // the time advanced so far
     std::vector<std::uint8_t> markedMoving_;  // per object: listed in moving_
-    std::unordered_map<std::string, std::vector<std::uint32_t>> byName_;
+    // Looked up by the name as the caller has it, without a text made for each question.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    std::unordered_map<std::string, std::vector<std::uint32_t>, NameHash, std::equal_to<>> byName_;
     std::size_t live_ = 0;
     std::set<std::string> logged_;
 };
+
+// The lookups every frame makes through handles, kept where the compiler can see them.
+inline const SceneObject* Scene::get(ObjectId id) const {
+    if (id.index >= objects_.size() || objects_[id.index].destroyed) return nullptr;
+    return &objects_[id.index];
+}
+inline SceneObject* Scene::get(ObjectId id) {
+    if (id.index >= objects_.size() || objects_[id.index].destroyed) return nullptr;
+    return &objects_[id.index];
+}
+inline bool ObjectHandle::valid() const {
+    return scene_ && scene_->get(id_) != nullptr;
+}
+inline const SceneObject* ObjectHandle::get() const {
+    return scene_ ? scene_->get(id_) : nullptr;
+}
+inline SceneObject* ObjectHandle::get() {
+    return scene_ ? scene_->get(id_) : nullptr;
+}
+inline bool Scene::isActiveInHierarchy(ObjectId id) const {
+    for (const SceneObject* object = get(id); object; object = get(object->parent)) {
+        if (!object->active) return false;
+    }
+    return get(id) != nullptr;
+}
+inline bool ObjectHandle::isActiveInHierarchy() const {
+    return scene_ && scene_->isActiveInHierarchy(id_);
+}
+inline bool ObjectHandle::isShown() const {
+    if (const SceneObject* object = get()) return object->active;
+    logMissing("isShown");
+    return false;
+}
+inline Vec3 ObjectHandle::position() const {
+    if (const SceneObject* object = get()) return object->position;
+    logMissing("position");
+    return {};
+}
+inline void ObjectHandle::moveTo(Vec3 position) {
+    if (SceneObject* object = get()) {
+        object->position = position;
+        return;
+    }
+    logMissing("moveTo");
+}
 
 }  // namespace jl

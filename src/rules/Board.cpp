@@ -3,18 +3,6 @@
 
 namespace jl::rules {
 
-void Board::place(int cell, Player p) {
-    remove(cell);
-    owner_[cell] = ownerOf(p);
-    chips_[indexOf(p)].set(cell);
-}
-
-void Board::remove(int cell) {
-    if (const auto p = playerOf(owner_[cell])) chips_[indexOf(*p)].reset(cell);
-    owner_[cell] = CellOwner::None;
-    sequence_.reset(cell);
-}
-
 void Board::markSequence(int cell) {
     if (!isFree(cell)) sequence_.set(cell);
 }

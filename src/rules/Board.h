@@ -26,10 +26,19 @@ class Board {
     CellSet takenCells() const { return chips_[0] | chips_[1] | chips_[2]; }
     int freeCellCount() const { return kBoardCells - takenCells().count(); }
 
-    // A chip of p on a free cell.
-    void place(int cell, Player p);
+    // A chip of p on a free cell. (Inline, with remove: the catalogue's reader and the
+    // computer's search place chips by the thousand a turn.)
+    void place(int cell, Player p) {
+        remove(cell);
+        owner_[cell] = ownerOf(p);
+        chips_[indexOf(p)].set(cell);
+    }
     // The chip on a cell comes off, whoever's it is, and the cell is free again.
-    void remove(int cell);
+    void remove(int cell) {
+        if (const auto p = playerOf(owner_[cell])) chips_[indexOf(*p)].reset(cell);
+        owner_[cell] = CellOwner::None;
+        sequence_.reset(cell);
+    }
     // A chip becomes part of a completed sequence.
     void markSequence(int cell);
     // Written by the catalogue's reader: one cell exactly as it stands.

@@ -7,6 +7,7 @@
 namespace jl::sim {
 
 MatchView::MatchView(const ScreenHost& host) : match_(host.findComponent<PlayerScript>()) {
+    if (match_) state_ = &match_->state;
     if (const auto* database = host.findComponent<CardsDatabase>())
         catalogue_ = &database->cardsList;
 }
@@ -38,16 +39,10 @@ std::string_view MatchView::winner() const {
 std::string_view MatchView::currentPlayer() const {
     return match_ ? rules::nameOf(match_->state.currentPlayer) : std::string_view{};
 }
-bool MatchView::p1Played() const {
-    return match_ && match_->state.p1Played;
-}
 int MatchView::undos() const {
     return match_ ? match_->assist.undos : 0;
 }
 
-int MatchView::usedCards() const {
-    return match_ ? match_->state.usedCards : 0;
-}
 int MatchView::totalPlayers() const {
     return match_ ? match_->state.totalPlayers : 0;
 }

@@ -11,6 +11,7 @@
 
 #include "app/ScreenHost.h"
 #include "game/Cards.h"
+#include "game/MatchState.h"
 
 namespace jl {
 class PlayerScript;
@@ -37,8 +38,12 @@ class MatchView {
     int seqCount(int player) const;     // 1, 2 or 3
     std::string_view winner() const;  // "" without a match
     std::string_view currentPlayer() const;
-    bool p1Played() const;
-    int usedCards() const;
+    bool p1Played() const { return state_ && state_->p1Played; }
+    // The questions the bot asks every frame, without comparing names: the match has its
+    // result; the human ("player1") is on turn.
+    bool decided() const { return state_ && state_->winner != rules::MatchResult::Undecided; }
+    bool humanOnTurn() const { return state_ && state_->currentPlayer == rules::Player::One; }
+    int usedCards() const { return state_ ? state_->usedCards : 0; }
     // How many times the human took a turn back in this match.
     int undos() const;
     int totalPlayers() const;
@@ -52,6 +57,8 @@ class MatchView {
 
   private:
     PlayerScript* match_ = nullptr;
+    // The match's state, a member of the controller: it lives exactly as long as match_.
+    const MatchState* state_ = nullptr;
     const std::vector<Cards>* catalogue_ = nullptr;
 };
 

@@ -85,9 +85,9 @@ void SafeAreaMain::Refresh() {
     ApplySafeArea(safe);
 }
 
-Rect safeAreaOf(const Device& device, SimDevice simulatedDevice) {
+Rect previewSafeAreaOf(const Device& device, SimDevice simulatedDevice) {
     const SimulatedDevice* simulated = findSimulatedDevice(simulatedDevice);
-    if (!device.isPreview() || !simulated) return device.safeArea();
+    if (!simulated) return device.safeArea();
     float w = static_cast<float>(device.screenWidth()),
           h = static_cast<float>(device.screenHeight());
     Rect n = simulated->safeArea[device.screenWidth() < device.screenHeight() ? 0 : 1];

@@ -30,7 +30,11 @@ const SimulatedDevice* findSimulatedDevice(SimDevice device);
 
 // The safe area in pixels (origin bottom left): the device's own, or in the development preview
 // the simulated device's, scaled to the screen.
-Rect safeAreaOf(const Device& device, SimDevice simulated);
+// Read every frame by the tall-screen fit, so the device's own answer is given here.
+Rect previewSafeAreaOf(const Device& device, SimDevice simulated);
+inline Rect safeAreaOf(const Device& device, SimDevice simulated) {
+    return device.isPreview() ? previewSafeAreaOf(device, simulated) : device.safeArea();
+}
 
 class SafeAreaMain : public Component {
   public:

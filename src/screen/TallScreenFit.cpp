@@ -57,15 +57,19 @@ void TallScreenFit::update(const Frame&) {
 }
 
 bool TallScreenFit::inputsChanged() const {
+    // Asked every frame, and nearly always answered no: the panels' rectangles are compared
+    // where they lie, without copies.
     const Device& device = platform().device;
+    const std::size_t count = framed_.size();
     if (device.screenWidth() != applied_.width || device.screenHeight() != applied_.height ||
-        applied_.frames.size() != framed_.size() ||
+        applied_.frames.size() != count ||
         !(safeAreaOf(device, SafeAreaMain::Sim) == applied_.safe))
         return true;
-    for (std::size_t i = 0; i < framed_.size(); ++i) {
-        const SceneObject* o = scene().get(framed_[i]);
-        const std::optional<LayoutRect> frame = o ? o->layoutRect : std::nullopt;
-        if (!(frame == applied_.frames[i])) return true;
+    const Scene& shown = scene();
+    for (std::size_t i = 0; i < count; ++i) {
+        const SceneObject* o = shown.get(framed_[i]);
+        const std::optional<LayoutRect>& was = applied_.frames[i];
+        if (o ? !(o->layoutRect == was) : was.has_value()) return true;
     }
     return false;
 }

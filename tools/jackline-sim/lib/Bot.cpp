@@ -208,13 +208,13 @@ void HumanBot::act(Driver& driver) {
         goalPopup_ = ObjectHandle{};  // closed for good
     }
     const MatchView& match = match_;
-    if (!match.present() || match.winner() != "NA") return;
+    if (!match.present() || match.decided()) return;
     if (match.usedCards() != turnMark_) {
         turnMark_ = match.usedCards();
         attemptsThisTurn_ = 0;
         stuck_ = false;
     }
-    bool myMove = match.currentPlayer() == kHuman && !match.p1Played();
+    bool myMove = match.humanOnTurn() && !match.p1Played();
     switch (phase_) {
         case Phase::Idle:
             if (myMove) startTurn(driver);

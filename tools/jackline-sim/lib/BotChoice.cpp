@@ -2,6 +2,7 @@
 #include "BotChoice.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "rules/Geometry.h"
 
@@ -62,11 +63,18 @@ int longestRun(const rules::Board& board, int index, rules::Player player) {
 }  // namespace
 
 std::optional<rules::Card> cardNamed(std::string_view name) {
-    for (int card = 0; card < rules::kCardKinds; ++card) {
-        if (rules::cardName(static_cast<rules::Card>(card)) == name)
-            return static_cast<rules::Card>(card);
-    }
-    return std::nullopt;
+    // The names of the kinds never change: they are put in a table the first time, the first
+    // kind of a name kept, as a walk through the kinds would find it.
+    static const std::unordered_map<std::string_view, rules::Card> kinds = [] {
+        std::unordered_map<std::string_view, rules::Card> table;
+        for (int card = 0; card < rules::kCardKinds; ++card)
+            table.emplace(rules::cardName(static_cast<rules::Card>(card)),
+                          static_cast<rules::Card>(card));
+        return table;
+    }();
+    const auto found = kinds.find(name);
+    if (found == kinds.end()) return std::nullopt;
+    return found->second;
 }
 
 double placementScore(const rules::Board& board, int cell, int players) {

@@ -166,16 +166,17 @@ MatchReport playMatch(Driver& driver, HumanBot& bot, const PlaySettings& setting
         driver.frame(settings.deltaTime);
         if (!ended) {
             if (driver.screensOpened() != opening) break;  // the screen changed under us
-            const std::string_view winner = match.winner();
             // The level panels hang from the interface root, which always shows.
             if (levels && completePanel.isShown())
                 levelResult = "complete";
             else if (levels && failurePanel.isShown())
                 levelResult = "failed";
-            if (winner != "NA" || gameOverPanel.isActiveInHierarchy() || !levelResult.empty()) {
+            // A match without a result names no winner ("NA"); no match names none at all ("").
+            const bool decided = !match.present() || match.decided();
+            if (decided || gameOverPanel.isActiveInHierarchy() || !levelResult.empty()) {
                 ended = true;
                 endedAt = f;
-                winnerAtEnd = winner;
+                winnerAtEnd = match.winner();
             }
         } else if (f - endedAt >= (levelResult.empty() || gameOverPanel.isActiveInHierarchy()
                                        ? tail
