@@ -4,25 +4,25 @@
 namespace jl {
 
 namespace {
-std::string text(int value) {
+std::string menuText(int value) {
     return std::to_string(value);
 }
-std::string text(bool value) {
+std::string menuText(bool value) {
     return value ? "1" : "0";
 }
-std::string text(const std::string& value) {
+std::string menuText(const std::string& value) {
     return value;
 }
-std::string text(float value) {
+std::string menuText(float value) {
     return rateText(static_cast<double>(value));
 }
-std::string text(double value) {
+std::string menuText(double value) {
     return rateText(value);
 }
 }  // namespace
 
 #define JL_FIELD(f) \
-    if (name == #f) return text(f)
+    if (name == #f) return menuText(f)
 
 std::optional<std::string> MainMenuScript::field(std::string_view name) const {
     JL_FIELD(iosRatingCounter);
@@ -56,7 +56,7 @@ std::optional<std::string> MainMenuScript::field(std::string_view name) const {
     JL_FIELD(drawOff);
     JL_FIELD(seqOff);
     // A short name for the tools' scripts: a step is on offer and not yet paid.
-    if (name == "collectRewards") return text(collectDailyRewards);
+    if (name == "collectRewards") return menuText(collectDailyRewards);
     return std::nullopt;
 }
 

@@ -175,13 +175,13 @@ int LevelGameScript::coinBalance() const {
 }
 
 namespace {
-std::string text(int value) {
+std::string levelText(int value) {
     return std::to_string(value);
 }
 }  // namespace
 
 #define JL_LEVEL_FIELD(f) \
-    if (name == #f) return text(f)
+    if (name == #f) return levelText(f)
 
 std::optional<std::string> LevelGameScript::field(std::string_view name) const {
     JL_LEVEL_FIELD(level);
