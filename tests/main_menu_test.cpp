@@ -16,7 +16,7 @@
 namespace jl {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kMenuFrame = 1.0f / 60.0f;
 
 // The menu's targets that other screens of the game provide: here empty stand-ins, so that a
 // screen change shows.
@@ -37,7 +37,7 @@ class Menu {
     bool shown(const std::string& name) { return object(name).isActiveInHierarchy(); }
     std::string text(const std::string& name) { return object(name).text(); }
     bool tap(const std::string& name) { return host.tapByName(name); }
-    void frames(int count, float dt = kFrame) {
+    void frames(int count, float dt = kMenuFrame) {
         for (int i = 0; i < count; ++i) host.frame(dt);
     }
     void pressBack() {

@@ -62,7 +62,7 @@ TEST(MatchEnd, PayoutsAndStatistics) {
 }
 
 // Remembers the keys written outside any batch, and how many batches ended.
-class BatchWatch : public MemorySettingsStore {
+class BatchKeyWatch : public MemorySettingsStore {
   public:
     void setInt(std::string_view key, int value) override {
         note(key);
@@ -89,7 +89,7 @@ TEST(MatchEnd, PayoutAndStatisticsAreOneChange) {
     for (const char* random : {"Y", "N"}) {
         for (const char* result : {"won", "wonlost", "lost", "draw"}) {
             SCOPED_TRACE(std::string(result) + " random " + random);
-            BatchWatch store;
+            BatchKeyWatch store;
             Match match({.random = random, .coins = 900, .store = &store});
             match.script().state.seqP1 = 1;
             store.outside.clear();

@@ -15,7 +15,7 @@ using test::BoardRows;
 
 constexpr int kNoDraw = -1;
 
-struct Case {
+struct TargetCase {
     const char* situation;
     BoardRows rows;
     int r;  // the refinement's draw, or kNoDraw when none may be drawn
@@ -23,7 +23,7 @@ struct Case {
 };
 
 // The computer is player2 throughout; player1 and player3 are its opponents.
-const Case kCases[] = {
+const TargetCase kTargetCases[] = {
     // A bare threat: no chip is supported, so the draw picks among 40 to 43.
     {"threat 40-43, r 0",
      {"..........", "..........", "..........", "..........", "1111......", "..........",
@@ -128,7 +128,7 @@ const Case kCases[] = {
 };
 
 TEST(OneEyedJackTarget, ThreatsRefinementAndBlockers) {
-    for (const Case& c : kCases) {
+    for (const TargetCase& c : kTargetCases) {
         SCOPED_TRACE(c.situation);
         const std::vector<Cards> cards = test::boardOf(c.rows);
         ScriptedRandom random;

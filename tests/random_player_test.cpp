@@ -18,7 +18,7 @@
 namespace jl {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrameTime = 1.0f / 60.0f;
 
 // A memory store that notes every text write and whether it came inside a batch.
 class NotingStore : public MemorySettingsStore {
@@ -58,11 +58,11 @@ class Matching {
     randomPlayer& screen() const { return *host.findComponent<randomPlayer>(); }
     RewardedAds& ad() const { return *host.findComponent<RewardedAds>(); }
     ObjectHandle object(const std::string& name) const { return host.scene()->find(name); }
-    void frames(int count, float dt = kFrame) {
+    void frames(int count, float dt = kFrameTime) {
         for (int i = 0; i < count; ++i) host.frame(dt);
     }
     bool runUntil(const std::function<bool()>& done, int maxFrames = 60 * 60) {
-        for (int i = 0; i < maxFrames && !done(); ++i) host.frame(kFrame);
+        for (int i = 0; i < maxFrames && !done(); ++i) host.frame(kFrameTime);
         return done();
     }
     bool onScreen() const { return host.currentScreen() == "RandomPlayer"; }
@@ -290,7 +290,7 @@ TEST(OpponentMatching, TheBackKeyAsTheMatchWouldOpenLeavesWithoutAMatch) {
         Matching matching({.sound = sound});
         randomPlayer& screen = matching.screen();
         ASSERT_TRUE(matching.runUntil(
-            [&] { return screen.timerIsRunning && screen.timeRemaining <= kFrame; }));
+            [&] { return screen.timerIsRunning && screen.timeRemaining <= kFrameTime; }));
         matching.pressBack();
         EXPECT_NE(matching.host.currentScreen(), "MainGame");
         matching.frames(60);

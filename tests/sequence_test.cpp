@@ -17,7 +17,7 @@ using test::BoardRows;
 
 constexpr SequenceLine kNoLine{};
 
-struct Case {
+struct LineCase {
     const char* situation;
     BoardRows rows;
     const char* pname;
@@ -26,7 +26,7 @@ struct Case {
 };
 
 // Each case is one board after a move; the scan reports what the match would count.
-const Case kCases[] = {
+const LineCase kLineCases[] = {
     {"no chip of the player: nothing, even beside another player's line",
      {"..........", "22222.....", "..........", "..........", "..........", "..........",
       "..........", "..........", "..........", ".........."},
@@ -168,7 +168,7 @@ const Case kCases[] = {
 };
 
 TEST(SequenceCheck, BoardPatterns) {
-    for (const Case& c : kCases) {
+    for (const LineCase& c : kLineCases) {
         SCOPED_TRACE(c.situation);
         const std::vector<Cards> cards = test::boardOf(c.rows);
         const SequencesFound found = findSequences(cards, c.pname);
@@ -183,7 +183,7 @@ TEST(SequenceCheck, BoardPatterns) {
 
 // The scan only reads: no cell changes, not even those of the lines found.
 TEST(SequenceCheck, ChangesNothing) {
-    const std::vector<Cards> before = test::boardOf(kCases[10].rows);
+    const std::vector<Cards> before = test::boardOf(kLineCases[10].rows);
     std::vector<Cards> cards = before;
     (void)findSequences(cards, "player1");
     for (std::size_t i = 0; i < cards.size(); ++i) {

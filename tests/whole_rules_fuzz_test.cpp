@@ -15,13 +15,13 @@
 namespace jl {
 namespace {
 
-constexpr int kBoards = 3000;
+constexpr int kFuzzBoards = 3000;
 const char* const kPlayers[] = {"player1", "player2", "player3"};
 const char* const kDifficulties[] = {"easy", "medium", "hard"};
 
 // A board with a random density of chips of three players, some of finished lines, and a few
 // Jack records already played.
-std::vector<Cards> randomBoard(SeededRandom& random) {
+std::vector<Cards> randomFuzzBoard(SeededRandom& random) {
     std::vector<Cards> cards = test::freshCatalogue();
     const int density = random.range(0, 11);  // tenths of the board taken
     const char marks[] = {'1', '2', '3', 'A', 'B', 'C'};
@@ -74,9 +74,9 @@ void checkLine(const std::vector<Cards>& cards, const SequenceLine& line, std::s
 
 TEST(RulesFuzz, SequencesHoldOnlyThePlayersChips) {
     SeededRandom random(11);
-    for (int b = 0; b < kBoards; ++b) {
+    for (int b = 0; b < kFuzzBoards; ++b) {
         SCOPED_TRACE(b);
-        const std::vector<Cards> cards = randomBoard(random);
+        const std::vector<Cards> cards = randomFuzzBoard(random);
         for (const char* pname : kPlayers) {
             const SequencesFound found = findSequences(cards, pname);
             if (!found.first.exists()) {
@@ -102,9 +102,9 @@ TEST(RulesFuzz, SequencesHoldOnlyThePlayersChips) {
 
 TEST(RulesFuzz, JackChoicesActOnTheRightCells) {
     SeededRandom random(12);
-    for (int b = 0; b < kBoards; ++b) {
+    for (int b = 0; b < kFuzzBoards; ++b) {
         SCOPED_TRACE(b);
-        const std::vector<Cards> cards = randomBoard(random);
+        const std::vector<Cards> cards = randomFuzzBoard(random);
         for (const char* player : {"player2", "player3"}) {
             if (auto cell = chooseTwoEyedJackCell(boardOf(cards), *rules::playerNamed(player))) {
                 ASSERT_TRUE(isBoardCell(*cell));
@@ -207,10 +207,10 @@ void checkNoMoveIsForced(const TurnRecord& r) {
 
 TEST(RulesFuzz, ComputerTurnsAreLegal) {
     SeededRandom random(13);
-    for (int b = 0; b < kBoards; ++b) {
+    for (int b = 0; b < kFuzzBoards; ++b) {
         SCOPED_TRACE(b);
         TurnRecord r;
-        r.cards = randomBoard(random);
+        r.cards = randomFuzzBoard(random);
         r.before = randomHands(random);
         r.after = r.before;
         r.player = random.range(0, 2) == 0 ? "player2" : "player3";
@@ -233,9 +233,9 @@ TEST(RulesFuzz, ComputerTurnsAreLegal) {
 
 TEST(RulesFuzz, ReplacementsAreDrawable) {
     SeededRandom random(14);
-    for (int b = 0; b < kBoards; ++b) {
+    for (int b = 0; b < kFuzzBoards; ++b) {
         SCOPED_TRACE(b);
-        std::vector<Cards> cards = randomBoard(random);
+        std::vector<Cards> cards = randomFuzzBoard(random);
         std::vector<int> hands = randomHands(random);
         const std::string difficulty = kDifficulties[random.range(0, 3)];
         int p2Jacks = random.range(0, 4);

@@ -9,7 +9,7 @@ namespace jl {
 
 namespace {
 // A move looked at on its own brings no new card.
-class NoDraws : public rules::DrawSource {
+class NoHintDraws : public rules::DrawSource {
   public:
     int draw(const rules::Board&, const std::vector<int>&, rules::Player) override { return -1; }
     int replacement(const rules::Board&, const std::vector<int>&, rules::Player) override {
@@ -20,7 +20,7 @@ class NoDraws : public rules::DrawSource {
 
 bool winsAtOnce(const rules::Match& match, const rules::Move& move) {
     rules::Match after = match;
-    NoDraws none;
+    NoHintDraws none;
     const rules::Player mover = match.turn;
     return rules::applyMove(after, move, none).legal && rules::winnerOf(after.result) == mover;
 }

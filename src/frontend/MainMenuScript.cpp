@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "ads/RewardedAdsMain.h"
+#include "frontend/profileScript.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -24,7 +25,6 @@ namespace jl {
 namespace {
 
 constexpr int kLongestShownName = 10;  // the profile's longest name
-constexpr int kAvatarCount = 16;
 
 bool isRateUsVisit(int visit) {
     return visit == 4 || visit == 10 || visit == 20 || visit == 30;

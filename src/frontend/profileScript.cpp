@@ -13,7 +13,7 @@
 namespace jl {
 
 namespace {
-constexpr std::string_view kCanvasRoot = "Canvas";
+constexpr std::string_view kProfileCanvasRoot = "Canvas";
 
 bool isNameCharacter(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -22,7 +22,7 @@ bool isNameCharacter(char c) {
 
 void profileScript::created() {
     JL_BIND(selectedAvatar), JL_BIND(greenTick), JL_BIND(clickSoundRef), JL_BIND(playerInput);
-    applyTabletScale(platform().device.modelName(), scene().find(kCanvasRoot));
+    applyTabletScale(platform().device.modelName(), scene().find(kProfileCanvasRoot));
 }
 
 void profileScript::start() {

@@ -19,7 +19,7 @@ namespace jl {
 
 namespace {
 // The interface root of the match screen, whose match factor the tablet rule sets.
-constexpr std::string_view kCanvasRoot = "Canvas";
+constexpr std::string_view kPlayerCanvasRoot = "Canvas";
 }  // namespace
 
 void PlayerScript::created() {
@@ -58,7 +58,7 @@ void PlayerScript::created() {
     turnSeconds_ = scene().find("p1TurnSeconds");
     setupAssist();
 
-    applyTabletScale(identifier, scene().find(kCanvasRoot));
+    applyTabletScale(identifier, scene().find(kPlayerCanvasRoot));
     applyTabletScale(identifier, seqCanvas);
 }
 

@@ -12,7 +12,7 @@ namespace jl {
 
 namespace {
 
-constexpr Color kTextGold{1, 0.86f, 0.35f, 1};
+constexpr Color kStakeGold{1, 0.86f, 0.35f, 1};
 
 void buildPlayers(Scene& scene, ObjectHandle root) {
     scene.add(withText(canvas("title", 540, 200, 860, 110), kCoinMatchName, 84, kTextLight), root);
@@ -45,7 +45,7 @@ void buildPlayers(Scene& scene, ObjectHandle root) {
         root);
     // What the match puts at stake, and what each result pays.
     scene.add(
-        withText(canvas("stakeText", 540, 1705, 860, 80), coinMatchStakeText(), 56, kTextGold),
+        withText(canvas("stakeText", 540, 1705, 860, 80), coinMatchStakeText(), 56, kStakeGold),
         root);
     const std::string results = "Win +" + std::to_string(kCoinMatchWin) + "   Draw +" +
                                 std::to_string(kCoinMatchDraw) + "   Loss -" +

@@ -24,7 +24,7 @@ constexpr CellRecord kCellRecords[] = {
     {"seqCard22", &LevelGameScript::seqCard22}, {"seqCard23", &LevelGameScript::seqCard23},
     {"seqCard24", &LevelGameScript::seqCard24}, {"seqCard25", &LevelGameScript::seqCard25},
 };
-constexpr int kLargestCount = 1000000;
+constexpr int kLargestStoredCount = 1000000;
 }  // namespace
 
 void LevelGameScript::saveModeFields(std::map<std::string, int>& fields) const {
@@ -43,8 +43,8 @@ bool LevelGameScript::restoreModeFields(const std::map<std::string, int>& fields
     };
     int savedLevel = 0, jacks = 0, pickUps = 0;
     if (!value("level", 1, kCampaignLevels, savedLevel) ||
-        !value("jackCnt", 0, kLargestCount, jacks) ||
-        !value("levelCardPickUp", 0, kLargestCount, pickUps))
+        !value("jackCnt", 0, kLargestStoredCount, jacks) ||
+        !value("levelCardPickUp", 0, kLargestStoredCount, pickUps))
         return false;
     int cells[std::size(kCellRecords)];
     for (std::size_t k = 0; k < std::size(kCellRecords); ++k) {

@@ -12,10 +12,10 @@ namespace jl {
 
 namespace {
 constexpr std::string_view kCompletedImage = "Extra/levelCompleted";
-constexpr std::string_view kUnlockedImage = "Extra/levelUnlocked";
+constexpr std::string_view kLevelUnlockedImage = "Extra/levelUnlocked";
 
 // Below 10 a number gets a leading zero: 7 reads 07.
-std::string twoDigits(int value) {
+std::string levelDigits(int value) {
     return (value < 10 && value >= 0 ? "0" : "") + std::to_string(value);
 }
 }  // namespace
@@ -42,15 +42,15 @@ void LevelSelectionScript::init() {
     level = storedLevel(reads);
     pcoins = reads.integer(keys::kPlayerCoins, 0, 0, INT32_MAX, 0);
     reads.report(platform().log, "LevelSelection");
-    Coins.setText(twoDigits(pcoins));
+    Coins.setText(levelDigits(pcoins));
     if (reads.text(keys::kSound, "on") == "on") sound = "on";
     if (level >= 2) {
         stars = level * 3 - 3;
-        starsText.setText(twoDigits(stars) + " / 36");
+        starsText.setText(levelDigits(stars) + " / 36");
     }
     if (level >= 1 && level <= kCampaignLevels) {
         for (int n = 1; n < level; ++n) lvl[n - 1].setImage(kCompletedImage);
-        lvl[level - 1].setImage(kUnlockedImage);
+        lvl[level - 1].setImage(kLevelUnlockedImage);
         for (int n = 1; n <= level; ++n) lvlText[n - 1].show();
     } else if (level == kCampaignFinished) {
         for (int n = 1; n <= kCampaignLevels; ++n) {

@@ -18,7 +18,7 @@ namespace jl {
 
 namespace {
 // The interface root, whose match factor the tablet rule sets.
-constexpr std::string_view kCanvasRoot = "Canvas";
+constexpr std::string_view kRandomCanvasRoot = "Canvas";
 constexpr const char* kUnableToConnect = "Unable to Connect! Restarting Game";
 constexpr const char* kTryingToReconnect = "Trying To Reconnect...";
 
@@ -34,7 +34,7 @@ void randomPlayer::created() {
     rewardedAd_ = companion<RewardedAds>();
     if (!rewardedAd_) scene().logOnce("rewardedAds", "opponent matching has no RewardedAds");
 
-    applyTabletScale(platform().device.modelName(), scene().find(kCanvasRoot));
+    applyTabletScale(platform().device.modelName(), scene().find(kRandomCanvasRoot));
     gameID = ads::kAndroidGameID;
     pcoins = platform().store.getInt(keys::kPlayerCoins, 0);
     if (pcoins < kMatchCoins) {

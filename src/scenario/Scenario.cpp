@@ -18,7 +18,7 @@ struct Command {
     std::vector<Word> args;
 };
 
-ScenarioOutcome malformed(int line, const std::string& what) {
+ScenarioOutcome malformedScript(int line, const std::string& what) {
     return {2, "line " + std::to_string(line) + ": " + what};
 }
 
@@ -146,7 +146,8 @@ ScenarioOutcome runCommand(const Command& c, Driver& driver, std::ostream& out) 
         else
             driver.storeText(a[1].value, a[2].value);
     } else if (c.name == "open") {
-        if (!driver.open(a[0].value)) return malformed(c.line, "no screen is called " + a[0].value);
+        if (!driver.open(a[0].value))
+            return malformedScript(c.line, "no screen is called " + a[0].value);
     } else if (c.name == "frames") {
         float deltaTime =
             a.size() == 2 ? static_cast<float>(*parseNumber(a[1].value)) : kDefaultFrameTime;
@@ -203,7 +204,7 @@ ScenarioOutcome runCommand(const Command& c, Driver& driver, std::ostream& out) 
                            ": expect failed\n  expected: " + expected + "\n  actual:   " + actual};
         }
     }
-    if (!problem.empty()) return malformed(c.line, problem);
+    if (!problem.empty()) return malformedScript(c.line, problem);
     return {};
 }
 
@@ -217,14 +218,14 @@ ScenarioOutcome runScenarioWith(const std::string& text, Driver& driver, std::os
     while (std::getline(lines, line)) {
         ++number;
         SplitLine split = splitWords(line);
-        if (!split.error.empty()) return malformed(number, split.error);
+        if (!split.error.empty()) return malformedScript(number, split.error);
         if (split.words.empty()) continue;
         Command command{number, split.words[0].value,
                         std::vector<Word>(split.words.begin() + 1, split.words.end())};
         if (split.words[0].quoted)
-            return malformed(number, "a command is a bare word, not " + split.words[0].raw);
+            return malformedScript(number, "a command is a bare word, not " + split.words[0].raw);
         std::string problem = checkCommand(command);
-        if (!problem.empty()) return malformed(number, problem);
+        if (!problem.empty()) return malformedScript(number, problem);
         commands.push_back(std::move(command));
     }
     for (const Command& command : commands) {

@@ -9,7 +9,7 @@ namespace jl::sdl {
 
 namespace {
 
-float clamp01(float v) {
+float clampUnit(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
 float easeOutCubic(float p) {
@@ -30,28 +30,28 @@ Look lookOf(std::string_view animation, float time, float length, float size, fl
         float amplitude = size > 0 ? size * 0.3f : screenHeight * 0.01f;
         look.up = amplitude * std::abs(std::sin(pi * time / length));
     } else if (animation == "winnerTrophy" || animation == "winnerTrophySingle") {
-        float p = clamp01(time / 0.6f);
+        float p = clampUnit(time / 0.6f);
         look.scale = 0.2f + 0.8f * easeOutBack(p);
-        look.alpha = clamp01(p * 2.5f);
+        look.alpha = clampUnit(p * 2.5f);
     } else if (animation == "slideIn") {
-        float p = clamp01(time / 0.4f);
+        float p = clampUnit(time / 0.4f);
         look.up = (1 - easeOutCubic(p)) * screenHeight;
     } else if (animation == "settingSlider") {
         // The settings slider drops out from under the header by its own height.
-        look.up = -size * easeOutCubic(clamp01(time / length));
+        look.up = -size * easeOutCubic(clampUnit(time / length));
     } else if (animation == "settingSliderClose") {
-        look.up = -size * (1 - easeOutCubic(clamp01(time / length)));
+        look.up = -size * (1 - easeOutCubic(clampUnit(time / length)));
     } else if (animation == "pulse") {
         look.scale = 1 + 0.07f * std::sin(2 * pi * time / length);
     } else if (animation == "pickup") {
-        look.pickup = clamp01(time / length);
+        look.pickup = clampUnit(time / length);
     } else if (animation == "jackShow" || animation == "swapShow") {
         // Pops in, holds so the card can be read, then grows and fades away.
-        float p = clamp01(time / length);
+        float p = clampUnit(time / length);
         if (p < 0.15f) {
             float q = p / 0.15f;
             look.scale = 0.5f + 0.5f * easeOutBack(q);
-            look.alpha = clamp01(q * 2);
+            look.alpha = clampUnit(q * 2);
         } else if (p > 0.75f) {
             float q = (p - 0.75f) / 0.25f;
             look.scale = 1 + 0.4f * q;
@@ -59,21 +59,21 @@ Look lookOf(std::string_view animation, float time, float length, float size, fl
         }
     } else if (animation == "tickPop") {
         // Pops in, holds, and fades away at the end.
-        float p = clamp01(time / length);
+        float p = clampUnit(time / length);
         look.scale = p < 0.2f ? 0.3f + 0.7f * easeOutBack(p / 0.2f) : 1;
         look.alpha = p > 0.8f ? 1 - (p - 0.8f) / 0.2f : 1;
     } else if (animation == "chipSelect") {
         // Grows in over the store, holds so the new design can be seen, then fades.
-        float p = clamp01(time / length);
+        float p = clampUnit(time / length);
         look.scale = p < 0.2f ? 0.6f + 0.4f * easeOutBack(p / 0.2f) : 1;
         look.alpha = p < 0.1f ? p / 0.1f : (p > 0.8f ? 1 - (p - 0.8f) / 0.2f : 1);
     } else if (animation == "rewardPop") {
-        float p = clamp01(time / length);
+        float p = clampUnit(time / length);
         look.scale = 0.3f + 0.7f * easeOutBack(p);
-        look.alpha = clamp01(p * 3);
+        look.alpha = clampUnit(p * 3);
     } else if (animation == "treasureOpen") {
         // A jump and a wobble, as if the chest sprang open.
-        float p = clamp01(time / length);
+        float p = clampUnit(time / length);
         look.scale = 1 + 0.25f * std::sin(pi * p) * (1 - p);
         look.up = (size > 0 ? size * 0.15f : screenHeight * 0.02f) *
                   std::abs(std::sin(2 * pi * p)) * (1 - p);

@@ -7,7 +7,7 @@ namespace jl::sdl {
 
 namespace {
 
-long long areaOf(const SDL_Rect& r) {
+long long tileArea(const SDL_Rect& r) {
     return static_cast<long long>(r.w) * r.h;
 }
 
@@ -27,7 +27,7 @@ void mergeRects(std::vector<SDL_Rect>& rects) {
                 SDL_Rect both;
                 SDL_UnionRect(&rects[i], &rects[j], &both);
                 if (SDL_HasIntersection(&rects[i], &rects[j]) ||
-                    areaOf(both) <= areaOf(rects[i]) + areaOf(rects[j]) + kCloseEnough) {
+                    tileArea(both) <= tileArea(rects[i]) + tileArea(rects[j]) + kCloseEnough) {
                     rects[i] = both;
                     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
                     merged = true;

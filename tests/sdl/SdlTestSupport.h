@@ -18,6 +18,9 @@
 
 namespace jl::sdl::test {
 
+// One frame of a display at 60 Hz, the step the window tests drive the game by.
+inline constexpr float kFrame = 1.0f / 60;
+
 // The tests pin the software renderer of the dummy driver and never open a sound card.
 inline void useDummyDrivers() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);

@@ -19,8 +19,6 @@
 namespace jl::sdl::test {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
 // The window's program on a hidden window with the settings in memory, touched by one finger.
 class TouchedWindow {
   public:

@@ -14,8 +14,6 @@
 namespace jl::sdl::test {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
 // The window's program on a hidden window with the settings in memory, fed events one by one.
 class Window {
   public:

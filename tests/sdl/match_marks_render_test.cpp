@@ -14,7 +14,7 @@
 namespace jl::sdl::test {
 namespace {
 
-Vec3 cellCentre(int index) {
+Vec3 markCellCentre(int index) {
     return {-45.0f + 10.0f * (index % 10), 45.0f - 10.0f * (index / 10), 0};
 }
 
@@ -26,11 +26,11 @@ bool yellow(Pixel p) {
     return p.r > 200 && p.g > 190 && p.b < 80;
 }
 
-struct SizeCase {
+struct MarksSizeCase {
     int width, height;
 };
 
-class MarksRender : public ::testing::TestWithParam<SizeCase> {
+class MarksRender : public ::testing::TestWithParam<MarksSizeCase> {
   protected:
     void SetUp() override {
         window_ = std::make_unique<TestWindow>(GetParam().width, GetParam().height);
@@ -64,7 +64,7 @@ TEST_P(MarksRender, TheLastMoveIsRingedInTheMoversColour) {
     const Pixel mine = pixelOf(chipColour(match_->coin1.imageName()));
     // The ring's band runs along the cell's edge, left of the chip.
     for (int index : {1, 44}) {
-        Vec3 c = cellCentre(index);
+        Vec3 c = markCellCentre(index);
         Pixel band = window_->atWorld({c.x - 4.6f, c.y + 2.5f, 0});
         EXPECT_EQ(near(band, mine, 50), index == 1) << index << " " << band << " vs " << mine;
     }
@@ -74,14 +74,14 @@ TEST_P(MarksRender, ASelectedTwoEyedJackLightsEveryFreeCell) {
     ASSERT_TRUE(host_.tapByName("card2"));
     draw();
     auto paper = [&](int index) {
-        Vec3 c = cellCentre(index);
+        Vec3 c = markCellCentre(index);
         return window_->atWorld({c.x - 3.8f, c.y - 0.15f, 0});
     };
     for (int index : {1, 2, 35, 98})
         EXPECT_TRUE(yellow(paper(index))) << index << " " << paper(index);
     // Every lit cell is also ringed, and on the dark corner cells the ring is what shows.
     for (int index : {0, 9, 1, 98}) {
-        Vec3 c = cellCentre(index);
+        Vec3 c = markCellCentre(index);
         Pixel ring = window_->atWorld({c.x, c.y + 5.0f, 0});
         EXPECT_TRUE(yellow(ring)) << index << " " << ring;
     }
@@ -96,7 +96,7 @@ TEST_P(MarksRender, ASelectedOneEyedJackMarksTheOpponentsChips) {
     draw();
     // The target ring around the chip, above and below it.
     for (int index : {22, 55, 44}) {
-        Vec3 chip = cellCentre(index) + Vec3{-0.8f, -1.8f, 0};
+        Vec3 chip = markCellCentre(index) + Vec3{-0.8f, -1.8f, 0};
         Pixel above = window_->atWorld({chip.x, chip.y + 3.84f, 0});
         EXPECT_EQ(yellow(above), index != 44) << index << " " << above;
     }
@@ -118,8 +118,8 @@ TEST_P(MarksRender, EachPanelShowsItsPlayersChip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MarksRender,
-                         ::testing::Values(SizeCase{540, 960}, SizeCase{1080, 1920},
-                                           SizeCase{390, 844}),
+                         ::testing::Values(MarksSizeCase{540, 960}, MarksSizeCase{1080, 1920},
+                                           MarksSizeCase{390, 844}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);

@@ -15,7 +15,7 @@ namespace jl::sdl::test {
 namespace {
 
 // The smallest text that reads on a phone, in pixels at 1080x1920 (the canvas's own units).
-constexpr float kSmallestText = 28;
+constexpr float kSmallestPanelText = 28;
 
 struct Box {
     std::string name;
@@ -52,7 +52,7 @@ void checkPanel(Scene& scene, FontSet& fonts, const std::string& root,
         lines.push_back(boxOf(o));
         if (!isText) return;
         SCOPED_TRACE(o.name + " \"" + *o.text + "\"");
-        EXPECT_GE(o.fontSize, kSmallestText);
+        EXPECT_GE(o.fontSize, kSmallestPanelText);
         EXPECT_LE(fonts.measure(*o.text, static_cast<int>(o.fontSize), true).first, o.width);
     });
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -13,12 +13,12 @@
 namespace jl::sdl::test {
 namespace {
 
-std::vector<std::string> g_taps;
+std::vector<std::string> g_safeAreaTaps;
 
-class TapRecorder : public Component {
+class SafeAreaTapRecorder : public Component {
   public:
     using Component::Component;
-    void tap(ObjectHandle control) override { g_taps.push_back(control.name()); }
+    void tap(ObjectHandle control) override { g_safeAreaTaps.push_back(control.name()); }
 };
 
 SceneObject control(std::string name, float x, float y) {
@@ -51,7 +51,7 @@ class SafeAreaRender : public ::testing::TestWithParam<SimDevice> {
   protected:
     void SetUp() override {
         ASSERT_TRUE(window_.ready()) << window_.error();
-        g_taps.clear();
+        g_safeAreaTaps.clear();
         const SimulatedDevice* device = findSimulatedDevice(GetParam());
         ASSERT_NE(device, nullptr);
         Rect n = device->safeArea[0];  // held upright, as the window is
@@ -61,7 +61,7 @@ class SafeAreaRender : public ::testing::TestWithParam<SimDevice> {
         host_.registerScreen(
             "Edges", {buildEdges,
                       {[](ScreenContext& c) { return std::make_unique<SafeAreaMain>(c, "Canvas"); },
-                       [](ScreenContext& c) { return std::make_unique<TapRecorder>(c); }}});
+                       [](ScreenContext& c) { return std::make_unique<SafeAreaTapRecorder>(c); }}});
         host_.open("Edges");
         window_.draw(*host_.scene());
     }
@@ -100,7 +100,7 @@ TEST_P(SafeAreaRender, TheCanvasIsDrawnAndTappedInsideItsFittedRectangle) {
 
     tapAtCentreOf(*top);
     tapAtCentreOf(*bottom);
-    EXPECT_EQ(g_taps, (std::vector<std::string>{"top", "bottom"}));
+    EXPECT_EQ(g_safeAreaTaps, (std::vector<std::string>{"top", "bottom"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(NotchedPhones, SafeAreaRender,

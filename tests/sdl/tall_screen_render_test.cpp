@@ -28,7 +28,7 @@ struct TallCase {
     const char* screen;
 };
 
-std::string nameOf(const testing::TestParamInfo<TallCase>& info) {
+std::string tallNameOf(const testing::TestParamInfo<TallCase>& info) {
     return std::string(info.param.screen) + "_" + info.param.name;
 }
 
@@ -36,7 +36,7 @@ void PrintTo(const TallCase& c, std::ostream* out) {
     *out << c.screen << " at " << c.width << "x" << c.height;
 }
 
-bool overlaps(const PixelRect& a, const PixelRect& b) {
+bool rectsOverlap(const PixelRect& a, const PixelRect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
@@ -96,7 +96,7 @@ TEST_P(TallRender, TheScreenIsFilledAndItsEdgesKeepApartInsideTheSafeBand) {
         if (ObjectHandle o = phone.scene().find(covering)) o.hide();
     }
     phone.look();
-    writePng(std::string(JACKLINE_SDL_TEST_OUTPUT) + "/tall_" + nameOf({GetParam(), 0}) + ".png",
+    writePng(std::string(JACKLINE_SDL_TEST_OUTPUT) + "/tall_" + tallNameOf({GetParam(), 0}) + ".png",
              phone.window.pixels(), c.width, c.height);
     const PixelRect& v = phone.window.renderer().mapping().viewport();
     EXPECT_EQ(v.y, 0);
@@ -115,7 +115,7 @@ TEST_P(TallRender, TheScreenIsFilledAndItsEdgesKeepApartInsideTheSafeBand) {
         EXPECT_GE(box.y, safeTop - 0.5f) << name << " reaches into the top inset";
         EXPECT_LE(box.y + box.h, safeBottom + 0.5f) << name << " reaches into the bottom inset";
         for (std::size_t j = i + 1; j < edges.size(); ++j)
-            EXPECT_FALSE(overlaps(box, edges[j].second)) << name << " on " << edges[j].first;
+            EXPECT_FALSE(rectsOverlap(box, edges[j].second)) << name << " on " << edges[j].first;
     }
     // The hand is near the bottom safe edge and the opponent's panel near the top one.
     const PixelRect* hand = phone.boxOf("handPanel");
@@ -187,7 +187,7 @@ TEST(ViewMapping, AColumnKeepsItsMiddleAndATallViewFillsTheWindow) {
     EXPECT_NEAR(tall.world().scale, 5, 1e-4f);
 }
 
-std::vector<TallCase> cases() {
+std::vector<TallCase> tallCases() {
     std::vector<TallCase> all;
     for (const char* screen : {"MainGame", "LevelGame", "DemoMainGame"}) {
         all.push_back({"540x1170", 540, 1170, 0, 0, screen});
@@ -198,7 +198,7 @@ std::vector<TallCase> cases() {
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, TallRender, ::testing::ValuesIn(cases()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Phones, TallRender, ::testing::ValuesIn(tallCases()), tallNameOf);
 
 }  // namespace
 }  // namespace jl::sdl::test
