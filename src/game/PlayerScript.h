@@ -280,6 +280,7 @@ class PlayerScript : public Component {
     void showPlayerPanels();
     // Puts the match the menu chose to continue in place; false when there is none.
     bool resumeSavedMatch();
+    void restoreCounts(const MatchSnapshot& s);
 
     // Helpers shared by the concerns.
     // The screen's catalogue, held by its CardsDatabase.

@@ -171,6 +171,18 @@ void PlayerScript::settleSavedMatch(SettingsStore& store) const {
     if (!savedMatchId_.empty()) store.setString(keys::kSettledMatch, savedMatchId_);
 }
 
+// The sequences, the Jacks and the draws' counts as the snapshot keeps them (the used cards
+// are put back by each caller: a continued match counts its saved turn again).
+void PlayerScript::restoreCounts(const MatchSnapshot& s) {
+    state.seqP1 = s.seqP1;
+    state.seqP2 = s.seqP2;
+    state.seqP3 = s.seqP3;
+    state.p2Jacks = s.p2Jacks;
+    state.p3Jacks = s.p3Jacks;
+    state.difficultCardsCount = s.difficultCardsCount;
+    state.trialPickedCards = s.trialPickedCards;
+}
+
 bool PlayerScript::resumeSavedMatch() {
     MatchSave* save = platform().matchSave;
     if (!save || resumeScreen().empty()) return false;
@@ -223,13 +235,7 @@ bool PlayerScript::resumeSavedMatch() {
     std::copy_n(s->handCards.begin(), 5, human.begin());
     setupHand("player1", human);
 
-    state.seqP1 = s->seqP1;
-    state.seqP2 = s->seqP2;
-    state.seqP3 = s->seqP3;
-    state.p2Jacks = s->p2Jacks;
-    state.p3Jacks = s->p3Jacks;
-    state.difficultCardsCount = s->difficultCardsCount;
-    state.trialPickedCards = s->trialPickedCards;
+    restoreCounts(*s);
     // The marks as they stood: every last move, the pile and the finished lines.
     for (int p = 0; p < 3; ++p) {
         if (s->lastMoves[p] != kNone) markMove(rules::playerAt(p), s->lastMoves[p]);

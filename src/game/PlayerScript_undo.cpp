@@ -96,14 +96,8 @@ void PlayerScript::restoreTurn(const MatchSnapshot& s) {
     setupHand("player1", human);
 
     // The counts and the turn, as the turn change gave them.
-    state.seqP1 = s.seqP1;
-    state.seqP2 = s.seqP2;
-    state.seqP3 = s.seqP3;
+    restoreCounts(s);
     state.usedCards = s.usedCards;
-    state.p2Jacks = s.p2Jacks;
-    state.p3Jacks = s.p3Jacks;
-    state.difficultCardsCount = s.difficultCardsCount;
-    state.trialPickedCards = s.trialPickedCards;
     state.winner = rules::MatchResult::Undecided;
     state.currentPlayer = rules::Player::One;
     state.p1Played = false;
