@@ -48,6 +48,52 @@ constexpr std::array<rules::CellSet, kBoardCells> kNeighbours = [] {
     return next;
 }();
 
+// For the four forward directions (across, down and the two diagonals down), the cells from
+// which a walk of `steps` cells stays on the board.
+template <int steps>
+constexpr std::array<rules::CellSet, 4> kForwardStarts = [] {
+    std::array<rules::CellSet, 4> starts{};
+    for (int cell = 0; cell < kBoardCells; ++cell)
+        for (int axis = 0; axis < 4; ++axis)
+            if (kStepsOnBoard[cell][2 * axis] >= steps) starts[axis].set(cell);
+    return starts;
+}();
+
+// Whether four of the chips lie in a row somewhere: a chip's line can be four long only then.
+bool anyFourInARow(rules::CellSet chips) {
+    for (int axis = 0; axis < 4; ++axis) {
+        const int stride = kDirections[2 * axis].indexStride;
+        const rules::CellSet row = chips & chips.shiftedBy(stride) & chips.shiftedBy(2 * stride) &
+                                   chips.shiftedBy(3 * stride) & kForwardStarts<3>[axis];
+        if (!row.empty()) return true;
+    }
+    return false;
+}
+
+// Whether some five cells in a row hold four of the chips and a free cell: a free cell can
+// finish a line of five only then.
+bool anyFourAndAGap(rules::CellSet chips, rules::CellSet free) {
+    for (int axis = 0; axis < 4; ++axis) {
+        const int stride = kDirections[2 * axis].indexStride;
+        std::array<rules::CellSet, 5> at;
+        rules::CellSet gap;
+        for (int k = 0; k < 5; ++k) {
+            at[k] = chips.shiftedBy(k * stride);
+            gap |= free.shiftedBy(k * stride);
+        }
+        // Four of the five: all but one, for each one that may be missing.
+        rules::CellSet four;
+        for (int missing = 0; missing < 5; ++missing) {
+            rules::CellSet rest = ~rules::CellSet{};
+            for (int k = 0; k < 5; ++k)
+                if (k != missing) rest &= at[k];
+            four |= rest;
+        }
+        if (!(four & gap & kForwardStarts<4>[axis]).empty()) return true;
+    }
+    return false;
+}
+
 // The longest line of the player's chips that a chip on the cell would belong to.
 int longestRun(const rules::Board& board, int index, rules::Player player) {
     // With none of the player's chips next to it, the cell stands alone on every axis.
@@ -111,20 +157,12 @@ BotPlan chooseBotPlan(const rules::Board& board, const BotHand& hand, int player
     const auto noise = [](int slot, int i) {
         return (static_cast<double>((i * 7919 + slot * 104729) % 97)) / 200.0;
     };
-    bool holdsTwoEyed = false;
+    bool holdsOneEyed = false, holdsTwoEyed = false;
     for (int slot = 0; slot < 5; ++slot) {
         if (!hand[slot]) continue;
         const rules::Card card = *hand[slot];
         if (card == rules::kOneEyedJack) {
-            for (int i = 0; i < kBoardCells; ++i) {
-                const auto owner = rules::playerOf(board.owner(i));
-                if (!owner || board.inSequence(i) || *owner == rules::Player::One) continue;
-                const int run = longestRun(board, i, *owner);
-                if (run + noise(slot, i) > oneEyed.score) {
-                    oneEyed = {slot, i, run + noise(slot, i), true};
-                    breakRun = run;
-                }
-            }
+            holdsOneEyed = true;
         } else if (card == rules::kTwoEyedJack) {
             holdsTwoEyed = true;
         } else {
@@ -136,12 +174,39 @@ BotPlan chooseBotPlan(const rules::Board& board, const BotHand& hand, int player
             }
         }
     }
-    if (oneEyed.slot >= 0 && breakRun >= 4) return oneEyed;
+    // The one-eyed Jack's best chip is an opponent's plain chip on the longest line; it is
+    // reckoned only when it could be played: against a line of four, or with nothing else.
+    const auto reckonOneEyed = [&] {
+        for (int slot = 0; slot < 5; ++slot) {
+            if (hand[slot] != rules::kOneEyedJack) continue;
+            for (int i = 0; i < kBoardCells; ++i) {
+                const auto owner = rules::playerOf(board.owner(i));
+                if (!owner || board.inSequence(i) || *owner == rules::Player::One) continue;
+                const int run = longestRun(board, i, *owner);
+                if (run + noise(slot, i) > oneEyed.score) {
+                    oneEyed = {slot, i, run + noise(slot, i), true};
+                    breakRun = run;
+                }
+            }
+        }
+    };
+    const auto anOpponentHasFour = [&] {
+        for (int p = 1; p < rules::kMaxPlayers; ++p)
+            if (anyFourInARow(board.chipsOf(rules::playerAt(p)))) return true;
+        return false;
+    };
+    bool oneEyedReckoned = false;
+    if (holdsOneEyed && anOpponentHasFour()) {
+        reckonOneEyed();
+        oneEyedReckoned = true;
+        if (oneEyed.slot >= 0 && breakRun >= 4) return oneEyed;
+    }
     // A line of five scores at least 1000 and nothing else comes near, so the two-eyed Jack's
     // best cell completes a line exactly when some free cell does; with a board card to play
     // and no such cell, the Jack's best cell is not needed.
     const auto completesALine = [&] {
-        if (board.chipsOf(rules::Player::One).count() < 4) return false;
+        const rules::CellSet own = board.chipsOf(rules::Player::One);
+        if (!anyFourAndAGap(own, ~board.takenCells())) return false;
         for (int i = 0; i < kBoardCells; ++i)
             if (board.isFree(i) && longestRun(board, i, rules::Player::One) >= 5) return true;
         return false;
@@ -162,6 +227,7 @@ BotPlan chooseBotPlan(const rules::Board& board, const BotHand& hand, int player
     if (twoEyed.slot >= 0 && completeRun >= 5) return twoEyed;
     if (numbered.slot >= 0) return numbered;
     if (twoEyed.slot >= 0) return twoEyed;
+    if (holdsOneEyed && !oneEyedReckoned) reckonOneEyed();
     if (oneEyed.slot >= 0) return oneEyed;
     return {};
 }
