@@ -9,6 +9,7 @@
 #include "rules/CellSet.h"
 #include "rules/Geometry.h"
 #include "rules/Hands.h"
+#include "rules/LineWalk.h"
 
 namespace jl {
 
@@ -55,13 +56,12 @@ std::optional<ComputerTurn> playJack(const ComputerContext& context, const HandV
     return std::nullopt;
 }
 
-// The cells at distance 1 to 4 along the seven rays of each cell.
-constexpr std::array<rules::CellSet, kBoardCells> kCellsInSight = [] {
+// The cells at distance 1 to 4 along the seven rays of each cell (made when the program starts:
+// GCC 12 refuses to read one constant table of cell sets while it makes another).
+const std::array<rules::CellSet, kBoardCells> kCellsInSight = [] {
     std::array<rules::CellSet, kBoardCells> sight{};
     for (int cell = 0; cell < kBoardCells; ++cell)
-        for (int i = 0; i < kNeighbourRays; ++i)
-            for (int distance = 1; distance <= kStepsOnBoard[cell][i]; ++distance)
-                sight[cell].set(cell + distance * kDirections[i].indexStride);
+        for (int i = 0; i < kNeighbourRays; ++i) sight[cell] |= rules::kWalkCells[cell][i];
     return sight;
 }();
 

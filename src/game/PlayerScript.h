@@ -280,7 +280,9 @@ class PlayerScript : public Component {
     void showPlayerPanels();
     // Puts the match the menu chose to continue in place; false when there is none.
     bool resumeSavedMatch();
+    // What a snapshot keeps, put back: the counts (not the used cards) and the marks.
     void restoreCounts(const MatchSnapshot& s);
+    void restoreMarks(const MatchSnapshot& s);
 
     // Helpers shared by the concerns.
     // The screen's catalogue, held by its CardsDatabase.

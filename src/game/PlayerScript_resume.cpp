@@ -183,6 +183,27 @@ void PlayerScript::restoreCounts(const MatchSnapshot& s) {
     state.trialPickedCards = s.trialPickedCards;
 }
 
+// The marks as they stood: every last move, the pile and its owner, the finished lines.
+void PlayerScript::restoreMarks(const MatchSnapshot& s) {
+    for (int p = 0; p < 3; ++p) {
+        if (s.lastMoves[p] != kNone) {
+            markMove(rules::playerAt(p), s.lastMoves[p]);
+        } else {
+            marks.lastMove[p] = kNone;
+            scene().find("lastMove" + std::to_string(p + 1)).hide();
+        }
+    }
+    if (s.pileCard.empty()) {
+        centerCards.hide();
+        marks.pileOwner.clear();
+    } else {
+        centerCards.show();
+        cardTarget.setImage("Cards/" + s.pileCard);
+        markPileOwner(s.pileOwner);
+    }
+    marks.sequenceCells = s.sequenceCells;
+}
+
 bool PlayerScript::resumeSavedMatch() {
     MatchSave* save = platform().matchSave;
     if (!save || resumeScreen().empty()) return false;
@@ -236,16 +257,7 @@ bool PlayerScript::resumeSavedMatch() {
     setupHand("player1", human);
 
     restoreCounts(*s);
-    // The marks as they stood: every last move, the pile and the finished lines.
-    for (int p = 0; p < 3; ++p) {
-        if (s->lastMoves[p] != kNone) markMove(rules::playerAt(p), s->lastMoves[p]);
-    }
-    if (!s->pileCard.empty()) {
-        centerCards.show();
-        cardTarget.setImage("Cards/" + s->pileCard);
-        markPileOwner(s->pileOwner);
-    }
-    marks.sequenceCells = s->sequenceCells;
+    restoreMarks(*s);
     marks.cornerHintGiven = s->cornerHintGiven;
     assist.undoUsed = s->undoUsed;
     showUndoLine();

@@ -110,24 +110,7 @@ void PlayerScript::restoreTurn(const MatchSnapshot& s) {
     p2Turn.hide();
     p3Turn.hide();
 
-    // The marks: every last move, the pile and its owner, the finished lines.
-    for (int p = 0; p < 3; ++p) {
-        if (s.lastMoves[p] != kNone) {
-            markMove(rules::playerAt(p), s.lastMoves[p]);
-        } else {
-            marks.lastMove[p] = kNone;
-            scene().find("lastMove" + std::to_string(p + 1)).hide();
-        }
-    }
-    if (s.pileCard.empty()) {
-        centerCards.hide();
-        marks.pileOwner.clear();
-    } else {
-        centerCards.show();
-        cardTarget.setImage("Cards/" + s.pileCard);
-        markPileOwner(s.pileOwner);
-    }
-    marks.sequenceCells = s.sequenceCells;
+    restoreMarks(s);
     // A tip once given is not given again.
     marks.cornerHintGiven = marks.cornerHintGiven || s.cornerHintGiven;
     showUndoLine();

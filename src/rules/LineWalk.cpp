@@ -6,16 +6,6 @@
 namespace jl::rules {
 namespace {
 
-// The up to four cells a walk from each cell along each direction passes.
-constexpr std::array<std::array<CellSet, 8>, kBoardCells> kRays = [] {
-    std::array<std::array<CellSet, 8>, kBoardCells> rays{};
-    for (int start = 0; start < kBoardCells; ++start)
-        for (int i = 0; i < 8; ++i)
-            for (int k = 1; k <= kStepsOnBoard[start][i]; ++k)
-                rays[start][i].set(start + k * kDirections[i].indexStride);
-    return rays;
-}();
-
 // Only the owner's chips raise a count, and it starts at one: a walk reaches four only along a
 // direction with at least three of the owner's chips among its cells.
 bool mayReachFour(const Board& board, int start, CellOwner owner, int directions) {
@@ -23,7 +13,7 @@ bool mayReachFour(const Board& board, int start, CellOwner owner, int directions
     if (!player) return true;
     const CellSet chips = board.chipsOf(*player);
     for (int i = 0; i < directions; ++i) {
-        CellSet along = kRays[start][i] & chips;
+        CellSet along = kWalkCells[start][i] & chips;
         // Two chips taken away and one left: three or more (no popcount on a plain x86-64).
         along.dropLowest();
         along.dropLowest();

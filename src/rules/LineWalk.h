@@ -4,13 +4,25 @@
 // chip to take off).
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "rules/Board.h"
+#include "rules/CellSet.h"
 #include "rules/Geometry.h"
 #include "rules/Vocabulary.h"
 
 namespace jl::rules {
+
+// The up to four cells a walk from each cell along each direction (0..7 for codes 1..8) passes.
+inline constexpr std::array<std::array<CellSet, 8>, kBoardCells> kWalkCells = [] {
+    std::array<std::array<CellSet, 8>, kBoardCells> cells{};
+    for (int start = 0; start < kBoardCells; ++start)
+        for (int i = 0; i < 8; ++i)
+            for (int k = 1; k <= kStepsOnBoard[start][i]; ++k)
+                cells[start][i].set(start + k * kDirections[i].indexStride);
+    return cells;
+}();
 
 struct WalkRule {
     enum class Remember { Nothing, FirstFreeCell, FirstForeignPlainChip };

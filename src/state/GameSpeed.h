@@ -28,21 +28,6 @@ constexpr std::string_view gameSpeedName(GameSpeed speed) {
 // so at the instant speed every waiting countdown is spent by the first frame that has time.
 inline constexpr float kInstantWaitStep = 100.0f;
 
-// The time a frame of `deltaTime` seconds spends on the waits. A frame without time spends
-// none at any speed, so first-frame work stays once per run.
-constexpr float waitTime(GameSpeed speed, float deltaTime) {
-    if (deltaTime <= 0) return deltaTime;
-    switch (speed) {
-        case GameSpeed::Fast:
-            return deltaTime * 2;
-        case GameSpeed::Instant:
-            return kInstantWaitStep;
-        case GameSpeed::Normal:
-            break;
-    }
-    return deltaTime;
-}
-
 // Seconds of the waits that one second of frame time spends: how soon a wait ends. At the
 // instant speed any frame with time spends them all.
 constexpr float waitRate(GameSpeed speed) {
@@ -55,6 +40,13 @@ constexpr float waitRate(GameSpeed speed) {
             break;
     }
     return 1;
+}
+
+// The time a frame of `deltaTime` seconds spends on the waits. A frame without time spends
+// none at any speed, so first-frame work stays once per run.
+constexpr float waitTime(GameSpeed speed, float deltaTime) {
+    if (deltaTime <= 0) return deltaTime;
+    return speed == GameSpeed::Instant ? kInstantWaitStep : deltaTime * waitRate(speed);
 }
 
 }  // namespace jl
