@@ -28,7 +28,7 @@ TEST(Drawing, LastTwoEyedJackComesOnlyByTheScan) {
     s.cardPickup(1);
     EXPECT_EQ(s.state.handCards[0], 107);
     EXPECT_EQ(match.platform.random.draws() - before, 21u);  // 20 misses, then the scan's attempt
-    EXPECT_EQ(s.state.tempCardUsed, "card1");
+    EXPECT_EQ(s.state.lateShownSlot, 0);
     EXPECT_FALSE(match.object("card1").isShown());  // shown later by the change timer
 }
 
@@ -51,7 +51,7 @@ TEST(Drawing, FullHandDrawsNothing) {
     const std::vector<int> hand = s.state.handCards;
     s.cardPickup(1);
     EXPECT_EQ(s.state.handCards, hand);
-    EXPECT_EQ(s.state.tempCardUsed, "NA");
+    EXPECT_EQ(s.state.lateShownSlot, -1);
 }
 
 // Jacks a computer receives by drawing over a long match, by difficulty.

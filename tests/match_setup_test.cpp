@@ -67,7 +67,7 @@ TEST(MatchSetup, ReadsStoredNamesAvatarsAndSound) {
     EXPECT_EQ(match.object("p2Text").text(), "Rook77");
     EXPECT_EQ(match.object("p2Image").image(), "Extra/seq_icon12");
     EXPECT_EQ(match.object("p1Image").image(), "Extra/seq_icon5");
-    EXPECT_EQ(match.script().state.sound, "off");
+    EXPECT_FALSE(match.script().state.soundOn);
     // Sound off: the end-of-match objects stay silent when they appear.
     EXPECT_TRUE(match.object("gameOverAnim").get()->sound->muted);
     EXPECT_TRUE(match.object("wonCoins").get()->sound->muted);
@@ -207,6 +207,15 @@ TEST(ChipDesigns, TableRowsAndOpponentTable) {
               "Coins/blueCoin");
     EXPECT_TRUE(isTabletModel("iPad8,1"));
     EXPECT_FALSE(isTabletModel("ipad"));  // the rule matches the model name as the device gives it
+}
+
+// A stored difficulty the game never writes plays as the hard computer, and the match says and
+// saves "hard", so that its save can be continued.
+TEST(MatchSetup, AnUnknownStoredDifficultyPlaysShowsAndSavesAsHard) {
+    Match match({.difficulty = "nightmare"});
+    EXPECT_EQ(match.script().state.difficulty, rules::Difficulty::Hard);
+    EXPECT_EQ(match.script().field("difficultyLevel"), "hard");
+    EXPECT_EQ(match.script().snapshot().difficultyLevel, "hard");
 }
 
 }  // namespace

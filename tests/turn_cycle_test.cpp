@@ -51,7 +51,7 @@ TEST(TurnCycle, ChangeTimerPassesTheTurnTwoSecondsAfterTheMove) {
     EXPECT_TRUE(s.state.changeTimer.running);
     EXPECT_EQ(s.state.changeTimer.remaining, 2.0f);
     EXPECT_TRUE(s.state.p1Played);
-    const std::string newCard = s.state.tempCardUsed;
+    const std::string newCard = *s.field("tempCardUsed");
     ASSERT_NE(newCard, "NA");
     EXPECT_FALSE(match.object(newCard).isShown());  // the new card waits
     match.frames(1);

@@ -430,7 +430,7 @@ TEST(TutorialSetup, TheStoredChipDesignAndDifficultyDoNotApply) {
     options.difficulty = "easy";
     Tutorial t(options);
     EXPECT_EQ(t.object("coin1").image(), "Coins/greenCoin");
-    EXPECT_EQ(t.script().state.difficultyLevel, "medium");
+    EXPECT_EQ(t.script().state.difficulty, rules::Difficulty::Medium);
     EXPECT_FALSE(t.script().state.randomMode);
     EXPECT_EQ(t.script().field("demoShowCount").value_or(""), "1");
     EXPECT_EQ(t.script().field("demoCmpCount").value_or(""), "5");

@@ -60,7 +60,7 @@ TEST(WholeMatch, AMatchAgainstTheExpertFromTheMenuEnds) {
             Match match({.players = players, .seed = seed, .menuChoice = "expert"});
             ASSERT_EQ(match.host.currentScreen(), "MainGame");
             EXPECT_TRUE(match.script().state.expertOpponent);
-            EXPECT_EQ(match.script().state.difficultyLevel, "hard");
+            EXPECT_EQ(match.script().state.difficulty, rules::Difficulty::Hard);
             EXPECT_EQ(match.script().state.totalPlayers, std::stoi(players));
             ASSERT_TRUE(match.playToEnd());
             const SettingsStore& store = *match.platform.store;

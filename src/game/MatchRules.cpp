@@ -52,7 +52,7 @@ int drawForHuman(const std::vector<Cards>& cards, MatchState& state, Random& ran
 
 int drawForComputer(const std::vector<Cards>& cards, MatchState& state, std::string_view player,
                     Random& random) {
-    const rules::Difficulty difficulty = rules::difficultyNamed(state.difficultyLevel);
+    const rules::Difficulty difficulty = state.difficulty;
     state.difficultCardsCount =
         difficulty == rules::Difficulty::Easy ? kBoardCells : kCatalogueSize;
     rules::JackAllowance jacks;

@@ -321,8 +321,8 @@ std::optional<MatchSnapshot> readSnapshot(std::string_view text, std::string& fa
         !readInt(document, "totalPlayers", 2, 3, s.totalPlayers, fault) ||
         !readText(document, "difficultyLevel", s.difficultyLevel, fault))
         return std::nullopt;
-    if (s.difficultyLevel != "easy" && s.difficultyLevel != "medium" &&
-        s.difficultyLevel != "hard") {
+    if (std::find(rules::kDifficultyNames.begin(), rules::kDifficultyNames.end(),
+                  s.difficultyLevel) == rules::kDifficultyNames.end()) {
         fault = "the difficulty \"" + s.difficultyLevel + "\" is not one of the game's";
         return std::nullopt;
     }

@@ -28,12 +28,6 @@ inline constexpr float kJackTime = 2.0f;
 inline constexpr float kSwapTime = 3.12f;
 inline constexpr float kGameOverTime = 4.5f;
 
-// The texts of "Seq Random": the match reads them into randomMode once, when it starts.
-inline constexpr std::string_view kRandomModeOn = "Y";
-inline constexpr std::string_view kRandomModeOff = "N";
-constexpr std::string_view randomModeText(bool randomMode) {
-    return randomMode ? kRandomModeOn : kRandomModeOff;
-}
 
 // A match that ended without a winner, by a draw or because the human left, is kept as a draw.
 inline constexpr rules::MatchResult kOverWithoutWinner = rules::MatchResult::Draw;
@@ -49,8 +43,8 @@ constexpr std::string_view winnerName(rules::MatchResult result) {
 struct MatchState {
     // ---- Settings read when the match starts ----
     int totalPlayers = 2;
-    std::string difficultyLevel = "medium";
-    std::string sound = "on";
+    rules::Difficulty difficulty = rules::Difficulty::Medium;
+    bool soundOn = true;  // "Seq Sound" read "on"
     bool randomMode = false;      // a coin match against a presented opponent: "Seq Random" is "Y"
     bool expertOpponent = false;  // the computers of a standard match are experts
     std::string oppoName;
@@ -70,8 +64,8 @@ struct MatchState {
     int startLoop = 0;
     int endLoop = 5;
     int remainingCardsCount = 0;
-    // The slot object ("card3") whose drawn card shows late in the turn change, or "NA".
-    std::string tempCardUsed = "NA";
+    // The hand slot (0..4) whose drawn card shows late in the turn change; -1 when none.
+    int lateShownSlot = -1;
     int trialPickedCards = 0;
     int p2Jacks = 0;
     int p3Jacks = 0;

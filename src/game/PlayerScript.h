@@ -287,7 +287,7 @@ class PlayerScript : public Component {
     // Helpers shared by the concerns.
     // The screen's catalogue, held by its CardsDatabase.
     std::vector<Cards>& cards() const { return *catalogue_; }
-    bool soundOn() const { return state.sound == "on"; }
+    bool soundOn() const { return state.soundOn; }
     // Whose turn it is, as the steps named with a player's text take it ("player1" ...).
     std::string currentPlayerName() const {
         return std::string(rules::nameOf(state.currentPlayer));

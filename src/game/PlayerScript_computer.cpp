@@ -24,7 +24,7 @@ void PlayerScript::compPlayer() {
     ComputerContext context{board,
                             state.handCards,
                             player,
-                            rules::difficultyNamed(state.difficultyLevel),
+                            state.difficulty,
                             state.p2Jacks,
                             state.p3Jacks,
                             platform().random};

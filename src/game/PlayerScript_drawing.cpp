@@ -37,7 +37,7 @@ void PlayerScript::placeHumanDraw(int r, int count) {
         if (count == 5)
             object.show();
         else
-            state.tempCardUsed = object.name();
+            state.lateShownSlot = slot;
         return;
     }
 }

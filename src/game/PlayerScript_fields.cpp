@@ -1,6 +1,7 @@
 // The match controller's fields by name, as text, for tests and the headless tool.
 #include "game/PlayerScript.h"
 #include "platform/FieldText.h"
+#include "state/StoredState.h"
 
 namespace jl {
 
@@ -9,14 +10,17 @@ namespace jl {
 // A field kept typed, shown in the texts the store and the tools use.
 #define JL_FIELD_TEXT(f, toText) \
     if (name == #f) return std::string(toText(state.f))
+// A typed field under the name the tools have always asked for.
+#define JL_FIELD_AS(fieldName, text) \
+    if (name == #fieldName) return std::string(text)
 #define JL_TIMER(runningName, remainingName, timer)                  \
     if (name == #runningName) return fieldText(state.timer.running); \
     if (name == #remainingName) return fieldText(state.timer.remaining)
 
 std::optional<std::string> PlayerScript::field(std::string_view name) const {
     JL_FIELD(totalPlayers);
-    JL_FIELD(difficultyLevel);
-    JL_FIELD(sound);
+    JL_FIELD_AS(difficultyLevel, rules::nameOf(state.difficulty));
+    JL_FIELD_AS(sound, soundText(state.soundOn));
     JL_FIELD_TEXT(randomMode, randomModeText);
     JL_FIELD(oppoName);
     JL_FIELD(oppoAvatar);
@@ -31,7 +35,10 @@ std::optional<std::string> PlayerScript::field(std::string_view name) const {
     JL_FIELD(endLoop);
     JL_FIELD(remainingCardsCount);
     JL_FIELD(handCards);
-    JL_FIELD(tempCardUsed);
+    JL_FIELD_AS(tempCardUsed, state.lateShownSlot < 0
+                                  ? std::string("NA")
+                                  : std::string(controls::kHandSlotPrefix) +
+                                        std::to_string(state.lateShownSlot + 1));
     JL_FIELD(cname);
     JL_FIELD(testMode);
     JL_FIELD(trialPickedCards);
@@ -87,6 +94,7 @@ std::optional<std::string> PlayerScript::field(std::string_view name) const {
 }
 
 #undef JL_TIMER
+#undef JL_FIELD_AS
 #undef JL_FIELD_TEXT
 #undef JL_FIELD
 

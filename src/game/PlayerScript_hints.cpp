@@ -57,7 +57,7 @@ bool PlayerScript::assistReady() const {
     const bool moving = state.changeTimer.running || state.thinkTimer.running ||
                         state.jackTimer.running || state.swapTimer.running ||
                         state.seqTimer.running || state.coinAnimationOn ||
-                        state.startCardAnimation || marks.dealing || state.tempCardUsed != "NA" ||
+                        state.startCardAnimation || marks.dealing || state.lateShownSlot >= 0 ||
                         !state.swapPendingSlots.empty();
     return !moving && !humanClockHeld();
 }

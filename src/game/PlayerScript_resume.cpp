@@ -108,7 +108,7 @@ MatchSnapshot PlayerScript::snapshot() const {
     s.screen = resumeScreen();
     s.id = savedMatchId_;
     s.totalPlayers = state.totalPlayers;
-    s.difficultyLevel = state.difficultyLevel;
+    s.difficultyLevel = rules::nameOf(state.difficulty);
     s.statuses.reserve(cards().size());
     s.owners.reserve(cards().size());
     for (const Cards& record : cards()) {
@@ -222,7 +222,7 @@ bool PlayerScript::resumeSavedMatch() {
     // A save of an older version has no id: the match takes one now.
     savedMatchId_ = s->id.empty() ? nextMatchId(platform().store) : s->id;
     state.totalPlayers = s->totalPlayers;
-    state.difficultyLevel = s->difficultyLevel;
+    state.difficulty = rules::difficultyNamed(s->difficultyLevel);
     state.randomMode = false;
     if (!restoreModeFields(s->modeFields)) {
         platform().log.write(

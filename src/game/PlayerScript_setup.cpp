@@ -76,15 +76,15 @@ void PlayerScript::readSettings() {
     // nearer of the two so the hand slots and the turn order always agree.
     state.totalPlayers =
         std::clamp(readDecimalText(store, keys::kSingleOpponent, state.totalPlayers), 2, 3);
-    state.difficultyLevel = store.getString(keys::kSingleDifficulty, state.difficultyLevel);
+    state.difficulty = rules::difficultyNamed(
+        store.getString(keys::kSingleDifficulty, rules::nameOf(state.difficulty)));
     state.pAvatar = store.getString(keys::kAvatar, "2");
     p1Image.setImage("Extra/seq_icon" + state.pAvatar);
-    state.randomMode =
-        store.getString(keys::kRandom, randomModeText(state.randomMode)) == kRandomModeOn;
+    state.randomMode = isRandomModeOn(store, state.randomMode);
     // Random mode presents another player, who plays as the classic computer.
     state.expertOpponent =
-        !state.randomMode && store.getString(keys::kOpponent, "classic") == "expert";
-    state.sound = store.getString(keys::kSound, "on");
+        !state.randomMode && isExpertOpponentChosen(store);
+    state.soundOn = isSoundOn(store);
     state.gameSpeed = gameSpeedOf(store.getString(keys::kGameSpeed, "normal"));
 }
 

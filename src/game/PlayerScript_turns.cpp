@@ -131,16 +131,15 @@ void PlayerScript::changeTimer(const Frame& frame) {
         r -= dt;
         // A frame without elapsed time must not run the first-frame work twice.
         if (change.atStart()) r = std::nextafter(kChangeTime, 0.0f);
-    } else if (r > 0.5f && r < 0.55f && state.tempCardUsed != "NA") {
-        if (state.currentPlayer == rules::Player::One)
-            slotObject(slotOfObjectName(state.tempCardUsed)).show();
-        state.tempCardUsed = "NA";
+    } else if (r > 0.5f && r < 0.55f && state.lateShownSlot >= 0) {
+        if (state.currentPlayer == rules::Player::One) slotObject(state.lateShownSlot).show();
+        state.lateShownSlot = -1;
         r -= dt;
     } else if (r <= 0) {
         // No frame fell inside the reveal window: show the new card now.
-        if (state.currentPlayer == rules::Player::One && state.tempCardUsed != "NA") {
-            slotObject(slotOfObjectName(state.tempCardUsed)).show();
-            state.tempCardUsed = "NA";
+        if (state.currentPlayer == rules::Player::One && state.lateShownSlot >= 0) {
+            slotObject(state.lateShownSlot).show();
+            state.lateShownSlot = -1;
         }
         if (state.seqTimer.running) {
             r = kChangeHoldTime;  // the turn waits for the sequence animation

@@ -63,7 +63,7 @@ void PlayerScript::callOffAnimations() {
     state.coinAnimationOn = false;
     state.jackCardDestroyNumber = kNone;
     state.swapPendingSlots.clear();
-    state.tempCardUsed = "NA";
+    state.lateShownSlot = -1;
     jackAnimObject.hide();
     swapAnimObject.hide();
     if (ps.valid()) {

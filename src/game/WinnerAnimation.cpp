@@ -3,7 +3,7 @@
 
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
-#include "state/StoredKeys.h"
+#include "state/StoredState.h"
 
 namespace jl {
 
@@ -11,15 +11,15 @@ namespace jl {
 // random-mode branch even in an ordinary match.
 void WinnerAnimation::created() {
     mAnimation = bind("winnerAnim");
-    randomMode = platform().store.getString(keys::kRandom, "Y");
-    if (randomMode == "Y" && mAnimation.hasAnimation())
+    randomMode = isRandomModeOn(platform().store, true);
+    if (randomMode && mAnimation.hasAnimation())
         mAnimation.fireTrigger("RandomMode");
     else
         mAnimation.fireTrigger("SinglePlayer");
 }
 
 std::optional<std::string> WinnerAnimation::field(std::string_view name) const {
-    if (name == "randomMode") return randomMode;
+    if (name == "randomMode") return std::string(randomModeText(randomMode));
     return std::nullopt;
 }
 

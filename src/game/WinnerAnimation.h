@@ -17,7 +17,7 @@ class WinnerAnimation : public Component {
     std::optional<std::string> field(std::string_view name) const override;
 
     ObjectHandle mAnimation;  // the winner panel's animation player
-    std::string randomMode = "Y";
+    bool randomMode = true;
 };
 
 }  // namespace jl

@@ -91,7 +91,7 @@ void DemoPlayerScript::start() {
 void DemoPlayerScript::readSettings() {
     PlayerScript::readSettings();
     state.randomMode = false;
-    state.difficultyLevel = "medium";
+    state.difficulty = rules::Difficulty::Medium;
     state.totalPlayers = 2;
     state.expertOpponent = false;
 }

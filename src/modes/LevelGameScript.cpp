@@ -60,7 +60,7 @@ const LevelInfo& levelInfo(int level) {
 
 LevelGameScript::LevelGameScript(ScreenContext& context) : PlayerScript(context) {
     // Level opponents always play at full strength.
-    state.difficultyLevel = "hard";
+    state.difficulty = rules::Difficulty::Hard;
 }
 
 void LevelGameScript::created() {
@@ -75,7 +75,7 @@ void LevelGameScript::created() {
 }
 
 void LevelGameScript::start() {
-    state.difficultyLevel = "hard";
+    state.difficulty = rules::Difficulty::Hard;
     PlayerScript::start();
     LevelPopupDisplay();
 }
@@ -84,7 +84,7 @@ void LevelGameScript::start() {
 // random mode, whatever the menu stored; and the stored level.
 void LevelGameScript::readSettings() {
     PlayerScript::readSettings();
-    state.difficultyLevel = "hard";
+    state.difficulty = rules::Difficulty::Hard;
     state.randomMode = false;
     state.expertOpponent = false;
     // A damaged level plays as the level selection showed it.

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "state/StoredKeys.h"
 #include "state/StoredReads.h"
+#include "state/StoredState.h"
 
 namespace jl {
 
@@ -43,7 +44,7 @@ void LevelSelectionScript::init() {
     pcoins = reads.integer(keys::kPlayerCoins, 0, 0, INT32_MAX, 0);
     reads.report(platform().log, "LevelSelection");
     Coins.setText(levelDigits(pcoins));
-    if (reads.text(keys::kSound, "on") == "on") sound = "on";
+    soundOn_ = soundTextOn(reads.text(keys::kSound, "on"));
     if (level >= 2) {
         stars = level * 3 - 3;
         starsText.setText(levelDigits(stars) + " / 36");
@@ -107,7 +108,7 @@ std::optional<std::string> LevelSelectionScript::field(std::string_view name) co
     if (name == "level") return std::to_string(level);
     if (name == "pcoins") return std::to_string(pcoins);
     if (name == "stars") return std::to_string(stars);
-    if (name == "sound") return sound;
+    if (name == "sound") return std::string(soundText(soundOn_));
     return std::nullopt;
 }
 

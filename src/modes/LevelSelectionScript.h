@@ -43,13 +43,13 @@ class LevelSelectionScript : public Component {
     int level = 1;
     int pcoins = 0;
     int stars = 0;
-    std::string sound = "off";
+    bool soundOn_ = false;
 
     // The screen the open level's button leads to: the level match.
     std::string levelScreen = "LevelGame";
 
   private:
-    bool soundOn() const { return sound == "on"; }
+    bool soundOn() const { return soundOn_; }
     // Why the level with this number does not open, and what to play instead.
     void explainLevel(int number);
 };

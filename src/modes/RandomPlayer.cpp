@@ -52,7 +52,7 @@ void randomPlayer::start() {
     playerName.setText(pname);
     showAvatar(playerImage, pAvatar);
     r1 = platform().random.range(min, max);
-    if (store.getString(keys::kSound, "on") != "on") sound = "off";
+    soundOn_ = isSoundOn(store);
     if (platform().device.reachable()) {
         if (!platform().ads.isInitialized()) platform().ads.initialize(gameID, testMode, nullptr);
         connected = true;
@@ -275,7 +275,7 @@ std::optional<std::string> randomPlayer::field(std::string_view name) const {
     if (name == "pname") return pname;
     if (name == "oname") return oname;
     if (name == "m") return m;
-    if (name == "sound") return sound;
+    if (name == "sound") return std::string(soundText(soundOn_));
     if (name == "pAvatar") return fieldText(pAvatar);
     if (name == "oAvatar") return fieldText(oAvatar);
     if (name == "tempAvatar") return fieldText(tempAvatar);

@@ -53,7 +53,6 @@ class randomPlayer : public Component {
     std::string pname = "Guest1234";
     std::string oname;
     std::string m;
-    std::string sound = "on";
     int pAvatar = 3;
     int min = 1, max = 2;
     int oAvatar = 0;
@@ -83,7 +82,8 @@ class randomPlayer : public Component {
     void opponentFound();
     void leave();
     void backKey();
-    bool soundOn() const { return sound == "on"; }
+    bool soundOn() const { return soundOn_; }
+    bool soundOn_ = true;
     void showAvatar(ObjectHandle& image, int avatar);
     void showStatus();
     void showCoins();

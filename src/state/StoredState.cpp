@@ -42,7 +42,15 @@ void addToInt(SettingsStore& store, std::string_view key, int delta) {
 }
 
 bool isSoundOn(const SettingsStore& store) {
-    return store.getString(keys::kSound, "on") == "on";
+    return soundTextOn(store.getString(keys::kSound, "on"));
+}
+
+bool isRandomModeOn(const SettingsStore& store, bool absent) {
+    return store.getString(keys::kRandom, randomModeText(absent)) == randomModeText(true);
+}
+
+bool isExpertOpponentChosen(const SettingsStore& store) {
+    return store.getString(keys::kOpponent, "classic") == "expert";
 }
 
 }  // namespace jl

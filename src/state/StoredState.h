@@ -21,5 +21,23 @@ void addToInt(SettingsStore& store, std::string_view key, int delta);
 
 // Sound plays only while "Seq Sound" reads "on"; every other value is silence.
 bool isSoundOn(const SettingsStore& store);
+// The same reading of a "Seq Sound" text a screen has already read.
+constexpr bool soundTextOn(std::string_view text) {
+    return text == "on";
+}
+constexpr std::string_view soundText(bool on) {
+    return on ? "on" : "off";
+}
+
+// "Seq Random" reads "Y" while the match to open is a coin match against a presented
+// opponent, and "N" otherwise; `absent` is the answer while the key is missing.
+bool isRandomModeOn(const SettingsStore& store, bool absent);
+constexpr std::string_view randomModeText(bool randomMode) {
+    return randomMode ? "Y" : "N";
+}
+
+// Whether the player chose the expert as the standard match's computer ("Jackline Opponent"
+// reads "expert"; absent or anything else is the classic computer).
+bool isExpertOpponentChosen(const SettingsStore& store);
 
 }  // namespace jl
