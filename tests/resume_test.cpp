@@ -682,7 +682,7 @@ TEST_F(MatchSaveFile, ALossPaidAtAHeldStartIsOnDiskBeforeTheSaveGoes) {
         store.setString(keys::kSound, "off");
         store.setInt(keys::kPlayerCoins, 1700);
         MatchSnapshot forfeit;
-        forfeit.kind = "forfeit";
+        forfeit.kind = MatchSnapshot::Kind::Forfeit;
         forfeit.screen = "MainGame";
         forfeit.id = coinMatchId(store);
         put(snapshotText(forfeit));

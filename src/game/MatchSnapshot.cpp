@@ -251,7 +251,7 @@ bool readLooks(const Json& document, MatchSnapshot& s, std::string& fault) {
 std::string snapshotText(const MatchSnapshot& s) {
     Json document = Json::object();
     document["format"] = kFormat;
-    document["kind"] = s.kind;
+    document["kind"] = s.forfeit() ? "forfeit" : "resume";
     document["screen"] = s.screen;
     if (s.forfeit()) {
         document["id"] = s.id;
@@ -298,8 +298,9 @@ std::optional<MatchSnapshot> readSnapshot(std::string_view text, std::string& fa
     }
     MatchSnapshot s;
     int format = 0;
+    std::string kind;
     if (!readInt(document, "format", kFormat, kFormat, format, fault) ||
-        !readText(document, "kind", s.kind, fault) ||
+        !readText(document, "kind", kind, fault) ||
         !readText(document, "screen", s.screen, fault)) {
         return std::nullopt;
     }
@@ -307,14 +308,15 @@ std::optional<MatchSnapshot> readSnapshot(std::string_view text, std::string& fa
         fault = "names the screen \"" + s.screen + "\", which is not a match that goes on";
         return std::nullopt;
     }
-    if (s.kind == "forfeit") {
+    if (kind == "forfeit") {
+        s.kind = MatchSnapshot::Kind::Forfeit;
         if (!readId(document, true, s.id, fault) ||
             !readInt(document, "seqP1", 0, 2, s.seqP1, fault))
             return std::nullopt;
         return s;
     }
-    if (s.kind != "resume") {
-        fault = "is of the kind \"" + s.kind + "\", which the game does not know";
+    if (kind != "resume") {
+        fault = "is of the kind \"" + kind + "\", which the game does not know";
         return std::nullopt;
     }
     if (!readId(document, false, s.id, fault) ||

@@ -12,8 +12,10 @@
 namespace jl {
 
 struct MatchSnapshot {
-    // "resume": the match goes on where it was. "forfeit": a coin match whose loss is due.
-    std::string kind = "resume";
+    // The match goes on where it was ("resume" in the file), or it is a coin match whose loss
+    // is due ("forfeit").
+    enum class Kind { Resume, Forfeit };
+    Kind kind = Kind::Resume;
     std::string screen = "MainGame";  // "MainGame" or "LevelGame"
     // The match's own name, so that its result or its loss is paid once however often the game
     // starts: a forfeit always has one, a match that goes on has one from this version on.
@@ -51,7 +53,7 @@ struct MatchSnapshot {
     // A move was taken back: the match's result will not count in the statistics.
     bool undoUsed = false;
 
-    bool forfeit() const { return kind == "forfeit"; }
+    bool forfeit() const { return kind == Kind::Forfeit; }
 };
 
 std::string snapshotText(const MatchSnapshot& snapshot);

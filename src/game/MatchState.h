@@ -97,6 +97,8 @@ struct MatchState {
 
     // ---- Board effects ----
     bool coinAnimationOn = false;
+    // The flying chip is a one-eyed Jack's, which bursts on the chip it takes away.
+    bool removalFlight = false;
     int jackCardDestroyNumber = kNone;
     bool startCardAnimation = false;
 

@@ -76,6 +76,7 @@ void PlayerScript::carryOutBoardCard(const rules::Move& move) {
     cards()[c].status = "R";
     cards()[c].playerName = rules::nameOf(state.currentPlayer);
     animCOIN_MAIN = computerChip(state.currentPlayer, "coin_" + std::to_string(c), 0.9f);
+    state.removalFlight = false;
     if (move.slot >= 0 && move.slot < static_cast<int>(state.handCards.size()))
         state.handCards[move.slot] = kNone;
     animCOIN_TARGET = cellObject(c);
@@ -105,6 +106,7 @@ void PlayerScript::carryOutJack(const rules::Move& move) {
     if (twoEyed) removeJackFromHand(cnumber);
     animCOIN_MAIN = twoEyed ? computerChip(state.currentPlayer, "coin_" + std::to_string(c), 0.9f)
                             : computerChip(state.currentPlayer, "coin_555", 1.2f);
+    state.removalFlight = !twoEyed;
     animCOIN_TARGET = cellObject(c);
     markMove(state.currentPlayer, c);
     state.jackCardDestroyNumber = c;

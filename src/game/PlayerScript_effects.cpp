@@ -99,7 +99,8 @@ void PlayerScript::coinAnimation(const Frame& frame) {
     if (distance(at, goal) >= kChipLands) return;
     state.coinAnimationOn = false;
     chip->position = goal;
-    if (animCOIN_MAIN.name() != "coin_555") return;
+    if (!state.removalFlight) return;
+    state.removalFlight = false;
     // A one-eyed Jack's chip reached its target: both chips vanish in a burst.
     ps = scene().copy(particles, allCoins, "particle_555",
                       animCOIN_TARGET.position() + kBurstOnCell);

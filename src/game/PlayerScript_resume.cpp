@@ -152,7 +152,7 @@ void PlayerScript::saveForResume() {
         // once, when the match starts.
         if (state.usedCards > 0) return;
         MatchSnapshot forfeit;
-        forfeit.kind = "forfeit";
+        forfeit.kind = MatchSnapshot::Kind::Forfeit;
         forfeit.screen = resumeScreen();
         forfeit.id = coinMatchId(platform().store);
         savedMatchId_ = forfeit.id;

@@ -58,8 +58,9 @@ void PlayerScript::callOffAnimations() {
     if (state.startCardAnimation && cardObject.valid()) cardObject.destroy();
     cardObject = {};
     state.startCardAnimation = false;
-    if (state.coinAnimationOn && animCOIN_MAIN.valid() && animCOIN_MAIN.name() == "coin_555")
+    if (state.coinAnimationOn && state.removalFlight && animCOIN_MAIN.valid())
         animCOIN_MAIN.destroy();
+    state.removalFlight = false;
     state.coinAnimationOn = false;
     state.jackCardDestroyNumber = kNone;
     state.swapPendingSlots.clear();
