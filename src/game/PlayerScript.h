@@ -318,6 +318,8 @@ class PlayerScript : public Component {
     void passIfHumanIsStuck();
     void closeCountdown(bool mayLose);
     void placeHumanChip(int c, ObjectHandle x);
+    // The owner's chip on the board and its object "coin_<cell>" at the cell, replacing one there.
+    void putChip(int cell, rules::Player owner, bool inSequence);
     void refuseMove();
     void showSelectionAgain();
     void markJackUsed();
