@@ -15,8 +15,7 @@ std::optional<RecordStatus> statusNamed(std::string_view text) {
 
 std::string_view statusText(const MatchState& state, int record) {
     if (state.board.recordFree(record)) return kStatusFree;
-    return isBoardCell(record) && state.board.inSequence(record) ? kStatusInSequence
-                                                                 : kStatusTaken;
+    return isBoardCell(record) && state.board.inSequence(record) ? kStatusInSequence : kStatusTaken;
 }
 
 std::string ownerText(const MatchState& state, int record) {
