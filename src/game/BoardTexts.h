@@ -18,6 +18,11 @@ inline constexpr std::string_view kStatusInSequence = "S";  // a chip of a compl
 // What a status text says of a record.
 enum class RecordStatus { Free, Taken, InSequence };
 std::optional<RecordStatus> statusNamed(std::string_view text);
+// "R" or "S": the statuses a chip may be given.
+inline bool isChipStatus(std::string_view text) {
+    const std::optional<RecordStatus> status = statusNamed(text);
+    return status && *status != RecordStatus::Free;
+}
 
 // A record's status and owner texts as the board has them: "Y", "R" or "S", and the owner's
 // "player1" ... or "" when none.
