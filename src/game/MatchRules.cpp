@@ -1,7 +1,7 @@
 // The rule steps of a match that need no screen.
 #include "game/MatchRules.h"
 
-#include "game/CardStatus.h"
+#include "game/CardNames.h"
 #include "game/Hands.h"
 #include "rules/Draws.h"
 #include "rules/Geometry.h"

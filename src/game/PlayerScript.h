@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/CardStatus.h"
+#include "game/CardNames.h"
 #include "game/Cards.h"
 #include "game/MatchAssist.h"
 #include "game/MatchMarks.h"
