@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "crowded_board.h"
-#include "game/RulesBoard.h"
 #include "platform/SeededRandom.h"
 #include "rules/Match.h"
 
@@ -14,7 +13,7 @@ namespace {
 void BM_ApplyMoveCrowded(benchmark::State& state) {
     using namespace jl::rules;
     Match start = Match::start(3);
-    start.board = jl::boardOf(jl::bench::crowdedBoard(2024));
+    start.board = jl::bench::crowdedBoard(2024);
     // Two-eyed Jacks for the human, so that every free cell is a legal move.
     start.hands[0] = 104;
     start.hands[1] = 105;

@@ -1,13 +1,11 @@
 // The sequence scan on a crowded board of three players with a few finished chips: the rules'
-// scan on the board's cell sets, and the scan on the catalogue's text records beside it.
+// scan on the board's cell sets, and the cell-by-cell walk beside it.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
 #include "crowded_board.h"
-#include "game/CardsDatabase.h"
-#include "game/RulesBoard.h"
 #include "game/SequenceCheck.h"
 #include "rules/Sequences.h"
 
@@ -16,7 +14,7 @@ namespace {
 using jl::bench::crowdedBoard;
 
 void BM_FindSequencesCrowded(benchmark::State& state) {
-    const jl::rules::Board board = jl::boardOf(crowdedBoard(2024));
+    const jl::rules::Board board = crowdedBoard(2024);
     int turn = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(jl::rules::findSequences(board, jl::rules::playerAt(turn)));
@@ -26,11 +24,10 @@ void BM_FindSequencesCrowded(benchmark::State& state) {
 BENCHMARK(BM_FindSequencesCrowded);
 
 void BM_FindSequencesCrowdedCatalogue(benchmark::State& state) {
-    const std::vector<jl::Cards> cards = crowdedBoard(2024);
-    const char* players[] = {"player1", "player2", "player3"};
+    const jl::rules::Board board = crowdedBoard(2024);
     int turn = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(jl::findSequences(cards, players[turn]));
+        benchmark::DoNotOptimize(jl::walkSequences(board, jl::rules::playerAt(turn)));
         turn = (turn + 1) % 3;
     }
 }

@@ -43,9 +43,9 @@ TEST(BoardEffects, SequenceAnimationMarksItsCells) {
     ASSERT_TRUE(match.runUntil([&] { return !s.state.particleTimer.running; }, 60));
     EXPECT_EQ(overlayChip.image(), "Coins/blueCoin_seq");
     EXPECT_EQ(s.state.particleTimer.remaining, 0.4f);
-    EXPECT_EQ(match.cards()[23].status, "R");  // marked only at the end
+    EXPECT_EQ(match.status(23), "R");  // marked only at the end
     ASSERT_TRUE(match.runUntil([&] { return !s.state.seqTimer.running; }, 600));
-    for (int cell : {23, 33, 43, 53, 63}) EXPECT_EQ(match.cards()[cell].status, "S") << cell;
+    for (int cell : {23, 33, 43, 53, 63}) EXPECT_EQ(match.status(cell), "S") << cell;
     EXPECT_FALSE(match.object("seqCanvas").isShown());
     EXPECT_FALSE(match.object("seqConfetti").isShown());
     EXPECT_FALSE(match.object("s27").isShown());
@@ -63,7 +63,7 @@ TEST(BoardEffects, TwoLinesAtOnceIncludingACornerLine) {
     s.sequenceCheck("player1");
     EXPECT_EQ(s.state.seqP1, 2);
     ASSERT_TRUE(match.runUntil([&] { return !s.state.seqTimer.running; }, 600));
-    for (int cell : {0, 1, 2, 3, 10, 20, 30}) EXPECT_EQ(match.cards()[cell].status, "S") << cell;
+    for (int cell : {0, 1, 2, 3, 10, 20, 30}) EXPECT_EQ(match.status(cell), "S") << cell;
     EXPECT_EQ(s.state.seqCount, 0);
 }
 
@@ -88,8 +88,8 @@ TEST(BoardEffects, ComputerTwoEyedJack) {
     s.setupHand("player2", {104, kNone, kNone, kNone, kNone});
     s.setupTurn("player2");
     ASSERT_TRUE(match.runUntil([&] { return s.state.jackTimer.running; }, 120));
-    EXPECT_EQ(match.cards()[24].playerName, "player2");
-    EXPECT_EQ(match.cards()[104].status, "R");
+    EXPECT_EQ(match.owner(24), "player2");
+    EXPECT_EQ(match.status(104), "R");
     EXPECT_EQ(match.object("jackAnimCard").image(), "Cards/j2");
     ObjectHandle chip = match.object("coin_24");
     ASSERT_TRUE(chip);
@@ -120,7 +120,7 @@ TEST(BoardEffects, ComputerOneEyedJack) {
     ASSERT_TRUE(match.runUntil([&] { return s.state.jackTimer.running; }, 120));
     const int target = s.state.jackCardDestroyNumber;
     ASSERT_TRUE(target >= 40 && target <= 43) << target;
-    EXPECT_EQ(match.cards()[target].status, "Y");
+    EXPECT_EQ(match.status(target), "Y");
     ObjectHandle flying = match.object("coin_555");
     ASSERT_TRUE(flying);
     EXPECT_EQ(flying.scale(), (Vec3{1.2f, 1.2f, 1.2f}));
@@ -144,7 +144,7 @@ TEST(BoardEffects, ComputerBoardCardFliesToItsCell) {
     s.setupHand("player2", {44, kNone, kNone, kNone, kNone});
     s.setupTurn("player2");
     ASSERT_TRUE(match.runUntil([&] { return s.state.coinAnimationOn; }, 120));
-    EXPECT_EQ(match.cards()[44].playerName, "player2");
+    EXPECT_EQ(match.owner(44), "player2");
     EXPECT_EQ(match.object("card_animation").image(), "Cards/d5");
     ASSERT_TRUE(match.runUntil([&] { return !s.state.coinAnimationOn && !s.state.startCardAnimation; }, 300));
     EXPECT_EQ(match.object("coin_44").position(),

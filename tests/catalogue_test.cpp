@@ -6,6 +6,7 @@
 
 #include "board_fixture.h"
 #include "rules/Geometry.h"
+#include "game/BoardTexts.h"
 #include "game/CardsDatabase.h"
 #include "game/Hands.h"
 #include "match_fixture.h"
@@ -20,8 +21,6 @@ TEST(Catalogue, FreshRecordsFollowTheBoardNumbering) {
     for (int i = 0; i < 108; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(cards[i].id, i + 1);
-        EXPECT_EQ(cards[i].status, "Y");
-        EXPECT_EQ(cards[i].playerName, "");
         EXPECT_EQ(cards[i].seqNo, "");
         EXPECT_EQ(cards[i].idNo, i < 100 ? 12 * (i / 10) + i % 10 : 118 + (i - 100));
     }
@@ -68,20 +67,21 @@ TEST(Catalogue, EveryBoardCardIsOnTwoCells) {
     }
 }
 
-// A new match on the same screen type starts from free cells again, and its catalogue is the
-// screen's own: what the old screen's list held is gone with it.
+// A new match on the same screen type starts from free cells again, with a catalogue and a
+// board of its own: what the old screen's match held is gone with it.
 TEST(Catalogue, ANewMatchScreenStartsFromAFreshCatalogue) {
     test::Match match;
-    test::placeChip(match.cards(), 23, '2');
-    test::placeChip(match.cards(), 40, 'A');
-    test::playJackRecord(match.cards(), 105, "player3");
-    ASSERT_EQ(match.cards()[40].status, "S");
+    match.script().setupChip(23, "player2", "R");
+    match.script().setupChip(40, "player1", "S");
+    match.script().setupChip(105, "player3", "R");
+    ASSERT_TRUE(match.script().state.board.inSequence(40));
+    ASSERT_TRUE(match.script().state.board.jackPlayed(105));
     match.host.open("MainGame");
-    const std::vector<Cards>& fresh = match.cards();
-    ASSERT_EQ(fresh.size(), 108u);
+    ASSERT_EQ(match.cards().size(), 108u);
+    const MatchState& fresh = match.script().state;
     for (int i : {23, 40, 105}) {
-        EXPECT_EQ(fresh[i].status, "Y");
-        EXPECT_EQ(fresh[i].playerName, "");
+        EXPECT_EQ(statusText(fresh, i), "Y");
+        EXPECT_EQ(ownerText(fresh, i), "");
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include "ai/ComputerPlayer.h"
 #include "board_fixture.h"
-#include "game/RulesBoard.h"
 
 namespace jl {
 namespace {
@@ -75,8 +74,8 @@ const Case kCases[] = {
 TEST(TwoEyedJack, ChoosesTheCellThatCompletesALine) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.situation);
-        const std::vector<Cards> cards = test::boardOf(c.rows);
-        EXPECT_EQ(chooseTwoEyedJackCell(boardOf(cards), *rules::playerNamed(c.player)), c.cell);
+        const rules::Board board = test::boardOf(c.rows);
+        EXPECT_EQ(chooseTwoEyedJackCell(board, *rules::playerNamed(c.player)), c.cell);
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include "ai/ComputerPlayer.h"
 #include "board_fixture.h"
-#include "game/RulesBoard.h"
 #include "platform/SeededRandom.h"
 
 namespace jl {
@@ -31,7 +30,7 @@ class RecordingRandom : public Random {
 };
 
 struct Turn {
-    std::vector<Cards> cards;
+    rules::Board board;
     std::vector<int> hands;
     std::string player = "player2";
     std::string difficulty = "hard";
@@ -40,8 +39,7 @@ struct Turn {
     RecordingRandom random;
 
     ComputerTurn play() {
-        const rules::Board onBoard = boardOf(cards);
-        ComputerContext context{onBoard,
+        ComputerContext context{board,
                                 hands,
                                 *rules::playerNamed(player),
                                 rules::difficultyNamed(difficulty),
@@ -57,23 +55,23 @@ ComputerTurn board(int slot, int card, int cell, int replacements = 0) {
 }
 
 // Every cell taken by a chip of an old line of player1, except the given free cells.
-std::vector<Cards> crowdedExcept(std::initializer_list<int> freeCells) {
-    std::vector<Cards> cards = test::freshCatalogue();
-    for (int c = 0; c < 100; ++c) test::placeChip(cards, c, 'A');
-    for (int c : freeCells) test::placeChip(cards, c, '.');
-    return cards;
+rules::Board crowdedExcept(std::initializer_list<int> freeCells) {
+    rules::Board board;
+    for (int c = 0; c < 100; ++c) test::placeChip(board, c, 'A');
+    for (int c : freeCells) test::placeChip(board, c, '.');
+    return board;
 }
 
 // A Jack in slot 7 is offered before the board cards in slots 5 and 6.
 TEST(ComputerTurn, JackIsOfferedBeforeBoardCards) {
     Turn turn;
-    turn.cards = test::boardWith({{20, '2'}, {21, '2'}, {22, '2'}, {23, '2'}});
+    turn.board = test::boardWith({{20, '2'}, {21, '2'}, {22, '2'}, {23, '2'}});
     turn.hands = test::handsWith(5, {1, 2, 104});
     EXPECT_EQ(turn.play(), (ComputerTurn{Action::PlayTwoEyedJack, 7, 104, 24, 0}));
 
     // Without a line to finish the Jack declines; then d6 goes on 34, which sees the chip on 37.
     Turn declined;
-    declined.cards = test::boardWith({{37, '2'}});
+    declined.board = test::boardWith({{37, '2'}});
     declined.hands = test::handsWith(5, {1, 2, 104});
     EXPECT_EQ(declined.play(), board(5, 1, 34));
 }
@@ -82,7 +80,7 @@ TEST(ComputerTurn, JackIsOfferedBeforeBoardCards) {
 TEST(ComputerTurn, FirstJackWithACellIsPlayed) {
     Turn turn;
     // player1 threatens on row 4; player2 could finish row 2 with a two-eyed Jack.
-    turn.cards = test::boardWith({{20, '2'},
+    turn.board = test::boardWith({{20, '2'},
                                   {21, '2'},
                                   {22, '2'},
                                   {23, '2'},
@@ -101,7 +99,7 @@ TEST(ComputerTurn, FirstJackWithACellIsPlayed) {
 TEST(ComputerTurn, BoardCardPlacement) {
     struct Case {
         const char* situation;
-        std::vector<Cards> cards;
+        rules::Board chips;
         std::vector<int> hands;
         ComputerTurn expected;
     };
@@ -130,7 +128,7 @@ TEST(ComputerTurn, BoardCardPlacement) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.situation);
         Turn turn;
-        turn.cards = c.cards;
+        turn.board = c.chips;
         turn.hands = c.hands;
         turn.player = c.expected.slot >= 10 ? "player3" : "player2";
         const std::vector<int> before = turn.hands;
@@ -143,7 +141,7 @@ TEST(ComputerTurn, BoardCardPlacement) {
 // A dead card (both d6 cells taken) is swapped for the draw, then the turn is decided again.
 TEST(ComputerTurn, DeadCardIsReplacedAndTheTurnDecidedAgain) {
     Turn turn;
-    turn.cards = test::boardWith({{1, '1'}, {34, '1'}});
+    turn.board = test::boardWith({{1, '1'}, {34, '1'}});
     turn.hands = test::handsWith(5, {1});
     turn.random.script.queue(60);
     EXPECT_EQ(turn.play(), board(5, 60, 60, 1));
@@ -169,7 +167,7 @@ TEST(ComputerTurn, ReplacementJacksByDifficulty) {
         SCOPED_TRACE(testing::Message() << c.difficulty << " with " << c.p2Jacks << " Jacks");
         Turn turn;
         // Only cell 50 is free, and player1 holds its card; player2 holds a dead d6.
-        turn.cards = crowdedExcept({50});
+        turn.board = crowdedExcept({50});
         turn.hands = test::handsWith(5, {1});
         turn.hands[0] = 50;
         turn.difficulty = c.difficulty;
@@ -188,7 +186,7 @@ TEST(ComputerTurn, ReplacementJacksByDifficulty) {
 TEST(ComputerTurn, EasyDrawsOnlyBoardCells) {
     Turn turn;
     turn.difficulty = "easy";
-    turn.cards = test::boardWith({{1, '1'}, {34, '1'}});
+    turn.board = test::boardWith({{1, '1'}, {34, '1'}});
     turn.hands = test::handsWith(5, {1});
     turn.random.script.queue(30);
     EXPECT_EQ(turn.play(), board(5, 30, 30, 1));
@@ -200,7 +198,7 @@ TEST(ComputerTurn, MediumRedrawsAJackAfterTwoAllowances) {
     Turn turn;
     turn.difficulty = "medium";
     turn.p2Jacks = 2;
-    turn.cards = test::boardWith({{1, '1'}, {34, '1'}});
+    turn.board = test::boardWith({{1, '1'}, {34, '1'}});
     turn.hands = test::handsWith(5, {1});
     turn.random.script.queue({103, 60});
     EXPECT_EQ(turn.play(), board(5, 60, 60, 1));
@@ -212,7 +210,7 @@ TEST(ComputerTurn, MediumRedrawsAJackAfterTwoAllowances) {
     Turn allowed;
     allowed.difficulty = "medium";
     allowed.p2Jacks = 1;
-    allowed.cards = test::boardWith({{1, '1'}, {34, '1'}});
+    allowed.board = test::boardWith({{1, '1'}, {34, '1'}});
     allowed.hands = test::handsWith(5, {1});
     allowed.random.script.queue(103);
     EXPECT_EQ(allowed.play(), (ComputerTurn{Action::NoMove, -1, -1, -1, 1}));
@@ -224,7 +222,7 @@ TEST(ComputerTurn, MediumRedrawsAJackAfterTwoAllowances) {
     third.player = "player3";
     third.difficulty = "medium";
     third.p2Jacks = 2;
-    third.cards = test::boardWith({{1, '1'}, {34, '1'}});
+    third.board = test::boardWith({{1, '1'}, {34, '1'}});
     third.hands = test::handsWith(10, {1});
     third.random.script.queue(103);
     EXPECT_EQ(third.play().replacements, 1);
@@ -236,8 +234,8 @@ TEST(ComputerTurn, MediumRedrawsAJackAfterTwoAllowances) {
 // A two-eyed Jack whose four records are played is dead too and is swapped.
 TEST(ComputerTurn, UsedUpJackKindIsDead) {
     Turn turn;
-    turn.cards = test::boardWith({});
-    for (int j = 104; j <= 107; ++j) test::playJackRecord(turn.cards, j, "player1");
+    turn.board = test::boardWith({});
+    for (int j = 104; j <= 107; ++j) turn.board.playJack(j);
     turn.hands = test::handsWith(5, {105});
     turn.random.script.queue(12);
     EXPECT_EQ(turn.play(), board(5, 12, 12, 1));
@@ -246,7 +244,7 @@ TEST(ComputerTurn, UsedUpJackKindIsDead) {
 // Only the first dead card is swapped per decision; the one after it waits its turn.
 TEST(ComputerTurn, OneSwapPerDecision) {
     Turn turn;
-    turn.cards = test::boardWith({{1, '1'}, {34, '1'}, {2, '1'}, {35, '1'}});
+    turn.board = test::boardWith({{1, '1'}, {34, '1'}, {2, '1'}, {35, '1'}});
     turn.hands = test::handsWith(5, {1, 2});
     turn.random.script.queue(60);
     EXPECT_EQ(turn.play(), board(5, 60, 60, 1));
@@ -256,7 +254,7 @@ TEST(ComputerTurn, OneSwapPerDecision) {
 // A full board ends the match at once: no draw, no swap.
 TEST(ComputerTurn, NoFreeCellMeansNoMove) {
     Turn turn;
-    turn.cards = crowdedExcept({});
+    turn.board = crowdedExcept({});
     turn.hands = test::handsWith(5, {1, 2, 3});
     EXPECT_EQ(turn.play(), ComputerTurn{});
     EXPECT_EQ(turn.hands, test::handsWith(5, {1, 2, 3}));
@@ -266,7 +264,7 @@ TEST(ComputerTurn, NoFreeCellMeansNoMove) {
 // Jacks that all decline are no dead cards: the computer has no move and keeps its hand.
 TEST(ComputerTurn, DeclinedJacksMeanNoMove) {
     Turn turn;
-    turn.cards = test::boardWith({{44, '1'}, {45, '2'}});
+    turn.board = test::boardWith({{44, '1'}, {45, '2'}});
     turn.hands = test::handsWith(5, {104, 100, 105, 101, 106});
     EXPECT_EQ(turn.play(), ComputerTurn{});
     EXPECT_EQ(turn.hands, test::handsWith(5, {104, 100, 105, 101, 106}));

@@ -191,11 +191,12 @@ TEST(ClickScript, AButtonClickWithNoCardsLogsTheClickWithoutAStatus) {
     platform.log.lines.clear();
     click.ButtonClick();
     EXPECT_EQ(platform.log.lines, (std::vector<std::string>{"Button Clicked", "Button Clicked"}));
-    click.displayCards.emplace_back(1, 0, "j", "R", "player1", "");
+    // A record of the list lies on no board: its status is the free one.
+    click.displayCards.emplace_back(1, 0, "j", "");
     platform.log.lines.clear();
     click.ButtonClick();
     EXPECT_EQ(platform.log.lines,
-              (std::vector<std::string>{"Button Clicked R", "Button Clicked R"}));
+              (std::vector<std::string>{"Button Clicked Y", "Button Clicked Y"}));
 }
 
 }  // namespace

@@ -638,7 +638,7 @@ TEST(LevelResults, AFailedLevelSaysWhyAndItsBoardStaysAsItEnded) {
     match.finishTurn();
     LevelGameScript& s = match.script();
     ASSERT_EQ(s.state.currentPlayer, rules::Player::Two);
-    const std::vector<Cards> ended = match.cards();
+    const rules::Board ended = s.state.board;
     const std::vector<int> hands = s.state.handCards;
     ASSERT_TRUE(match.tap("viewBoardFailed"));
     EXPECT_FALSE(match.shown("levelFailed"));
@@ -646,10 +646,7 @@ TEST(LevelResults, AFailedLevelSaysWhyAndItsBoardStaysAsItEnded) {
     for (int i = 0; i < 60 * 20; ++i) match.host.frame(test::kFrame);
     s.setupTurn("player1");
     EXPECT_FALSE(match.humanPlays(40, 40));
-    for (int i = 0; i < kBoardCells; ++i) {
-        EXPECT_EQ(match.cards()[i].status, ended[i].status) << i;
-        EXPECT_EQ(match.cards()[i].playerName, ended[i].playerName) << i;
-    }
+    EXPECT_EQ(s.state.board, ended);
     EXPECT_EQ(s.state.handCards[5], hands[5]);
     EXPECT_FALSE(s.levelComplete);
     ASSERT_TRUE(match.tap("showResult"));

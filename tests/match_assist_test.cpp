@@ -174,15 +174,14 @@ TEST(Hint, NeitherControlOutsideTheStandardMatch) {
 std::map<int, std::string> cardLedger(Match& m) {
     std::map<int, std::string> where;
     const PlayerScript& s = m.script();
-    const std::vector<Cards>& cards = m.cards();
     for (int record = 0; record < kCatalogueSize; ++record) {
         std::vector<std::string> places;
         for (int slot = 0; slot < static_cast<int>(s.state.handCards.size()); ++slot) {
             if (s.state.handCards[slot] == record) places.push_back("slot " + std::to_string(slot));
         }
-        const bool free = cards[record].status == "Y";
+        const bool free = m.status(record) == "Y";
         if (places.empty() && free) places.push_back("undrawn");
-        if (!free && places.empty()) places.push_back("board " + cards[record].playerName);
+        if (!free && places.empty()) places.push_back("board " + m.owner(record));
         if (!free && !places.empty() && places.front().starts_with("slot"))
             places.push_back("also on the board");
         std::string joined;
@@ -339,11 +338,11 @@ TEST(Undo, PutsThePlayedCardBackInTheHand) {
     const TurnRecord before = recordTurn(m);
     ASSERT_TRUE(m.tap("card1"));
     ASSERT_TRUE(m.tapCell(14));
-    ASSERT_EQ(m.cards()[14].status, "R");
+    ASSERT_EQ(m.status(14), "R");
     waitForHumanAtRest(m);
     ASSERT_TRUE(m.tap("undoButton"));
     EXPECT_EQ(cardLedger(m), ledger);
-    EXPECT_EQ(m.cards()[14].status, "Y");
+    EXPECT_EQ(m.status(14), "Y");
     EXPECT_EQ(s.state.handCards[0], 14);
     expectTurnPutBack(m, before);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/ScreenHost.h"
+#include "game/BoardTexts.h"
 #include "game/CardsDatabase.h"
 #include "game/PlayerScript.h"
 #include "layouts/MainGameLayout.h"
@@ -79,6 +80,9 @@ class Match {
 
     PlayerScript& script() const { return *host.findComponent<PlayerScript>(); }
     std::vector<Cards>& cards() const { return host.findComponent<CardsDatabase>()->cardsList; }
+    // A record's status ("Y", "R", "S") and owner ("" when none) as the match's board has them.
+    std::string status(int index) const { return std::string(statusText(script().state, index)); }
+    std::string owner(int index) const { return ownerText(script().state, index); }
     ObjectHandle object(const std::string& name) const { return host.scene()->find(name); }
     bool tap(const std::string& name) { return host.tapByName(name); }
     // Taps the board cell of a catalogue index.
@@ -129,12 +133,13 @@ class Match {
 
     std::vector<int> targetsFor(const std::string& selected) const {
         std::vector<int> targets;
+        const MatchState& state = script().state;
         for (int i = 0; i < kBoardCells; ++i) {
-            const Cards& record = cards()[i];
             if (selected == "j2") {
-                if (record.status == "Y") targets.push_back(i);
+                if (state.board.isFree(i)) targets.push_back(i);
             } else if (selected == "j1") {
-                if (record.status == "R" && record.playerName != "player1") targets.push_back(i);
+                if (state.plainChip(i) && !state.board.ownedBy(i, rules::Player::One))
+                    targets.push_back(i);
             } else if (object(std::to_string(idNoOf(i))).tint() == kHighlightTint) {
                 targets.push_back(i);
             }

@@ -53,7 +53,7 @@ TEST(MatchMarks, EveryPlayersLastMoveStaysRingedUntilThatPlayerMovesAgain) {
         const std::string player = "player" + std::to_string(p);
         const int cell = s.marks.lastMove[p - 1];
         ASSERT_TRUE(isBoardCell(cell)) << player;
-        EXPECT_EQ(match.cards()[cell].playerName, player);
+        EXPECT_EQ(match.owner(cell), player);
         EXPECT_EQ(match.object("lastMove" + std::to_string(p)).position(), cellAt(match, cell));
         EXPECT_EQ(match.object("lastMove" + std::to_string(p)).image(),
                   "Extra/ring_" + chipOf(s, player).imageName());
@@ -208,7 +208,7 @@ TEST(MatchMarks, SequencesNameTheirOwnerAndTheFinalBoardKeepsTheWinningLines) {
     EXPECT_TRUE(isShown(match, "seqCheer"));
     ASSERT_TRUE(match.runUntil([&] { return match.humanToMove(); }));
     ASSERT_EQ(s.state.seqP1, 1);
-    ASSERT_EQ(match.cards()[35].status, "Y");
+    ASSERT_EQ(match.status(35), "Y");
     s.setupHand("player1", {35, 1, 12, 23, 5});
     ASSERT_TRUE(match.tap("card1"));
     ASSERT_TRUE(match.tapCell(35));

@@ -32,7 +32,7 @@ TEST(MatchSetup, DealsFiveDistinctFreeCardsToEveryPlayer) {
         for (int index : s.state.handCards) {
             ASSERT_NE(index, kNone);
             EXPECT_TRUE(seen.insert(index).second) << index << " dealt twice";
-            EXPECT_EQ(match.cards()[index].status, "Y");
+            EXPECT_EQ(match.status(index), "Y");
         }
         EXPECT_EQ(match.object("p3Main").isShown(), c.thirdPanel);
         EXPECT_FALSE(match.object("p3Text").isShown());

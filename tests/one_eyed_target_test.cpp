@@ -5,7 +5,6 @@
 
 #include "ai/ComputerPlayer.h"
 #include "board_fixture.h"
-#include "game/RulesBoard.h"
 #include "platform/SeededRandom.h"
 
 namespace jl {
@@ -130,10 +129,10 @@ const TargetCase kTargetCases[] = {
 TEST(OneEyedJackTarget, ThreatsRefinementAndBlockers) {
     for (const TargetCase& c : kTargetCases) {
         SCOPED_TRACE(c.situation);
-        const std::vector<Cards> cards = test::boardOf(c.rows);
+        const rules::Board board = test::boardOf(c.rows);
         ScriptedRandom random;
         if (c.r != kNoDraw) random.queue(c.r);
-        EXPECT_EQ(chooseOneEyedJackTarget(boardOf(cards), *rules::playerNamed("player2"), random),
+        EXPECT_EQ(chooseOneEyedJackTarget(board, *rules::playerNamed("player2"), random),
                   c.target);
         EXPECT_EQ(random.draws(), c.r == kNoDraw ? 0u : 1u) << "one draw exactly when refining";
     }
@@ -141,12 +140,12 @@ TEST(OneEyedJackTarget, ThreatsRefinementAndBlockers) {
 
 // The refinement's draw is uniform over 0 to 3: every offset comes up and none beyond.
 TEST(OneEyedJackTarget, RefinementDrawCoversTheFourOffsets) {
-    const std::vector<Cards> cards = test::boardWith({{40, '1'}, {41, '1'}, {42, '1'}, {43, '1'}});
+    const rules::Board board = test::boardWith({{40, '1'}, {41, '1'}, {42, '1'}, {43, '1'}});
     SeededRandom random(7);
     bool seen[4] = {};
     for (int i = 0; i < 200; ++i) {
         const std::optional<int> target =
-            chooseOneEyedJackTarget(boardOf(cards), *rules::playerNamed("player3"), random);
+            chooseOneEyedJackTarget(board, *rules::playerNamed("player3"), random);
         ASSERT_TRUE(target.has_value());
         ASSERT_GE(*target, 40);
         ASSERT_LE(*target, 43);

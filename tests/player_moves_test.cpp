@@ -59,8 +59,8 @@ TEST(PlayerMoves, NumberedCardPlacesAChipAndDraws) {
     s.setupHand("player1", {kD6b, kNone, kNone, kNone, kNone});
     match.tap("card1");
     ASSERT_TRUE(match.tapCell(kD6b));
-    EXPECT_EQ(match.cards()[kD6b].status, "R");
-    EXPECT_EQ(match.cards()[kD6b].playerName, "player1");
+    EXPECT_EQ(match.status(kD6b), "R");
+    EXPECT_EQ(match.owner(kD6b), "player1");
     ObjectHandle chip = match.object("coin_34");
     ASSERT_TRUE(chip);
     EXPECT_EQ(chip.position(), (match.object("40").position() + Vec3{-0.8f, -1.8f, 0}));
@@ -75,7 +75,7 @@ TEST(PlayerMoves, NumberedCardPlacesAChipAndDraws) {
     // A second board tap in the same turn is ignored.
     match.tap("card2");
     match.tapCell(kD6a);
-    EXPECT_EQ(match.cards()[kD6a].status, "Y");
+    EXPECT_EQ(match.status(kD6a), "Y");
 }
 
 // Refused moves change nothing and leave the move open.
@@ -100,13 +100,13 @@ TEST(PlayerMoves, RefusedCellTaps) {
             s.setupChip(c.cell, c.owner == '1' ? "player1" : "player2", c.owner == 'B' ? "S" : "R");
         }
         s.setupHand("player1", {c.card, kNone, kNone, kNone, kNone});
-        const std::string status = match.cards()[c.cell].status;
+        const std::string status = match.status(c.cell);
         match.tap("card1");
         match.tapCell(c.cell);
         EXPECT_FALSE(s.state.p1Played);
         EXPECT_FALSE(s.state.changeTimer.running);
-        EXPECT_EQ(match.cards()[c.cell].status, status);
-        EXPECT_EQ(match.cards()[c.card].status, "Y");
+        EXPECT_EQ(match.status(c.cell), status);
+        EXPECT_EQ(match.status(c.card), "Y");
         // Still selected, and shown so: the card's frame and (but for a Jack) its free cells.
         EXPECT_NE(s.state.cname, "");
         EXPECT_TRUE(match.object("borderCard1").isShown());
@@ -127,11 +127,11 @@ TEST(PlayerMoves, OneEyedJackRemovesAnOpponentsChip) {
     match.tap("card1");
     match.tapCell(5);
     EXPECT_TRUE(s.state.p1Played);
-    EXPECT_EQ(match.cards()[5].status, "Y");
-    EXPECT_EQ(match.cards()[5].playerName, "");
+    EXPECT_EQ(match.status(5), "Y");
+    EXPECT_EQ(match.owner(5), "");
     EXPECT_FALSE(match.object("coin_5"));
-    EXPECT_EQ(match.cards()[kJ1].status, "R");
-    EXPECT_EQ(match.cards()[kJ1].playerName, "player1");
+    EXPECT_EQ(match.status(kJ1), "R");
+    EXPECT_EQ(match.owner(kJ1), "player1");
 }
 
 TEST(PlayerMoves, TwoEyedJackTakesAFreeCorner) {
@@ -140,9 +140,9 @@ TEST(PlayerMoves, TwoEyedJackTakesAFreeCorner) {
     s.setupHand("player1", {kJ2, kNone, kNone, kNone, kNone});
     match.tap("card1");
     match.tapCell(99);
-    EXPECT_EQ(match.cards()[99].playerName, "player1");
+    EXPECT_EQ(match.owner(99), "player1");
     EXPECT_TRUE(match.object("coin_99"));
-    EXPECT_EQ(match.cards()[kJ2].status, "R");
+    EXPECT_EQ(match.status(kJ2), "R");
 }
 
 // Both "d6" records in slots 1 and 3: slot 3 played on the cell of slot 1's record hands slot 1

@@ -47,17 +47,17 @@ struct GameRun {
     // The human's move as a person makes it: a hand card, then a cell it lit up (any free cell
     // for a two-eyed Jack, an opponent's chip for a one-eyed one).
     bool humanMove() {
-        std::vector<Cards>& cards = host.findComponent<CardsDatabase>()->cardsList;
+        const MatchState& state = script().state;
         for (int k = 1; k <= 5; ++k) {
             const std::string slot = "card" + std::to_string(k);
             if (!object(slot).isActiveInHierarchy()) continue;
             host.tapByName(slot);
             const std::string card = script().state.cname;
             for (int i = 0; i < kBoardCells; ++i) {
-                const bool target = card == "j2" ? cards[i].status == "Y"
-                                    : card == "j1"
-                                        ? cards[i].status == "R" && cards[i].playerName != "player1"
-                                        : object(std::to_string(idNoOf(i))).tint() == kLit;
+                const bool target =
+                    card == "j2"   ? state.board.isFree(i)
+                    : card == "j1" ? state.plainChip(i) && state.recordOwner(i) != rules::Player::One
+                                   : object(std::to_string(idNoOf(i))).tint() == kLit;
                 if (!target) continue;
                 host.tapByName(std::to_string(idNoOf(i)));
                 if (script().state.p1Played) return true;

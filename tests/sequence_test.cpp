@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
-#include "game/RulesBoard.h"
 #include "game/SequenceCheck.h"
 
 namespace jl {
@@ -170,12 +169,12 @@ const LineCase kLineCases[] = {
 TEST(SequenceCheck, BoardPatterns) {
     for (const LineCase& c : kLineCases) {
         SCOPED_TRACE(c.situation);
-        const std::vector<Cards> cards = test::boardOf(c.rows);
-        const SequencesFound found = findSequences(cards, c.pname);
+        const rules::Board board = test::boardOf(c.rows);
+        const SequencesFound found = walkSequences(board, *rules::playerNamed(c.pname));
         EXPECT_EQ(found.first, c.first);
         EXPECT_EQ(found.second, c.second);
         // The rules' scan on the same board, as the match runs it.
-        const SequencesFound onBoard = findSequences(boardOf(cards), *rules::playerNamed(c.pname));
+        const SequencesFound onBoard = rules::findSequences(board, *rules::playerNamed(c.pname));
         EXPECT_EQ(onBoard.first, c.first);
         EXPECT_EQ(onBoard.second, c.second);
     }
@@ -183,13 +182,11 @@ TEST(SequenceCheck, BoardPatterns) {
 
 // The scan only reads: no cell changes, not even those of the lines found.
 TEST(SequenceCheck, ChangesNothing) {
-    const std::vector<Cards> before = test::boardOf(kLineCases[10].rows);
-    std::vector<Cards> cards = before;
-    (void)findSequences(cards, "player1");
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        EXPECT_EQ(cards[i].status, before[i].status);
-        EXPECT_EQ(cards[i].playerName, before[i].playerName);
-    }
+    const rules::Board before = test::boardOf(kLineCases[10].rows);
+    rules::Board board = before;
+    (void)walkSequences(board, rules::Player::One);
+    (void)rules::findSequences(board, rules::Player::One);
+    EXPECT_EQ(board, before);
 }
 
 // The acceptance rule on its own: which candidates may stand beside the first line.

@@ -62,7 +62,7 @@ TEST(Store, TheBoughtDesignDressesTheHumansChipsInTheNextMatch) {
     ASSERT_TRUE(match.playHumanTurnByTaps());
     int placed = -1;
     for (int i = 0; i < kBoardCells; ++i) {
-        if (match.cards()[i].playerName == "player1") placed = i;
+        if (match.owner(i) == "player1") placed = i;
     }
     ASSERT_GE(placed, 0);
     EXPECT_EQ(match.object("coin_" + std::to_string(placed)).image(), "Coins/yellowCoin");

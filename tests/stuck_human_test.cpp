@@ -19,8 +19,7 @@ void fillBoardBut82(Match& match) {
             script.setupChip(i, "player2", "S");
     }
     for (int jack = kFirstOneEyedJack; jack < kCatalogueSize; ++jack) {
-        match.cards()[jack].status = "R";
-        match.cards()[jack].playerName = "player2";
+        script.setupChip(jack, "player2", "R");
     }
     script.setupHand("player2", {82, kNone, kNone, kNone, kNone});
 }
@@ -38,8 +37,7 @@ TEST(StuckHuman, AOneEyedJackWithNothingToTakePassesTheTurn) {
     Match match;
     fillBoardBut82(match);
     // A one-eyed Jack still in the hand is no draw; the human passes.
-    match.cards()[kFirstOneEyedJack].status = "Y";
-    match.cards()[kFirstOneEyedJack].playerName = "";
+    match.script().setupFree(kFirstOneEyedJack);
     match.script().setupHand("player1", {kFirstOneEyedJack, 2, 3, 4, 5});
     match.script().setupTurn("player1");
     EXPECT_EQ(match.script().state.winner, rules::MatchResult::Undecided);

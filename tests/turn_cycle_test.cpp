@@ -96,7 +96,7 @@ TEST(TurnCycle, SequenceAnimationHoldsTheTurnChange) {
     // Found at once, the animation takes six steps of 0.95 s: the checks at 2.0, 3.75 and 5.5
     // seconds see it running, the one at 7.25 passes the turn.
     EXPECT_NEAR(match.host.time() - moved, 7.25, 0.15);
-    for (int cell : {20, 21, 22, 23, 24}) EXPECT_EQ(match.cards()[cell].status, "S") << cell;
+    for (int cell : {20, 21, 22, 23, 24}) EXPECT_EQ(match.status(cell), "S") << cell;
 }
 
 // From the 99th turn change on the free cells are counted; with none the match ends.
@@ -361,7 +361,7 @@ TEST(TurnCycle, ReplayOpensAFreshMatch) {
     Match match;
     match.script().state.seqP1 = 2;
     match.script().changePlayer("player1");
-    match.cards()[5].status = "R";
+    match.script().setupChip(5, "player1", "R");
     ASSERT_TRUE(match.tap("wonReplay"));
     match.frames(10);
     EXPECT_NE(match.host.findComponent<PlayerScript>(), nullptr);

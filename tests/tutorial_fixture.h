@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/ScreenHost.h"
+#include "game/BoardTexts.h"
 #include "game/CardsDatabase.h"
 #include "modes/DemoPlayerScript.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -44,6 +45,9 @@ class Tutorial {
 
     DemoPlayerScript& script() const { return *host.findComponent<DemoPlayerScript>(); }
     std::vector<Cards>& cards() const { return host.findComponent<CardsDatabase>()->cardsList; }
+    // A record's status ("Y", "R", "S") and owner ("" when none) as the match's board has them.
+    std::string status(int index) const { return std::string(statusText(script().state, index)); }
+    std::string owner(int index) const { return ownerText(script().state, index); }
     ObjectHandle object(const std::string& name) const { return host.scene()->find(name); }
     bool shown(const std::string& name) const { return object(name).isActiveInHierarchy(); }
     bool tap(const std::string& name) { return host.tapByName(name); }

@@ -146,7 +146,7 @@ TEST(TutorialPointers, TheHintsCountTheChipsOnTheBoard) {
     const std::string_view corner = "corner and # chip";
     auto humanChips = [](const Tutorial& t, std::initializer_list<int> cells) {
         int n = 0;
-        for (int cell : cells) n += t.cards()[cell].playerName == "player1" ? 1 : 0;
+        for (int cell : cells) n += t.owner(cell) == "player1" ? 1 : 0;
         return n;
     };
     Tutorial t;
@@ -160,7 +160,7 @@ TEST(TutorialPointers, TheHintsCountTheChipsOnTheBoard) {
             ++claims;
         }
         if (auto n = claimedCount(hint, corner)) {
-            ASSERT_EQ(t.cards()[90].playerName, "player1") << "turn " << turn;
+            ASSERT_EQ(t.owner(90), "player1") << "turn " << turn;
             EXPECT_EQ(*n, humanChips(t, {81, 72, 63})) << "turn " << turn << ": " << hint;
             ++claims;
         }
@@ -193,16 +193,16 @@ TEST(TutorialGating, TheOtherCellOfTheSelectedCardShowsTheSelectionAgain) {
     t.tap("card2");
     ASSERT_EQ(t.script().state.cname, "d2");
     ASSERT_EQ(t.cards()[41].cardName, "d2");
-    ASSERT_EQ(t.cards()[41].status, "Y");
+    ASSERT_EQ(t.status(41), "Y");
     t.tapCell(41);
-    EXPECT_EQ(t.cards()[41].status, "Y");
+    EXPECT_EQ(t.status(41), "Y");
     EXPECT_FALSE(t.script().state.p1Played);
     EXPECT_EQ(t.object("53").tint(), kHighlightTint);
     EXPECT_TRUE(t.shown("arrow1"));
     EXPECT_TRUE(t.shown("borderCard2"));
     EXPECT_TRUE(t.script().state.arrowTimer.running);
     t.tapCell(45);
-    EXPECT_EQ(t.cards()[45].playerName, "player1");
+    EXPECT_EQ(t.owner(45), "player1");
 }
 
 TEST(TutorialGating, OnlyTheScriptedCellsOfACardLightUp) {
@@ -221,12 +221,12 @@ TEST(TutorialGating, AOneEyedJackOnTheHumansOwnChipChangesNothing) {
     t.tap("card1");
     ASSERT_EQ(t.script().state.cname, "j1");
     t.tap("41");  // the human's own chip, on a scripted cell
-    EXPECT_EQ(t.cards()[35].playerName, "player1");
+    EXPECT_EQ(t.owner(35), "player1");
     EXPECT_FALSE(t.script().state.p1Played);
     EXPECT_TRUE(t.shown("demoHand6"));
     t.tap("18");
     EXPECT_TRUE(t.script().state.p1Played);
-    EXPECT_EQ(t.cards()[16].status, "Y");
+    EXPECT_EQ(t.status(16), "Y");
     EXPECT_FALSE(t.shown("demoHand6"));
 }
 
@@ -274,8 +274,8 @@ TEST(TutorialSequences, TwoLinesAtOnceCountOne) {
     EXPECT_NE(s.state.seqAnim11, kNone);
     ASSERT_TRUE(t.runUntil([&] { return !s.state.seqTimer.running; }));
     EXPECT_EQ(s.state.seqP1, 1);
-    EXPECT_EQ(t.cards()[71].status, "S");
-    EXPECT_EQ(t.cards()[35].status, "S");
+    EXPECT_EQ(t.status(71), "S");
+    EXPECT_EQ(t.status(35), "S");
 }
 
 struct EndCase {
@@ -416,7 +416,7 @@ TEST(TutorialRobustness, RandomTapsKeepTheScript) {
         step = t.script().demoShowCount;
     }
     for (int i = 0; i < kBoardCells; ++i) {
-        if (t.cards()[i].playerName != "player1") continue;
+        if (t.owner(i) != "player1") continue;
         EXPECT_TRUE(i == 35 || i == 45 || i == 55 || i == 65 || i == 75 || i == 90 || i == 81 ||
                     i == 72 || i == 63)
             << "a human chip on cell " << i;

@@ -113,7 +113,7 @@ TEST(WholeMatch, QuitEndsTheMatchAsLost) {
     EXPECT_EQ(match.platform.store->getInt(keys::kPlayerCoins, 0), 300);  // no second payout
     EXPECT_EQ(match.platform.store->getInt(keys::kPlayerLostOn, 0), 1);
     for (int i = 0; i < kBoardCells; ++i) {
-        if (match.cards()[i].status == "R") {
+        if (match.status(i) == "R") {
             EXPECT_FALSE(match.object("coin_" + std::to_string(i))) << i;
         }
     }

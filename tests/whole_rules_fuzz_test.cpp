@@ -8,7 +8,6 @@
 #include "ai/ComputerPlayer.h"
 #include "board_fixture.h"
 #include "game/Hands.h"
-#include "game/RulesBoard.h"
 #include "game/SequenceCheck.h"
 #include "platform/SeededRandom.h"
 
@@ -18,22 +17,27 @@ namespace {
 constexpr int kFuzzBoards = 3000;
 const char* const kPlayers[] = {"player1", "player2", "player3"};
 const char* const kDifficulties[] = {"easy", "medium", "hard"};
+// The cards of the cells, for the names the checks compare.
+const std::vector<Cards> kCatalogue = test::freshCatalogue();
 
 // A board with a random density of chips of three players, some of finished lines, and a few
 // Jack records already played.
-std::vector<Cards> randomFuzzBoard(SeededRandom& random) {
-    std::vector<Cards> cards = test::freshCatalogue();
+rules::Board randomFuzzBoard(SeededRandom& random) {
+    rules::Board board;
     const int density = random.range(0, 11);  // tenths of the board taken
     const char marks[] = {'1', '2', '3', 'A', 'B', 'C'};
     for (int c = 0; c < kBoardCells; ++c) {
         if (random.range(0, 10) >= density) continue;
         const bool finished = random.range(0, 6) == 0;
-        test::placeChip(cards, c, marks[random.range(0, 3) + (finished ? 3 : 0)]);
+        test::placeChip(board, c, marks[random.range(0, 3) + (finished ? 3 : 0)]);
     }
     for (int j = kFirstOneEyedJack; j < kCatalogueSize; ++j) {
-        if (random.range(0, 3) == 0) test::playJackRecord(cards, j, kPlayers[random.range(0, 3)]);
+        if (random.range(0, 3) != 0) continue;
+        board.playJack(j);
+        // Who played it means nothing to the rules; the draw stays so the boards stay the same.
+        (void)random.range(0, 3);
     }
-    return cards;
+    return board;
 }
 
 // Fifteen slots of distinct catalogue indices, some empty, some dead cards among them.
@@ -58,15 +62,15 @@ std::vector<int> lineCells(const SequenceLine& line, int length) {
     return cells;
 }
 
-void checkLine(const std::vector<Cards>& cards, const SequenceLine& line, std::string_view pname) {
+void checkLine(const rules::Board& board, const SequenceLine& line, rules::Player player) {
     ASSERT_TRUE(isBoardCell(line.start));
     ASSERT_GE(line.direction, 1);
     ASSERT_LE(line.direction, 8);
     ASSERT_TRUE(line.count == 5 || (line.count == 4 && isCorner(line.start)));
     int finished = 0;
     for (int c : lineCells(line, line.count)) {
-        EXPECT_EQ(cards[c].playerName, pname) << "a line holds no free cell or foreign chip";
-        finished += cards[c].status == "S";
+        EXPECT_TRUE(board.ownedBy(c, player)) << "a line holds no free cell or foreign chip";
+        finished += board.inSequence(c);
     }
     // A corner line may pass over a second finished chip; a line of five reuses at most one.
     EXPECT_LE(finished, isCorner(line.start) ? 2 : 1);
@@ -76,16 +80,17 @@ TEST(RulesFuzz, SequencesHoldOnlyThePlayersChips) {
     SeededRandom random(11);
     for (int b = 0; b < kFuzzBoards; ++b) {
         SCOPED_TRACE(b);
-        const std::vector<Cards> cards = randomFuzzBoard(random);
+        const rules::Board board = randomFuzzBoard(random);
         for (const char* pname : kPlayers) {
-            const SequencesFound found = findSequences(cards, pname);
+            const rules::Player player = *rules::playerNamed(pname);
+            const SequencesFound found = walkSequences(board, player);
             if (!found.first.exists()) {
                 EXPECT_FALSE(found.second.exists());
                 continue;
             }
-            checkLine(cards, found.first, pname);
+            checkLine(board, found.first, player);
             if (!found.second.exists()) continue;
-            checkLine(cards, found.second, pname);
+            checkLine(board, found.second, player);
             EXPECT_GE(found.second.start, found.first.start);
             EXPECT_TRUE(acceptsSecondLine(found.first, found.second.start, found.second.direction));
             std::vector<int> a = lineCells(found.first, found.first.count);
@@ -104,25 +109,24 @@ TEST(RulesFuzz, JackChoicesActOnTheRightCells) {
     SeededRandom random(12);
     for (int b = 0; b < kFuzzBoards; ++b) {
         SCOPED_TRACE(b);
-        const std::vector<Cards> cards = randomFuzzBoard(random);
-        for (const char* player : {"player2", "player3"}) {
-            if (auto cell = chooseTwoEyedJackCell(boardOf(cards), *rules::playerNamed(player))) {
+        const rules::Board board = randomFuzzBoard(random);
+        for (const rules::Player player : {rules::Player::Two, rules::Player::Three}) {
+            if (auto cell = chooseTwoEyedJackCell(board, player)) {
                 ASSERT_TRUE(isBoardCell(*cell));
-                EXPECT_EQ(cards[*cell].status, "Y");
+                EXPECT_TRUE(board.isFree(*cell));
             }
-            if (auto cell =
-                    chooseOneEyedJackTarget(boardOf(cards), *rules::playerNamed(player), random)) {
+            if (auto cell = chooseOneEyedJackTarget(board, player, random)) {
                 ASSERT_TRUE(isBoardCell(*cell));
-                EXPECT_EQ(cards[*cell].status, "R") << "a finished chip is never removed";
-                EXPECT_NE(cards[*cell].playerName, player);
-                EXPECT_NE(cards[*cell].playerName, "");
+                EXPECT_FALSE(board.isFree(*cell)) << "a one-eyed Jack takes a chip";
+                EXPECT_FALSE(board.inSequence(*cell)) << "a finished chip is never removed";
+                EXPECT_FALSE(board.ownedBy(*cell, player));
             }
         }
     }
 }
 
 struct TurnRecord {
-    std::vector<Cards> cards;
+    rules::Board board;
     std::vector<int> before;
     std::vector<int> after;
     std::string player;
@@ -136,14 +140,15 @@ struct TurnRecord {
 
 void checkTurn(const TurnRecord& r) {
     const SlotRange slots = slotsOf(r.player);
-    const auto& cards = r.cards;
+    const rules::Board& board = r.board;
+    const std::vector<Cards>& cards = kCatalogue;
     int replaced = 0;
     for (int slot = 0; slot < 15; ++slot) {
         if (r.after[slot] == r.before[slot]) continue;
         ++replaced;
         ASSERT_GE(slot, slots.begin) << "only the player's own slots change";
         ASSERT_LT(slot, slots.end);
-        EXPECT_TRUE(isDrawable(cards, r.before, r.after[slot])) << "a replacement is drawable";
+        EXPECT_TRUE(isDrawable(board, r.before, r.after[slot])) << "a replacement is drawable";
         if (r.difficulty == "easy") {
             EXPECT_FALSE(isJack(r.after[slot]));
         }
@@ -175,17 +180,18 @@ void checkTurn(const TurnRecord& r) {
     switch (t.action) {
         case ComputerTurn::Action::PlayBoardCard:
             ASSERT_TRUE(isBoardCell(t.card));
-            EXPECT_EQ(cards[t.cell].status, "Y") << "a board card goes on a free cell";
+            EXPECT_TRUE(board.isFree(t.cell)) << "a board card goes on a free cell";
             EXPECT_EQ(cards[t.cell].cardName, cards[t.card].cardName);
             break;
         case ComputerTurn::Action::PlayTwoEyedJack:
             EXPECT_TRUE(isTwoEyedJack(t.card));
-            EXPECT_EQ(cards[t.cell].status, "Y");
+            EXPECT_TRUE(board.isFree(t.cell));
             break;
         case ComputerTurn::Action::PlayOneEyedJack:
             EXPECT_TRUE(isOneEyedJack(t.card));
-            EXPECT_EQ(cards[t.cell].status, "R");
-            EXPECT_NE(cards[t.cell].playerName, r.player);
+            EXPECT_FALSE(board.isFree(t.cell));
+            EXPECT_FALSE(board.inSequence(t.cell));
+            EXPECT_FALSE(board.ownedBy(t.cell, *rules::playerNamed(r.player)));
             break;
         case ComputerTurn::Action::NoMove:
             break;
@@ -199,8 +205,8 @@ void checkNoMoveIsForced(const TurnRecord& r) {
     for (int slot = slots.begin; slot < slots.end; ++slot) {
         const int card = r.after[slot];
         if (!isBoardCell(card)) continue;
-        for (int cell : findCard(r.cards, r.cards[card].cardName)) {
-            EXPECT_NE(r.cards[cell].status, "Y") << "slot " << slot << " could have been played";
+        for (int cell : findCard(kCatalogue, kCatalogue[card].cardName)) {
+            EXPECT_FALSE(r.board.isFree(cell)) << "slot " << slot << " could have been played";
         }
     }
 }
@@ -210,15 +216,14 @@ TEST(RulesFuzz, ComputerTurnsAreLegal) {
     for (int b = 0; b < kFuzzBoards; ++b) {
         SCOPED_TRACE(b);
         TurnRecord r;
-        r.cards = randomFuzzBoard(random);
+        r.board = randomFuzzBoard(random);
         r.before = randomHands(random);
         r.after = r.before;
         r.player = random.range(0, 2) == 0 ? "player2" : "player3";
         r.difficulty = kDifficulties[random.range(0, 3)];
         r.p2Before = r.p2After = random.range(0, 4);
         r.p3Before = r.p3After = random.range(0, 4);
-        const rules::Board onBoard = boardOf(r.cards);
-        ComputerContext context{onBoard,
+        ComputerContext context{r.board,
                                 r.after,
                                 *rules::playerNamed(r.player),
                                 rules::difficultyNamed(r.difficulty),
@@ -235,14 +240,13 @@ TEST(RulesFuzz, ReplacementsAreDrawable) {
     SeededRandom random(14);
     for (int b = 0; b < kFuzzBoards; ++b) {
         SCOPED_TRACE(b);
-        std::vector<Cards> cards = randomFuzzBoard(random);
+        const rules::Board board = randomFuzzBoard(random);
         std::vector<int> hands = randomHands(random);
         const std::string difficulty = kDifficulties[random.range(0, 3)];
         int p2Jacks = random.range(0, 4);
         int p3Jacks = 0;
         const int before = p2Jacks;
-        const rules::Board onBoard = boardOf(cards);
-        ComputerContext context{onBoard,
+        ComputerContext context{board,
                                 hands,
                                 *rules::playerNamed("player2"),
                                 rules::difficultyNamed(difficulty),
@@ -254,13 +258,13 @@ TEST(RulesFuzz, ReplacementsAreDrawable) {
             // Nothing on the board was drawable, and a drawable Jack is refused only at "easy"
             // or once the "medium" allowance is spent.
             for (int i = 0; i < kCatalogueSize; ++i) {
-                if (!isDrawable(cards, hands, i)) continue;
+                if (!isDrawable(board, hands, i)) continue;
                 ASSERT_TRUE(isJack(i)) << i;
                 EXPECT_TRUE(difficulty == "easy" || (difficulty == "medium" && p2Jacks >= 2)) << i;
             }
             continue;
         }
-        EXPECT_TRUE(isDrawable(cards, hands, *replacement));
+        EXPECT_TRUE(isDrawable(board, hands, *replacement));
         if (difficulty == "easy") {
             EXPECT_FALSE(isJack(*replacement));
         }

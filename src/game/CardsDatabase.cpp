@@ -13,12 +13,10 @@ namespace {
 void appendCatalogue(std::vector<Cards>& cardsList) {
     cardsList.reserve(cardsList.size() + kCatalogueSize);
     for (int i = 0; i < kBoardCells; ++i) {
-        cardsList.emplace_back(i + 1, idNoOf(i), std::string(rules::kBoardCardNames[i]), "Y", "",
-                               "");
+        cardsList.emplace_back(i + 1, idNoOf(i), std::string(rules::kBoardCardNames[i]), "");
     }
     for (int i = kBoardCells; i < kCatalogueSize; ++i) {
-        cardsList.emplace_back(i + 1, 118 + (i - kBoardCells), isOneEyedJack(i) ? "j1" : "j2", "Y",
-                               "", "");
+        cardsList.emplace_back(i + 1, 118 + (i - kBoardCells), isOneEyedJack(i) ? "j1" : "j2", "");
     }
 }
 }  // namespace

@@ -20,7 +20,7 @@ class CardsDatabase : public Component {
 
     std::vector<Cards> cardsList;
 
-    // Appends the 108 records in catalogue order, all free and without owner.
+    // Appends the 108 records in catalogue order.
     void create_dbs();
     // Empties the list and builds it afresh: what the screen does when it starts.
     void rebuild();

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "game/CardStatus.h"
 #include "rules/Geometry.h"
 #include "rules/Hands.h"
 #include "rules/Vocabulary.h"
@@ -36,11 +35,6 @@ std::vector<int> findCardId(const std::vector<Cards>& cards, std::string_view ca
 
 bool inAnyHand(const std::vector<int>& handCards, int index) {
     return std::find(handCards.begin(), handCards.end(), index) != handCards.end();
-}
-
-bool isDrawable(const std::vector<Cards>& cards, const std::vector<int>& handCards, int index) {
-    return index >= 0 && index < static_cast<int>(cards.size()) && !inAnyHand(handCards, index) &&
-           isFree(cards[index]);
 }
 
 }  // namespace jl

@@ -27,8 +27,5 @@ std::vector<int> findCard(const std::vector<Cards>& cards, std::string_view card
 std::vector<int> findCardId(const std::vector<Cards>& cards, std::string_view cardName);
 
 bool inAnyHand(const std::vector<int>& handCards, int index);
-// Drawable: in no slot and its record is "Y" (a free cell's card, a free corner's "j", an unplayed
-// Jack).
-bool isDrawable(const std::vector<Cards>& cards, const std::vector<int>& handCards, int index);
 
 }  // namespace jl

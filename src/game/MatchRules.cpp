@@ -1,9 +1,8 @@
 // The rule steps of a match that need no screen.
 #include "game/MatchRules.h"
 
-#include "game/CardStatus.h"
+#include "game/CardNames.h"
 #include "game/Hands.h"
-#include "game/RulesBoard.h"
 #include "rules/Draws.h"
 #include "rules/Geometry.h"
 
@@ -15,43 +14,30 @@ rules::Player turnAfter(std::optional<rules::Player> player, int totalPlayers) {
     return rules::Player::One;
 }
 
-int freeCells(const std::vector<Cards>& cards) {
-    int free = 0;
-    for (int i = 0; i < kBoardCells && i < static_cast<int>(cards.size()); ++i) {
-        if (isFree(cards[i])) ++free;
-    }
-    return free;
-}
-
-int lowestDrawable(const std::vector<Cards>& cards, const std::vector<int>& handCards, int limit) {
-    return rules::lowestDrawable(boardOf(cards), handCards, limit);
-}
-
-bool humanHasPlayableCard(const std::vector<Cards>& cards, const std::vector<int>& handCards) {
+bool humanHasPlayableCard(const std::vector<Cards>& cards, const rules::Board& board,
+                          const std::vector<int>& handCards) {
     for (int slot = 0; slot < 5 && slot < static_cast<int>(handCards.size()); ++slot) {
         const int held = handCards[slot];
         if (held < 0 || held >= static_cast<int>(cards.size())) continue;
         const std::string& name = cards[held].cardName;
         for (int i = 0; i < kBoardCells; ++i) {
-            const Cards& cell = cards[i];
-            const bool fits = isTwoEyedJackCard(name) ? isFree(cell)
+            const bool plainChip = !board.isFree(i) && !board.inSequence(i);
+            const bool fits = isTwoEyedJackCard(name) ? board.isFree(i)
                               : isOneEyedJackCard(name)
-                                  ? isTaken(cell) && recordOwner(cell) != rules::Player::One
-                                  : cell.cardName == name && isFree(cell);
+                                  ? plainChip && !board.ownedBy(i, rules::Player::One)
+                                  : cards[i].cardName == name && board.isFree(i);
             if (fits) return true;
         }
     }
     return false;
 }
 
-int drawForHuman(const std::vector<Cards>& cards, MatchState& state, Random& random,
-                 const std::function<int(int)>& forced) {
-    return rules::drawForHuman(boardOf(cards), state.handCards, random,
+int drawForHuman(MatchState& state, Random& random, const std::function<int(int)>& forced) {
+    return rules::drawForHuman(state.board, state.handCards, random,
                                state.testMode ? &state.trialPickedCards : nullptr, forced);
 }
 
-int drawForComputer(const std::vector<Cards>& cards, MatchState& state, std::string_view player,
-                    Random& random) {
+int drawForComputer(MatchState& state, std::string_view player, Random& random) {
     const rules::Difficulty difficulty = state.difficulty;
     state.difficultCardsCount =
         difficulty == rules::Difficulty::Easy ? kBoardCells : kCatalogueSize;
@@ -60,15 +46,10 @@ int drawForComputer(const std::vector<Cards>& cards, MatchState& state, std::str
     jacks.taken[2] = state.p3Jacks;
     const auto p = rules::playerNamed(player).value_or(rules::Player::Two);
     const int drawn =
-        rules::drawForComputer(boardOf(cards), state.handCards, p, difficulty, jacks, random);
+        rules::drawForComputer(state.board, state.handCards, p, difficulty, jacks, random);
     state.p2Jacks = jacks.taken[1];
     state.p3Jacks = jacks.taken[2];
     return drawn;
-}
-
-int deadCardReplacement(const std::vector<Cards>& cards, const std::vector<int>& handCards,
-                        Random& random) {
-    return rules::deadCardReplacement(boardOf(cards), handCards, random);
 }
 
 }  // namespace jl

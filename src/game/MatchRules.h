@@ -11,6 +11,7 @@
 #include "game/Cards.h"
 #include "game/MatchState.h"
 #include "platform/Random.h"
+#include "rules/Board.h"
 
 namespace jl {
 
@@ -18,30 +19,19 @@ namespace jl {
 // that names nobody, and after "player3" whatever the count.
 rules::Player turnAfter(std::optional<rules::Player> player, int totalPlayers);
 
-// How many board cells are free.
-int freeCells(const std::vector<Cards>& cards);
-
-// The lowest drawable catalogue index below `limit`; -1 when there is none.
-int lowestDrawable(const std::vector<Cards>& cards, const std::vector<int>& handCards, int limit);
-
 // Whether one of the human's cards can still go somewhere: a card with a free cell, a two-eyed
 // Jack while any cell is free, a one-eyed Jack while an opponent's chip may be taken.
-bool humanHasPlayableCard(const std::vector<Cards>& cards, const std::vector<int>& handCards);
+// The catalogue gives the held cards' names.
+bool humanHasPlayableCard(const std::vector<Cards>& cards, const rules::Board& board,
+                          const std::vector<int>& handCards);
 
 // One draw for the human: up to 22 attempts, random picks over 0..106 first (the scripted picks
-// in test mode), the lowest drawable index at the last two. `forced`, when given, may replace
-// each attempt's pick before it is checked. The index drawn, or -1.
-int drawForHuman(const std::vector<Cards>& cards, MatchState& state, Random& random,
-                 const std::function<int(int)>& forced = {});
+// in test mode), the lowest drawable index at the last two, on the match's board. `forced`, when
+// given, may replace each attempt's pick before it is checked. The index drawn, or -1.
+int drawForHuman(MatchState& state, Random& random, const std::function<int(int)>& forced = {});
 
 // One draw for a computer player: as the human's, but "easy" picks no Jack and no corner 99,
 // and at "medium" each computer may take at most two Jacks. The index drawn, or -1.
-int drawForComputer(const std::vector<Cards>& cards, MatchState& state, std::string_view player,
-                    Random& random);
-
-// The replacement for the human's dead card: ten random picks, then the lowest drawable index.
-// -1 when nothing can be drawn.
-int deadCardReplacement(const std::vector<Cards>& cards, const std::vector<int>& handCards,
-                        Random& random);
+int drawForComputer(MatchState& state, std::string_view player, Random& random);
 
 }  // namespace jl

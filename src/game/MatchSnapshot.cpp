@@ -6,6 +6,7 @@
 #include <set>
 
 #include "rules/Geometry.h"
+#include "game/BoardTexts.h"
 #include "game/CardsDatabase.h"
 #include "rules/Vocabulary.h"
 #include "state/ChipDesigns.h"
@@ -81,14 +82,15 @@ bool readCatalogue(const Json& document, MatchSnapshot& s, std::string& fault) {
         }
         const std::string status = record[0].get<std::string>();
         const std::string owner = record[1].get<std::string>();
-        const bool free = status == "Y" && owner.empty();
-        const bool taken = (status == "R" || status == "S") && isPlayer(owner, s.totalPlayers);
+        const std::optional<RecordStatus> read = statusNamed(status);
+        const bool free = read == RecordStatus::Free && owner.empty();
+        const bool taken = read && read != RecordStatus::Free && isPlayer(owner, s.totalPlayers);
         if (!free && !taken) {
             fault = "a catalogue record has the status \"" + status + "\" and the owner \"" +
                     owner + "\"";
             return false;
         }
-        if (status == "S" && static_cast<int>(s.statuses.size()) >= kBoardCells) {
+        if (read == RecordStatus::InSequence && static_cast<int>(s.statuses.size()) >= kBoardCells) {
             fault = "a Jack is part of a sequence";
             return false;
         }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/Countdown.h"
+#include "rules/Board.h"
 #include "rules/Geometry.h"
 #include "rules/Vocabulary.h"
 #include "state/GameSpeed.h"
@@ -52,6 +53,13 @@ struct MatchState {
     std::string pAvatar;
     bool testMode = false;
     GameSpeed gameSpeed = GameSpeed::Normal;
+
+    // ---- The board ----
+    // Every chip, sequence mark and played Jack of the match; the rules read it as it stands.
+    rules::Board board;
+    // Who played each Jack record (100..107): the rules need only that it was played, the save
+    // and the tools name the player.
+    std::array<rules::CellOwner, kCatalogueSize - kFirstOneEyedJack> jackPlayedBy{};
 
     // ---- Hands and turns ----
     // Slots 0..4 "player1", 5..9 "player2", 10..14 "player3": catalogue indices or kNone.
@@ -133,6 +141,30 @@ struct MatchState {
     int& seqOf(rules::Player p) {
         return p == rules::Player::One ? seqP1 : p == rules::Player::Two ? seqP2 : seqP3;
     }
+
+    // A Jack record is played by p; it stays played for the match.
+    void playJack(int record, rules::Player p) {
+        board.playJack(record);
+        jackPlayedBy[record - kFirstOneEyedJack] = rules::ownerOf(p);
+    }
+    // The chip on a cell comes off, or a Jack record is unplayed again (a setup, a move taken
+    // back).
+    void freeRecord(int record) {
+        if (isBoardCell(record)) {
+            board.remove(record);
+        } else {
+            board.unplayJack(record);
+            jackPlayedBy[record - kFirstOneEyedJack] = rules::CellOwner::None;
+        }
+    }
+    // The player whose chip lies on a cell, or who played a Jack record; none when free.
+    std::optional<rules::Player> recordOwner(int record) const {
+        if (isBoardCell(record)) return rules::playerOf(board.owner(record));
+        if (!board.jackPlayed(record)) return std::nullopt;
+        return rules::playerOf(jackPlayedBy[record - kFirstOneEyedJack]);
+    }
+    // A plain chip: one that a one-eyed Jack may take and that falls off at the end.
+    bool plainChip(int cell) const { return !board.isFree(cell) && !board.inSequence(cell); }
 
     bool matchDecided() const { return winner != rules::MatchResult::Undecided || gameOverShown; }
 };

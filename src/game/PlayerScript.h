@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/CardStatus.h"
+#include "game/CardNames.h"
 #include "game/Cards.h"
 #include "game/MatchAssist.h"
 #include "game/MatchMarks.h"
@@ -318,6 +318,8 @@ class PlayerScript : public Component {
     void passIfHumanIsStuck();
     void closeCountdown(bool mayLose);
     void placeHumanChip(int c, ObjectHandle x);
+    // The owner's chip on the board and its object "coin_<cell>" at the cell, replacing one there.
+    void putChip(int cell, rules::Player owner, bool inSequence);
     void refuseMove();
     void showSelectionAgain();
     void markJackUsed();

@@ -3,7 +3,6 @@
 #include "ai/ExpertPlayer.h"
 #include "game/Hands.h"
 #include "game/PlayerScript.h"
-#include "game/RulesBoard.h"
 #include "platform/Platform.h"
 #include "rules/Hands.h"
 #include "rules/Match.h"
@@ -19,7 +18,8 @@ void PlayerScript::compPlayer() {
         state.startLoop = 10;
         state.endLoop = 15;
     }
-    const rules::Board board = boardOf(cards());
+    // The computer looks at the board as it stands before its move.
+    const rules::Board board = state.board;
     const rules::Player player = state.currentPlayer;
     ComputerContext context{board,
                             state.handCards,
@@ -49,7 +49,7 @@ std::optional<rules::Move> PlayerScript::expertMove(ComputerContext& context) {
     match.sequences = {state.seqP1, state.seqP2, state.seqP3};
     // Each exchange brings a new card, and there are at most five dead ones to swap.
     for (int exchanges = 0; exchanges <= rules::kHandSize; ++exchanges) {
-        match.board = boardOf(cards());
+        match.board = state.board;
         const std::optional<rules::Move> move = chooseExpertMove(match, platform().random);
         if (!move || move->kind != rules::Move::Kind::Exchange) return move;
         // The replacement is drawn as the classic computer's is; with nothing left to draw the
@@ -73,8 +73,7 @@ ObjectHandle PlayerScript::computerChip(rules::Player player, const std::string&
 
 void PlayerScript::carryOutBoardCard(const rules::Move& move) {
     const int c = move.cell;
-    cards()[c].status = "R";
-    cards()[c].playerName = rules::nameOf(state.currentPlayer);
+    state.board.place(c, state.currentPlayer);
     animCOIN_MAIN = computerChip(state.currentPlayer, "coin_" + std::to_string(c), 0.9f);
     state.removalFlight = false;
     if (move.slot >= 0 && move.slot < static_cast<int>(state.handCards.size()))
@@ -95,14 +94,11 @@ void PlayerScript::carryOutJack(const rules::Move& move) {
     jackAnimCard.setImage(twoEyed ? "Cards/j2" : "Cards/j1");
     state.jackTimer.run();
     if (twoEyed) {
-        cards()[c].status = "R";
-        cards()[c].playerName = rules::nameOf(state.currentPlayer);
+        state.board.place(c, state.currentPlayer);
     } else {
-        cards()[c].status = "Y";
-        cards()[c].playerName = "";
+        state.board.remove(c);
     }
-    cards()[cnumber].status = "R";
-    cards()[cnumber].playerName = rules::nameOf(state.currentPlayer);
+    state.playJack(cnumber, state.currentPlayer);
     if (twoEyed) removeJackFromHand(cnumber);
     animCOIN_MAIN = twoEyed ? computerChip(state.currentPlayer, "coin_" + std::to_string(c), 0.9f)
                             : computerChip(state.currentPlayer, "coin_555", 1.2f);

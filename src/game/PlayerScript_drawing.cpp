@@ -3,6 +3,7 @@
 
 #include "game/Hands.h"
 #include "game/MatchRules.h"
+#include "rules/Draws.h"
 #include "game/PlayerScript.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
@@ -19,7 +20,7 @@ void PlayerScript::cardPickup(int count) {
     state.cardClicked = -1;
     // One draw per card.
     for (int n = 0; n < count; ++n) {
-        const int r = drawForHuman(cards(), state, drawSource("player1"),
+        const int r = drawForHuman(state, drawSource("player1"),
                                    [this](int pick) { return forcedHumanDraw(pick); });
         if (r >= 0) placeHumanDraw(r, count);
     }
@@ -45,7 +46,7 @@ void PlayerScript::placeHumanDraw(int r, int count) {
 void PlayerScript::compPickUp(int count, const std::string& pname) {
     const SlotRange range = slotsOf(pname);
     for (int n = 0; n < count; ++n) {
-        const int accepted = drawForComputer(cards(), state, pname, drawSource(pname));
+        const int accepted = drawForComputer(state, pname, drawSource(pname));
         if (accepted < 0) continue;
         // A full hand keeps nothing; the draw still ends.
         for (int slot = range.begin;
@@ -65,7 +66,7 @@ Random& PlayerScript::drawSource(const std::string&) {
 void PlayerScript::swapCards(const std::string& cardInHand) {
     const int slot = slotOfObjectName(cardInHand);
     if (slot < 0) return;
-    const int replacement = deadCardReplacement(cards(), state.handCards, platform().random);
+    const int replacement = rules::deadCardReplacement(state.board, state.handCards, platform().random);
     // The exchange ends the selection: the new card is tapped like any other once it shows.
     state.cname = "";
     state.cardClicked = -1;

@@ -163,7 +163,7 @@ void PlayerScript::stepSequenceCell(ObjectHandle overlay, int cell, ObjectHandle
     if (!seqCanvas.isSoundPlaying()) seqCanvas.playSound();
     // A chip reused from an earlier sequence shows its sequence picture at once.
     const std::string picture = chipPicture(seatPlayer(state.seqCheckPlayer)).image();
-    coinObject.setImage(inSequence(cards()[cell]) ? seqVariant(picture) : picture);
+    coinObject.setImage(state.board.inSequence(cell) ? seqVariant(picture) : picture);
     const Vec3 at = overlay.position();
     const std::string number = std::to_string(state.destroyCoinsCount);
     ObjectHandle burst =
@@ -197,7 +197,7 @@ void PlayerScript::finishSequenceAnimation() {
         for (int cell : {first[i - 1], second[i - 1]}) {
             if (!isBoardCell(cell)) continue;
             overlayCell(cell).hide();
-            cards()[cell].status = "S";
+            state.board.markSequence(cell);
         }
     }
     seqCanvas.hide();

@@ -69,13 +69,13 @@ void PlayerScript::findWinner() {
             const int index =
                 slot < static_cast<int>(state.handCards.size()) ? state.handCards[slot] : kNone;
             if (index == kNone || index < 0 || index >= static_cast<int>(cards().size()) ||
-                !isFree(cards()[index])) {
+                !state.board.recordFree(index)) {
                 ++unusable;
             }
         }
         bool boardFull = false;
         if (unusable <= 4) {
-            state.checkEmptyCards = freeCells(cards());
+            state.checkEmptyCards = state.board.freeCellCount();
             boardFull = state.checkEmptyCards == 0;
         }
         if (unusable >= range.end - range.begin || boardFull) {
@@ -116,7 +116,7 @@ void PlayerScript::gameOver(const std::string& type) {
     gameOverAnim.show();
     // Plain chips fall off the board; chips of completed sequences stay.
     for (int i = 0; i < kBoardCells; ++i) {
-        if (!isTaken(cards()[i])) continue;
+        if (!state.plainChip(i)) continue;
         if (ObjectHandle chip = scene().find("coin_" + std::to_string(i))) chip.addFallingBody();
     }
     givePoints(type);
@@ -198,7 +198,7 @@ void PlayerScript::gameOverTimer(const Frame& frame) {
     clearing.running = false;
     clearing.remaining = 0;
     for (int i = 0; i < kBoardCells; ++i) {
-        if (!isTaken(cards()[i])) continue;
+        if (!state.plainChip(i)) continue;
         if (ObjectHandle chip = scene().find("coin_" + std::to_string(i))) chip.destroy();
     }
 }
@@ -209,8 +209,7 @@ void PlayerScript::showEndedBoard() {
     state.gameOverTimer.running = false;
     state.gameOverTimer.remaining = 0;
     for (int i = 0; i < kBoardCells; ++i) {
-        const Cards& record = cards()[i];
-        if (isTaken(record)) setupChip(i, record.playerName, record.status);
+        if (state.plainChip(i)) putChip(i, *state.recordOwner(i), false);
     }
 }
 

@@ -4,7 +4,6 @@
 #include "ai/ExpertHint.h"
 #include "game/Hands.h"
 #include "game/PlayerScript.h"
-#include "game/RulesBoard.h"
 #include "rules/Match.h"
 
 namespace jl {
@@ -64,7 +63,7 @@ bool PlayerScript::assistReady() const {
 
 std::optional<rules::Move> PlayerScript::hintMove() const {
     rules::Match match = rules::Match::start(state.totalPlayers);
-    match.board = boardOf(cards());
+    match.board = state.board;
     match.hands = state.handCards;
     match.turn = rules::Player::One;
     match.sequences = {state.seqP1, state.seqP2, state.seqP3};

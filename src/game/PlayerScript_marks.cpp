@@ -139,7 +139,7 @@ void PlayerScript::lightSelection() {
     if (isTwoEyedJackCard(card)) {
         ObjectHandle lightTemplate = scene().find("lightTemplate");
         for (int i = 0; i < kBoardCells; ++i) {
-            if (!isFree(cards()[i]) || !highlightable(i)) continue;
+            if (!state.board.isFree(i) || !highlightable(i)) continue;
             ObjectHandle light =
                 scene().copy(lightTemplate, lights, "light_" + std::to_string(idNoOf(i)),
                              cellObject(i).position());
@@ -151,9 +151,8 @@ void PlayerScript::lightSelection() {
     } else if (isOneEyedJackCard(card)) {
         ObjectHandle targetTemplate = scene().find("targetTemplate");
         for (int i = 0; i < kBoardCells; ++i) {
-            const Cards& record = cards()[i];
-            if (!isTaken(record) || record.playerName.empty() ||
-                recordOwner(record) == rules::Player::One || !highlightable(i))
+            if (!state.plainChip(i) || state.recordOwner(i) == rules::Player::One ||
+                !highlightable(i))
                 continue;
             // Centred on the chip, which sits a little off the cell's centre.
             ObjectHandle target =

@@ -83,8 +83,7 @@ void PlayerScript::playerClicked(ObjectHandle cardName) {
     bool anyFree = false;
     for (int i = 0; i < static_cast<int>(cards().size()); ++i) {
         const Cards& record = cards()[i];
-        if (record.cardName != state.cname || inSequence(record) || isTaken(record) ||
-            !highlightable(i))
+        if (record.cardName != state.cname || !state.board.recordFree(i) || !highlightable(i))
             continue;
         ObjectHandle cell = cellObject(i);
         if (!cell) continue;
@@ -127,15 +126,15 @@ void PlayerScript::playerSelected(ObjectHandle cardName) {
         refuseMove();
         return;
     }
-    Cards& record = cards()[c];
+    const Cards& record = cards()[c];
     if (isOneEyedJackCard(state.cname)) {
         // A one-eyed Jack takes an opponent's plain chip; chips of a sequence stay.
-        if (!isTaken(record) || recordOwner(record) == state.currentPlayer) {
+        if (!isBoardCell(c) || !state.plainChip(c) ||
+            state.recordOwner(c) == state.currentPlayer) {
             refuseMove();
             return;
         }
-        record.status = "Y";
-        record.playerName = "";
+        state.board.remove(c);
         markJackUsed();
         if (ObjectHandle chip = scene().find("coin_" + std::to_string(c))) {
             leaveGhost(chip);
@@ -144,7 +143,7 @@ void PlayerScript::playerSelected(ObjectHandle cardName) {
         markMove(state.currentPlayer, c);
         cardAnimation("j1");
     } else if (isTwoEyedJackCard(state.cname)) {
-        if (isTaken(record) || inSequence(record)) {
+        if (!state.board.recordFree(c)) {
             refuseMove();
             return;
         }
@@ -152,7 +151,7 @@ void PlayerScript::playerSelected(ObjectHandle cardName) {
         markJackUsed();
         cardAnimation("j2");
     } else {
-        if (isTaken(record) || inSequence(record)) {
+        if (!state.board.recordFree(c)) {
             refuseMove();
             return;
         }
@@ -185,8 +184,7 @@ void PlayerScript::showSelectionAgain() {
 
 // The human's chip is placed at once; it does not fly.
 void PlayerScript::placeHumanChip(int c, ObjectHandle x) {
-    cards()[c].status = "R";
-    cards()[c].playerName = rules::nameOf(state.currentPlayer);
+    state.board.place(c, state.currentPlayer);
     coinObject.setImage(coin1.image());
     cObject =
         scene().copy(coinObject, allCoins, "coin_" + std::to_string(c), x.position() + kChipOnCell);
@@ -200,10 +198,7 @@ void PlayerScript::markJackUsed() {
     if (slot < 0 || slot >= static_cast<int>(state.handCards.size())) return;
     const int index = state.handCards[slot];
     if (index < 0 || index >= static_cast<int>(cards().size())) return;
-    if (isFree(cards()[index])) {
-        cards()[index].status = "R";
-        cards()[index].playerName = rules::nameOf(state.currentPlayer);
-    }
+    if (isJack(index) && !state.board.jackPlayed(index)) state.playJack(index, state.currentPlayer);
 }
 
 // No slot that stays in the hand may hold the record of the cell just taken: a second copy

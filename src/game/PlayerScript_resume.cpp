@@ -2,6 +2,7 @@
 // change, and putting it back into a freshly opened match screen.
 #include <algorithm>
 
+#include "game/BoardTexts.h"
 #include "game/CoinMatch.h"
 #include "game/Hands.h"
 #include "game/MatchResume.h"
@@ -111,9 +112,9 @@ MatchSnapshot PlayerScript::snapshot() const {
     s.difficultyLevel = rules::nameOf(state.difficulty);
     s.statuses.reserve(cards().size());
     s.owners.reserve(cards().size());
-    for (const Cards& record : cards()) {
-        s.statuses.push_back(record.status);
-        s.owners.push_back(record.playerName);
+    for (int i = 0; i < static_cast<int>(cards().size()); ++i) {
+        s.statuses.push_back(std::string(statusText(state, i)));
+        s.owners.push_back(ownerText(state, i));
     }
     s.handCards = state.handCards;
     s.currentPlayer = rules::nameOf(state.currentPlayer);
@@ -249,7 +250,7 @@ bool PlayerScript::resumeSavedMatch() {
     // The board and the hands as they were; the chips show as the test setup makes them.
     state.handCards = s->handCards;
     for (int i = 0; i < static_cast<int>(cards().size()); ++i) {
-        if (s->statuses[i] == "Y") continue;
+        if (statusNamed(s->statuses[i]) == RecordStatus::Free) continue;
         setupChip(i, s->owners[i], s->statuses[i]);
     }
     std::array<int, 5> human{};

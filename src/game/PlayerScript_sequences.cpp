@@ -1,6 +1,5 @@
 // The sequence check after a move: count the lines found and record them for the animation.
 #include "game/PlayerScript.h"
-#include "game/RulesBoard.h"
 #include "rules/Sequences.h"
 
 namespace jl {
@@ -8,7 +7,7 @@ namespace jl {
 void PlayerScript::sequenceCheck(const std::string& pname) {
     const auto player = rules::playerNamed(pname);
     const rules::SequencesFound found =
-        player ? findSequences(boardOf(cards()), *player) : rules::SequencesFound{};
+        player ? rules::findSequences(state.board, *player) : rules::SequencesFound{};
     if (!found.first.exists()) {
         state.seqCheckPlayer = "";
         return;

@@ -5,6 +5,7 @@
 
 #include "game/BoardLook.h"
 #include "game/CardsDatabase.h"
+#include "game/BoardTexts.h"
 #include "game/CoinMatch.h"
 #include "game/Hands.h"
 #include "game/PlayerScript.h"
@@ -241,27 +242,37 @@ void PlayerScript::tapSound() {
 
 void PlayerScript::setupChip(int index, const std::string& owner, const std::string& status) {
     if (index < 0 || index >= static_cast<int>(cards().size())) return;
-    if (status == kStatusFree) {
+    // A chip needs a player: a status that is not a chip's, or an owner that names nobody,
+    // leaves the record free.
+    const std::optional<RecordStatus> given = statusNamed(status);
+    const std::optional<rules::Player> player = rules::playerNamed(owner);
+    if (!given || *given == RecordStatus::Free || !player) {
         setupFree(index);
         return;
     }
-    cards()[index].playerName = owner;
-    cards()[index].status = status;
-    if (!isBoardCell(index)) return;  // a Jack record has no chip
-    std::string name = "coin_" + std::to_string(index);
+    if (!isBoardCell(index)) {
+        state.playJack(index, *player);  // a Jack record has no chip
+        return;
+    }
+    putChip(index, *player, *given == RecordStatus::InSequence);
+}
+
+void PlayerScript::putChip(int cell, rules::Player owner, bool inSequence) {
+    state.board.place(cell, owner);
+    if (inSequence) state.board.markSequence(cell);
+    std::string name = "coin_" + std::to_string(cell);
     if (ObjectHandle old = scene().find(name)) old.destroy();
-    std::string picture = chipPicture(seatPlayer(owner)).image();
-    coinObject.setImage(status == kStatusInSequence ? seqVariant(picture) : picture);
+    std::string picture = chipPicture(owner).image();
+    coinObject.setImage(inSequence ? seqVariant(picture) : picture);
     ObjectHandle chip =
-        scene().copy(coinObject, allCoins, name, cellObject(index).position() + kChipOnCell);
+        scene().copy(coinObject, allCoins, name, cellObject(cell).position() + kChipOnCell);
     chip.setScale(0.9f);
     chip.show();
 }
 
 void PlayerScript::setupFree(int index) {
     if (index < 0 || index >= static_cast<int>(cards().size())) return;
-    cards()[index].status = "Y";
-    cards()[index].playerName = "";
+    state.freeRecord(index);
     if (ObjectHandle old = scene().find("coin_" + std::to_string(index))) old.destroy();
 }
 

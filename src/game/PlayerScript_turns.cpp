@@ -5,6 +5,7 @@
 
 #include "ads/InterstitialScript.h"
 #include "game/Hands.h"
+#include "rules/Draws.h"
 #include "game/MatchRules.h"
 #include "game/PlayerScript.h"
 #include "game/TurnClock.h"
@@ -163,7 +164,7 @@ void PlayerScript::changePlayer(const std::string& playerNow) {
     state.checkEmptyCards = 0;
     state.usedCards += 1;
     if (state.usedCards > 98) {
-        state.checkEmptyCards = freeCells(cards());
+        state.checkEmptyCards = state.board.freeCellCount();
         if (state.checkEmptyCards == 0) {
             findWinner();
             return;
@@ -341,8 +342,8 @@ void PlayerScript::DelayedLoad(const std::string& sceneName) {
 // the match ends if it can, and otherwise the turn passes as after a move.
 void PlayerScript::passIfHumanIsStuck() {
     if (state.currentPlayer != rules::Player::One || state.p1Played || matchDecided()) return;
-    if (lowestDrawable(cards(), state.handCards, kCatalogueSize) >= 0 ||
-        humanHasPlayableCard(cards(), state.handCards))
+    if (rules::lowestDrawable(state.board, state.handCards, kCatalogueSize) >= 0 ||
+        humanHasPlayableCard(cards(), state.board, state.handCards))
         return;
     findWinner();
     if (matchDecided()) return;

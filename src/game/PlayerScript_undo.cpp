@@ -106,7 +106,7 @@ void PlayerScript::restoreTurn(const MatchSnapshot& s) {
     state.startLoop = range.begin;
     state.endLoop = range.end;
     state.remainingCardsCount = cardsHeld(state.handCards, state.currentPlayer);
-    state.checkEmptyCards = state.usedCards > 98 ? freeCells(cards()) : 0;
+    state.checkEmptyCards = state.usedCards > 98 ? state.board.freeCellCount() : 0;
     p1Turn.show();
     p2Turn.hide();
     p3Turn.hide();

@@ -18,8 +18,8 @@ bool qualifies(int start, int count) {
 // What the walks need of a cell, read once per check rather than once per visit.
 struct CellView {
     bool own = false;       // a chip of the player looking for lines
-    bool finished = false;  // status "S": a chip of an earlier line
-    bool chip = false;      // status "R"
+    bool finished = false;  // a chip of an earlier line, whoever's
+    bool chip = false;      // any other chip
 };
 
 // One step of a walk: the counter rule of the sequence check, with at most one chip of an
@@ -34,7 +34,8 @@ void countCell(const CellView& cell, int& n, bool& reusedSequenceChip) {
     } else if (cell.chip && cell.own) {
         ++n;
     }
-    // Otherwise unchanged: a second "S" chip of the player neither counts nor breaks the line.
+    // Otherwise unchanged: a second finished chip of the player neither counts nor breaks the
+    // line.
 }
 
 // Every walk of the check laid out once: the cell k steps from a start along a direction, or
@@ -58,20 +59,16 @@ constexpr Walks makeWalks() {
 
 constexpr Walks kWalks = makeWalks();
 
-bool isStatus(const std::string& status, char code) {
-    return status.size() == 1 && status[0] == code;
-}
-
 }  // namespace
 
-SequencesFound findSequences(const std::vector<Cards>& cards, std::string_view pname) {
+SequencesFound walkSequences(const rules::Board& cellsOf, rules::Player player) {
     // No lines yet.
     SequencesFound found;
-    const int cells = std::min<int>(kBoardCells, static_cast<int>(cards.size()));
+    const int cells = kBoardCells;
     std::array<CellView, kBoardCells> board{};
     for (int c = 0; c < cells; ++c) {
-        board[c] = {cards[c].playerName == pname, isStatus(cards[c].status, 'S'),
-                    isStatus(cards[c].status, 'R')};
+        const bool finished = cellsOf.inSequence(c);
+        board[c] = {cellsOf.ownedBy(c, player), finished, !cellsOf.isFree(c) && !finished};
     }
 
     // Every start cell of the player, walking all eight directions one step at a time.

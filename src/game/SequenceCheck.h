@@ -1,11 +1,8 @@
-// The sequence scan as it runs on the catalogue's text records, kept beside the scan of the
-// rules' board so that the two can be compared on many boards.
+// The sequence scan walking the board cell by cell, as the match first counted lines, kept beside
+// the rules' scan on cell sets so that the two can be compared on many boards.
 #pragma once
 
-#include <string_view>
-#include <vector>
-
-#include "game/Cards.h"
+#include "rules/Board.h"
 #include "rules/Geometry.h"
 #include "rules/Sequences.h"
 
@@ -15,8 +12,8 @@ using rules::acceptsSecondLine;
 using rules::SequenceLine;
 using rules::SequencesFound;
 
-// The scan of the match's sequence check for pname: at most two lines, the second one only
+// The scan of the match's sequence check for the player: at most two lines, the second one only
 // when the acceptance rule takes it.
-SequencesFound findSequences(const std::vector<Cards>& cards, std::string_view pname);
+SequencesFound walkSequences(const rules::Board& board, rules::Player player);
 
 }  // namespace jl

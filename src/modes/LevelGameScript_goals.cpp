@@ -5,7 +5,6 @@
 
 #include "game/Hands.h"
 #include "game/MatchRules.h"
-#include "game/RulesBoard.h"
 #include "modes/LevelGameScript.h"
 #include "modes/LevelGoals.h"
 #include "platform/Platform.h"
@@ -64,11 +63,10 @@ void LevelGameScript::playerSelected(ObjectHandle cardName) {
     if (!state.p1Played) return;  // refused
     const int c = indexOfIdNo(state.cardNo);
     if (!isBoardCell(c)) return;
-    const Cards& cell = cards()[c];
-    if (isOneEyedJackCard(played) && isFree(cell)) {
+    if (isOneEyedJackCard(played) && state.board.isFree(c)) {
         record(oneEyedRecords(), c);
-    } else if (isTwoEyedJackCard(played) && isTaken(cell) &&
-               recordOwner(cell) == state.currentPlayer) {
+    } else if (isTwoEyedJackCard(played) && state.plainChip(c) &&
+               state.recordOwner(c) == state.currentPlayer) {
         record(twoEyedRecords(), c);
     }
 }
@@ -121,7 +119,7 @@ void LevelGameScript::turnEnds() {
 }
 
 int LevelGameScript::humanCornersInSequence() const {
-    const rules::Board board = boardOf(cards());
+    const rules::Board& board = state.board;
     return static_cast<int>(std::count_if(kCorners.begin(), kCorners.end(), [&](int corner) {
         return board.inSequence(corner) && board.ownedBy(corner, rules::Player::One);
     }));
@@ -151,7 +149,7 @@ bool LevelGameScript::kindHolds(const LevelGoal& goal) const {
                                [&](int cell) { return contains(removed, cell); });
         }
         case LevelGoalKind::FullBoard:
-            return state.usedCards >= 99 && freeCells(cards()) == 0;
+            return state.usedCards >= 99 && state.board.freeCellCount() == 0;
     }
     return false;
 }

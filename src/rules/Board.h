@@ -47,6 +47,10 @@ class Board {
     // Jack records (catalogue 100..107) once played stay played for the match.
     bool jackPlayed(int record) const { return (jacksPlayed_ >> (record - kFirstOneEyedJack)) & 1; }
     void playJack(int record) { jacksPlayed_ |= 1u << (record - kFirstOneEyedJack); }
+    // A setup or a move taken back may put a Jack back unplayed.
+    void unplayJack(int record) {
+        jacksPlayed_ &= static_cast<std::uint8_t>(~(1u << (record - kFirstOneEyedJack)));
+    }
 
     // Free: a free cell, or a Jack record not yet played. What can be drawn is free and in no
     // hand.

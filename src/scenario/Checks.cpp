@@ -6,6 +6,7 @@
 #include <cmath>
 #include <csignal>
 
+#include "game/BoardTexts.h"
 #include "game/CardsDatabase.h"
 #include "scenario/MatchAccess.h"
 #include "state/StoredKeys.h"
@@ -36,11 +37,12 @@ std::string InvariantChecker::check(const ScreenHost& host, const SettingsStore&
     }
 
     if (cards.size() < 100) return "the catalogue has " + std::to_string(cards.size()) + " records";
-    for (std::size_t i = 0; i < 100; ++i) {
-        const Cards& cell = cards[i];
-        if ((cell.status == "Y") != cell.playerName.empty()) {
-            return "cell " + std::to_string(i) + " has status " + cell.status + " and owner \"" +
-                   cell.playerName + "\"";
+    for (int i = 0; i < 100; ++i) {
+        const std::string_view status = match.statusText(i);
+        const std::string owner = match.ownerText(i);
+        if ((status == kStatusFree) != owner.empty()) {
+            return "cell " + std::to_string(i) + " has status " + std::string(status) +
+                   " and owner \"" + owner + "\"";
         }
     }
 
@@ -50,13 +52,14 @@ std::string InvariantChecker::check(const ScreenHost& host, const SettingsStore&
         baseline_ = false;
     }
     if (baseline_) {
-        for (std::size_t i = 0; i < 100; ++i) {
+        for (int i = 0; i < 100; ++i) {
             const std::string& owner = sequenceOwner_[i];
             if (owner.empty()) continue;
-            if (cards[i].status != "S" || cards[i].playerName != owner) {
+            const std::string_view status = match.statusText(i);
+            const std::string now = match.ownerText(i);
+            if (status != kStatusInSequence || now != owner) {
                 return "sequence cell " + std::to_string(i) + " of " + owner + " changed to " +
-                       cards[i].status + " " +
-                       (cards[i].playerName.empty() ? std::string("-") : cards[i].playerName);
+                       std::string(status) + " " + (now.empty() ? std::string("-") : now);
             }
         }
         for (std::size_t p = 0; p < 3; ++p) {
@@ -66,8 +69,8 @@ std::string InvariantChecker::check(const ScreenHost& host, const SettingsStore&
             }
         }
     }
-    for (std::size_t i = 0; i < 100; ++i)
-        sequenceOwner_[i] = cards[i].status == "S" ? cards[i].playerName : "";
+    for (int i = 0; i < 100; ++i)
+        sequenceOwner_[i] = match.statusText(i) == kStatusInSequence ? match.ownerText(i) : "";
     seq_ = seq;
     baseline_ = true;
 

@@ -3,6 +3,7 @@
 
 #include "screen/SafeAreaMain.h"
 
+#include "game/BoardTexts.h"
 #include "game/Hands.h"
 #include "platform/Device.h"
 #include "platform/TextInput.h"
@@ -205,7 +206,7 @@ std::string Driver::chip(int index, const std::string& owner, const std::string&
     if (index < 0 || index > 107)
         return "catalogue index " + std::to_string(index) + " is not 0 to 107";
     if (!isPlayer(owner)) return "owner " + owner + " is not player1, player2 or player3";
-    if (status != "R" && status != "S") return "status " + status + " is not R or S";
+    if (!isChipStatus(status)) return "status " + status + " is not R or S";
     record("chip " + std::to_string(index) + " " + owner + " " + status);
     match.setupChip(index, owner, status);
     return {};

@@ -1,6 +1,7 @@
 // The one door to the standard match controller.
 #include "scenario/MatchAccess.h"
 
+#include "game/BoardTexts.h"
 #include "game/CardsDatabase.h"
 #include "game/PlayerScript.h"
 
@@ -15,6 +16,23 @@ MatchView::MatchView(const ScreenHost& host) : match_(host.findComponent<PlayerS
 const std::vector<Cards>& MatchView::catalogue() const {
     static const std::vector<Cards> none;
     return catalogue_ ? *catalogue_ : none;
+}
+
+const rules::Board& MatchView::board() const {
+    static const rules::Board empty;
+    return state_ ? state_->board : empty;
+}
+
+std::optional<rules::Player> MatchView::owner(int index) const {
+    return state_ ? state_->recordOwner(index) : std::nullopt;
+}
+
+std::string_view MatchView::statusText(int index) const {
+    return state_ ? jl::statusText(*state_, index) : kStatusFree;
+}
+
+std::string MatchView::ownerText(int index) const {
+    return state_ ? jl::ownerText(*state_, index) : std::string();
 }
 
 int MatchView::slotCount() const {

@@ -30,6 +30,14 @@ class MatchView {
 
     // The screen's catalogue, held by its CardsDatabase; empty on a screen without one.
     const std::vector<Cards>& catalogue() const;
+    // The match's board; an empty one without a match.
+    const rules::Board& board() const;
+    // A record's owner (the chip's, or who played the Jack), none when free or without a match.
+    std::optional<rules::Player> owner(int index) const;
+    // The record's texts as the answers, checks and hash write them: "Y", "R" or "S", and the
+    // owner's name or "" ("Y" and "" on a screen without a match).
+    std::string_view statusText(int index) const;
+    std::string ownerText(int index) const;
 
     // Hand slots: 10 or 15 entries, each a catalogue index or 555.
     int slotCount() const;

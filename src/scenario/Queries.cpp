@@ -15,9 +15,9 @@ namespace {
 std::string cellAnswer(const MatchView& match, int index) {
     const auto& cards = match.catalogue();
     if (index < 0 || static_cast<std::size_t>(index) >= cards.size()) return "absent";
-    const Cards& record = cards[static_cast<std::size_t>(index)];
-    return record.status + " " +
-           (record.playerName.empty() ? std::string("-") : oneLine(record.playerName));
+    const std::string owner = match.ownerText(index);
+    return std::string(match.statusText(index)) + " " +
+           (owner.empty() ? std::string("-") : oneLine(owner));
 }
 
 std::string handAnswer(const MatchView& match, const std::string& player) {

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "game/BoardTexts.h"
 #include "scenario/Queries.h"
 #include "scenario/ScenarioRunner.h"
 #include "scenario/Words.h"
@@ -77,7 +78,7 @@ std::string checkCommand(const Command& c) {
         if (!isIndex(c.args[0], false)) return "chip index " + c.args[0].raw + " is not 0 to 107";
         if (!isPlayer(c.args[1].value))
             return "chip owner " + c.args[1].raw + " is not player1, player2 or player3";
-        if (n == 3 && c.args[2].value != "R" && c.args[2].value != "S")
+        if (n == 3 && !isChipStatus(c.args[2].value))
             return "chip status " + c.args[2].raw + " is not R or S";
     } else if (c.name == "free") {
         if (n != 1 || !isIndex(c.args[0], false)) return "free takes an index 0 to 107";
@@ -166,7 +167,7 @@ ScenarioOutcome runCommand(const Command& c, Driver& driver, std::ostream& out) 
         driver.type(a[0].value, a[1].value);
     } else if (c.name == "chip") {
         problem = driver.chip(static_cast<int>(integerAt(0)), a[1].value,
-                              a.size() == 3 ? a[2].value : "R");
+                              a.size() == 3 ? a[2].value : std::string(kStatusTaken));
     } else if (c.name == "free") {
         problem = driver.freeCell(static_cast<int>(integerAt(0)));
     } else if (c.name == "hand") {

@@ -24,8 +24,10 @@ std::string canonicalState(const ScreenHost& host, const SettingsStore& store) {
     MatchView match(host);
     const auto& cards = match.catalogue();
     for (std::size_t i = 0; i < cards.size(); ++i) {
-        text += "card " + std::to_string(i) + " " + cards[i].status + " " +
-                (cards[i].playerName.empty() ? std::string("-") : cards[i].playerName) + "\n";
+        const int index = static_cast<int>(i);
+        const std::string owner = match.ownerText(index);
+        text += "card " + std::to_string(i) + " " + std::string(match.statusText(index)) + " " +
+                (owner.empty() ? std::string("-") : owner) + "\n";
     }
     if (match.present()) {
         text += "hands";

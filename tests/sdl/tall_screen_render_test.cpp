@@ -165,7 +165,8 @@ TEST(TallTaps, TapsOnAHandCardAndALitCellMakeTheMove) {
         const PixelRect* cell = phone.boxOf(std::to_string(idNoOf(lit)));
         ASSERT_NE(cell, nullptr);
         phone.tapAt(*cell);
-        EXPECT_EQ(cards[lit].playerName, "player1");
+        EXPECT_EQ(phone.host.findComponent<PlayerScript>()->state.recordOwner(lit),
+                  rules::Player::One);
         EXPECT_TRUE(phone.scene().find("coin_" + std::to_string(lit)));
     }
 }

@@ -5,14 +5,12 @@
 
 #include "BotChoice.h"
 #include "ExpertSide.h"
-#include "game/RulesBoard.h"
 #include "rules/Geometry.h"
 #include "scenario/MatchAccess.h"
 
 namespace jl::sim {
 namespace {
 
-const std::string kHuman = "player1";
 
 using Board = std::vector<Cards>;
 
@@ -100,7 +98,7 @@ BotPlan HumanBot::choose() {
     if (expert_) {
         const BotHand cards = hand();
         const std::optional<rules::Move> move = chooseHumanExpertMove(
-            boardOf(match_.catalogue()), cards,
+            match_.board(), cards,
             {match_.seqCount(1), match_.seqCount(2), match_.seqCount(3)}, match_.totalPlayers(),
             expertRandom_);
         if (!move) return {};
@@ -111,21 +109,19 @@ BotPlan HumanBot::choose() {
     }
     // The bot counts a third player once it sees one of that player's marks.
     int players = 2;
-    for (const Cards& cell : match_.catalogue()) {
-        if (cell.playerName == "player3") players = 3;
+    for (int i = 0; i < static_cast<int>(match_.catalogue().size()); ++i) {
+        if (match_.owner(i) == rules::Player::Three) players = 3;
     }
-    return chooseBotPlan(boardOf(match_.catalogue()), hand(), players);
+    return chooseBotPlan(match_.board(), hand(), players);
 }
 
 int HumanBot::refusedCellFor(const std::string& card) {
-    const Board& board = match_.catalogue();
-    const auto& cards = board;
+    const rules::Board& board = match_.board();
     for (int attempt = 0; attempt < 30; ++attempt) {
         int i = random_.range(0, 100);
-        const Cards& cell = cards[static_cast<std::size_t>(i)];
-        bool refused = card == "j1"
-                           ? (cell.status == "Y" || cell.playerName == kHuman || cell.status == "S")
-                           : cell.status != "Y";
+        bool refused = card == "j1" ? (board.isFree(i) || board.ownedBy(i, rules::Player::One) ||
+                                       board.inSequence(i))
+                                    : !board.isFree(i);
         if (refused) return i;
     }
     return -1;
@@ -142,7 +138,7 @@ void HumanBot::startTurn(Driver& driver) {
     Plan expertPlan;
     if (expert_) expertPlan = choose();
     const int dead = expert_ ? (expertPlan.slot >= 0 && expertPlan.cell < 0 ? expertPlan.slot : -1)
-                             : deadSlot(boardOf(match_.catalogue()), hand());
+                             : deadSlot(match_.board(), hand());
     if (dead >= 0) {
         ++counts_.swaps;
         tap(driver, "card" + std::to_string(dead + 1));
@@ -174,7 +170,7 @@ void HumanBot::afterCardTap(Driver& driver) {
             return;
         }
         if (!expert_)
-            plan_.cell = bestLitCell(boardOf(match_.catalogue()), lit, match_.totalPlayers());
+            plan_.cell = bestLitCell(match_.board(), lit, match_.totalPlayers());
     } else {
         ++counts_.jacks;
     }

@@ -1,0 +1,26 @@
+// A record's texts read off the board, and the status texts read back.
+#include "game/BoardTexts.h"
+
+#include "rules/Geometry.h"
+#include "rules/Vocabulary.h"
+
+namespace jl {
+
+std::optional<RecordStatus> statusNamed(std::string_view text) {
+    if (text == kStatusFree) return RecordStatus::Free;
+    if (text == kStatusTaken) return RecordStatus::Taken;
+    if (text == kStatusInSequence) return RecordStatus::InSequence;
+    return std::nullopt;
+}
+
+std::string_view statusText(const MatchState& state, int record) {
+    if (state.board.recordFree(record)) return kStatusFree;
+    return isBoardCell(record) && state.board.inSequence(record) ? kStatusInSequence : kStatusTaken;
+}
+
+std::string ownerText(const MatchState& state, int record) {
+    const std::optional<rules::Player> owner = state.recordOwner(record);
+    return owner ? std::string(rules::nameOf(*owner)) : std::string();
+}
+
+}  // namespace jl
