@@ -16,6 +16,7 @@
 #include "game/MatchSnapshot.h"
 #include "game/MatchState.h"
 #include "platform/Component.h"
+#include "rules/CellSet.h"
 #include "rules/Geometry.h"
 
 namespace jl {
@@ -84,27 +85,29 @@ class PlayerScript : public Component {
     // ---- Drawing (PlayerScript_drawing.cpp) ----
     void cardPickup(int count);
     void compPickUp(int count, const std::string& pname);
-    // Where a player's draws come from: the platform's random source.
-    virtual Random& drawSource(const std::string& player);
+    // Where a player's draws come from: the side's source the mode handed over, or else the
+    // platform's random source.
+    Random& drawSource(const std::string& player);
     void swapCards(const std::string& cardInHand);
 
     // ---- The human's moves (PlayerScript_moves.cpp) ----
     void cardSelection(ObjectHandle h);
     void playerClicked(ObjectHandle cardName);
-    // Whether a free cell of the selected card may light up: every such cell may.
-    virtual bool highlightable(int index) const;
+    // Whether a free cell of the selected card may light up: one of lightableCells, or any
+    // when the mode allows every cell.
+    bool highlightable(int index) const;
     void cellTap(ObjectHandle x);
     virtual void playerSelected(ObjectHandle cardName);
     void clearSelection();
     void timer(const Frame& frame);
 
     // ---- Sequences (PlayerScript_sequences.cpp) ----
-    virtual void sequenceCheck(const std::string& pname);
+    void sequenceCheck(const std::string& pname);
     virtual void seqAnimation(const std::string& pname, int iz, int count, int f, int iz1,
                               int count1, int f1);
 
     // ---- The computer (PlayerScript_computer.cpp) ----
-    virtual void compPlayer();
+    void compPlayer();
 
     // ---- Match end (PlayerScript_end.cpp) ----
     virtual void findWinner();
@@ -123,7 +126,7 @@ class PlayerScript : public Component {
     void showScores();
 
     // ---- Board effects (PlayerScript_effects.cpp) ----
-    virtual void changeChips();
+    void changeChips();
     void cardAnimation(const std::string& cn);
     void coinAnimation(const Frame& frame);
     void animationCard(const Frame& frame);
@@ -260,21 +263,38 @@ class PlayerScript : public Component {
     // mode, sound), before anything is shown or dealt: a mode that plays by its own settings
     // puts them in place here.
     virtual void readSettings();
-    // The catalogue index the human's draw attempt goes on with, after its pick was made.
-    virtual int forcedHumanDraw(int r) { return r; }
     // The turn's change timer has ended with no sequence effect running; the turn passes next.
     virtual void turnEnds() {}
-    // Whether a decided match shows the winner panel.
-    virtual bool showsWinnerAnimation() const { return true; }
-    // The end panel that a "SEE BOARD" control puts aside; none for other names.
-    virtual ObjectHandle* boardViewPanel(std::string_view control);
-    // The screen that opens to go on with this match after the game was closed; "" when it
-    // starts afresh instead (the tutorial).
-    virtual std::string resumeScreen() const { return "MainGame"; }
     // What the mode keeps of its own in the save, and puts back; false when the saved values
     // are none the mode could have made.
     virtual void saveModeFields(std::map<std::string, int>&) const {}
     virtual bool restoreModeFields(const std::map<std::string, int>&) { return true; }
+
+    // What a mode built on this match hands it, in place before the match starts; the standard
+    // match's own are these.
+    // Where the human's and the computers' draws come from; none: the platform's random source.
+    Random* humanDraws = nullptr;
+    Random* computerDraws = nullptr;
+    // The human's first draws, in order, whatever was picked (a level's opening hand), and how
+    // many of them were drawn so far.
+    std::vector<int> forcedHumanDraws;
+    int forcedDrawsTaken = 0;
+    // The board cells a selected card may light up; none: every free cell of the card.
+    std::optional<rules::CellSet> lightableCells;
+    // The most sequences one move counts when its chip completes two lines at once; both lines
+    // animate all the same.
+    int sequencesPerMove = 2;
+    // The chips of the layout stay: the selected design does not apply.
+    bool keepsLayoutChips = false;
+    // The screen that opens to go on with this match after the game was closed; "" when it
+    // starts afresh instead.
+    std::string resumeScreen = "MainGame";
+    // The end panels that "SEE BOARD" controls put aside, by the control's name.
+    std::vector<std::pair<std::string_view, ObjectHandle*>> boardViewPanels{
+        {"viewBoardWon", &winnerAnim}, {"viewBoardGO", &gameOverAnim}};
+    // A mode's own result panel stands for the match's (a failed level): the computers move no
+    // more, and a decided match shows no winner panel over it.
+    bool modeResultShown = false;
     // Chips and silence, as the match starts with them.
     void prepareTable();
     void showPlayerPanels();
@@ -335,6 +355,8 @@ class PlayerScript : public Component {
     void landFlyingCard();
     void showSwappedSlots();
     InterstitialScript* interstitial() const;
+    // The end panel that a "SEE BOARD" control puts aside; none for other names.
+    ObjectHandle* boardViewPanel(std::string_view control);
     void showHint(const rules::Move& move);
     void showAssistNote(const std::string& text);
     std::string assistRefusal(const std::string& onTurn) const;

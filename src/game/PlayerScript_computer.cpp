@@ -12,6 +12,8 @@
 namespace jl {
 
 void PlayerScript::compPlayer() {
+    // Behind a mode's own result the board stays as the match ended.
+    if (modeResultShown) return;
     if (state.currentPlayer == rules::Player::Two) {
         state.startLoop = 5;
         state.endLoop = 10;

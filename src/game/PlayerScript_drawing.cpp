@@ -19,8 +19,10 @@ void PlayerScript::cardPickup(int count) {
     state.cardClicked = -1;
     // One draw per card.
     for (int n = 0; n < count; ++n) {
-        const int r = drawForHuman(cards(), state, drawSource("player1"),
-                                   [this](int pick) { return forcedHumanDraw(pick); });
+        const int r = drawForHuman(cards(), state, drawSource("player1"), [this](int pick) {
+            if (forcedDrawsTaken >= static_cast<int>(forcedHumanDraws.size())) return pick;
+            return forcedHumanDraws[static_cast<std::size_t>(forcedDrawsTaken++)];
+        });
         if (r >= 0) placeHumanDraw(r, count);
     }
 }
@@ -58,8 +60,9 @@ void PlayerScript::compPickUp(int count, const std::string& pname) {
     }
 }
 
-Random& PlayerScript::drawSource(const std::string&) {
-    return platform().random;
+Random& PlayerScript::drawSource(const std::string& player) {
+    Random* source = rules::playerNamed(player) == rules::Player::One ? humanDraws : computerDraws;
+    return source ? *source : platform().random;
 }
 
 void PlayerScript::swapCards(const std::string& cardInHand) {

@@ -94,7 +94,7 @@ void PlayerScript::findWinner() {
     p2Turn.hide();
     p3Turn.hide();
     connectionLost.hide();
-    if (showsWinnerAnimation()) {
+    if (!modeResultShown) {
         winnerAnim.show();
         if (soundOn()) winnerAnim.playSound();
         winnerAnim.playAnimation(random ? "winnerTrophy" : "winnerTrophySingle");

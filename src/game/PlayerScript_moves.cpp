@@ -103,8 +103,8 @@ void PlayerScript::playerClicked(ObjectHandle cardName) {
     if (!anyFree && state.currentPlayer == rules::Player::One) swapCards(cardName.name());
 }
 
-bool PlayerScript::highlightable(int) const {
-    return true;
+bool PlayerScript::highlightable(int index) const {
+    return !lightableCells || (isBoardCell(index) && lightableCells->test(index));
 }
 
 void PlayerScript::cellTap(ObjectHandle x) {

@@ -1,4 +1,6 @@
 // The sequence check after a move: count the lines found and record them for the animation.
+#include <algorithm>
+
 #include "game/PlayerScript.h"
 #include "game/RulesBoard.h"
 #include "rules/Sequences.h"
@@ -13,8 +15,8 @@ void PlayerScript::sequenceCheck(const std::string& pname) {
         state.seqCheckPlayer = "";
         return;
     }
-    // At most two lines count per check.
-    const int gained = found.second.exists() ? 2 : 1;
+    // At most two lines count per check, fewer where the mode says so.
+    const int gained = std::min(found.second.exists() ? 2 : 1, sequencesPerMove);
     state.seqOf(*player) += gained;  // a line was found, so the text named a player
     const rules::SequenceLine& second = found.second;
     seqAnimation(pname, found.first.start, found.first.count, found.first.direction,

@@ -70,7 +70,19 @@ constexpr std::array<std::string_view, demo::kPointedTurns> kStepHints{
 
 }  // namespace
 
-DemoPlayerScript::DemoPlayerScript(ScreenContext& context) : PlayerScript(context) {}
+DemoPlayerScript::DemoPlayerScript(ScreenContext& context) : PlayerScript(context) {
+    // Both sides draw the script's cards, and the human's cards light only the script's cells.
+    humanDraws = &humanDraws_;
+    computerDraws = &computerDraws_;
+    rules::CellSet lit;
+    for (int cell : demo::kHighlightedCells) lit.set(cell);
+    lightableCells = lit;
+    // One chip that completes two lines at once counts one sequence.
+    sequencesPerMove = 1;
+    // The tutorial keeps the chips of its layout, and starts from its beginning every time.
+    keepsLayoutChips = true;
+    resumeScreen.clear();
+}
 
 void DemoPlayerScript::created() {
     PlayerScript::created();
@@ -94,13 +106,6 @@ void DemoPlayerScript::readSettings() {
     state.difficultyLevel = "medium";
     state.totalPlayers = 2;
     state.expertOpponent = false;
-}
-
-// The tutorial keeps the chips of its layout: the selected design does not apply.
-void DemoPlayerScript::changeChips() {}
-
-Random& DemoPlayerScript::drawSource(const std::string& player) {
-    return rules::playerNamed(player) == rules::Player::One ? humanDraws_ : computerDraws_;
 }
 
 int DemoPlayerScript::demoPlayerPickup() {
@@ -152,24 +157,6 @@ void DemoPlayerScript::changePlayer(const std::string& playerNow) {
     } else if (state.remainingCardsCount > 0) {
         demoHandPosition(false);
     }
-}
-
-bool DemoPlayerScript::highlightable(int index) const {
-    return std::find(demo::kHighlightedCells.begin(), demo::kHighlightedCells.end(), index) !=
-           demo::kHighlightedCells.end();
-}
-
-int* DemoPlayerScript::seqCountOf(const std::string& pname) {
-    const auto player = rules::playerNamed(pname);
-    return player ? &state.seqOf(*player) : nullptr;
-}
-
-// One chip that completes two lines at once counts one sequence; both lines still animate.
-void DemoPlayerScript::sequenceCheck(const std::string& pname) {
-    int* count = seqCountOf(pname);
-    const int before = count ? *count : 0;
-    PlayerScript::sequenceCheck(pname);
-    if (count && *count > before + 1) *count = before + 1;
 }
 
 void DemoPlayerScript::findWinner() {

@@ -51,15 +51,9 @@ class DemoPlayerScript : public PlayerScript {
 
     // ---- The changed operations of the match ----
     void readSettings() override;
-    // The tutorial starts from its beginning every time.
-    std::string resumeScreen() const override { return ""; }
-    void changeChips() override;
     void changePlayer(const std::string& playerNow) override;
     // The tutorial is left only through its end panel: the back key does nothing here.
     void backKey() override {}
-    Random& drawSource(const std::string& player) override;
-    bool highlightable(int index) const override;
-    void sequenceCheck(const std::string& pname) override;
     void findWinner() override;
 
     // ---- The tutorial's own ----
@@ -98,9 +92,6 @@ class DemoPlayerScript : public PlayerScript {
     void boardTap(ObjectHandle control);
     // The selection shows again as it was: its cells lit, the arrows bouncing, its frame.
     void reshowSelection();
-    // The sequence count of the named player; none for a text that names nobody.
-    int* seqCountOf(const std::string& pname);
-
     ScriptedDraws humanDraws_{*this, true};
     ScriptedDraws computerDraws_{*this, false};
 };

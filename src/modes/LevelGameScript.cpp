@@ -61,6 +61,9 @@ const LevelInfo& levelInfo(int level) {
 LevelGameScript::LevelGameScript(ScreenContext& context) : PlayerScript(context) {
     // Level opponents always play at full strength.
     state.difficultyLevel = "hard";
+    resumeScreen = "LevelGame";
+    boardViewPanels.emplace_back(controls::kViewBoardFailed, &levelFailed);
+    boardViewPanels.emplace_back(controls::kViewBoardComplete, &levelMain);
 }
 
 void LevelGameScript::created() {
@@ -91,6 +94,7 @@ void LevelGameScript::readSettings() {
     StoredReads reads(platform().store);
     level = storedLevel(reads);
     reads.report(platform().log, "LevelGame");
+    forceOpeningDraws();
 }
 
 void LevelGameScript::init() {
@@ -154,12 +158,6 @@ void LevelGameScript::tap(ObjectHandle control) {
     }
 }
 
-ObjectHandle* LevelGameScript::boardViewPanel(std::string_view control) {
-    if (control == controls::kViewBoardFailed) return &levelFailed;
-    if (control == controls::kViewBoardComplete) return &levelMain;
-    return PlayerScript::boardViewPanel(control);
-}
-
 // The level's own panels answer the back key as their controls do: the goal closes as START
 // does, and a result (a failure too) leaves for the levels.
 void LevelGameScript::backKey() {
@@ -191,7 +189,7 @@ std::optional<std::string> LevelGameScript::field(std::string_view name) const {
     JL_LEVEL_FIELD(jacks23);
     JL_LEVEL_FIELD(jacks24);
     JL_LEVEL_FIELD(levelComplete);
-    JL_LEVEL_FIELD(levelCardPickUp);
+    if (name == "levelCardPickUp") return fieldText(forcedDrawsTaken);
     JL_LEVEL_FIELD(seqCard1);
     JL_LEVEL_FIELD(seqCard2);
     JL_LEVEL_FIELD(seqCard3);

@@ -61,8 +61,6 @@ class LevelGameScript : public PlayerScript {
                       int f1) override;
     void gameOver(const std::string& type) override;
     void givePoints(const std::string& type) override;
-    // A failed level's opponents move no more: its board stays as the level ended.
-    void compPlayer() override;
 
     // ---- The level's own operations ----
     void LevelPopupDisplay();
@@ -83,7 +81,6 @@ class LevelGameScript : public PlayerScript {
     int jacks11 = kNone, jacks12 = kNone, jacks13 = kNone, jacks14 = kNone;
     int jacks21 = kNone, jacks22 = kNone, jacks23 = kNone, jacks24 = kNone;
     bool levelComplete = false;
-    int levelCardPickUp = 0;
     // The cells of the human's first and second sequence, for the overlap goal.
     int seqCard1 = kNone, seqCard2 = kNone, seqCard3 = kNone, seqCard4 = kNone, seqCard5 = kNone;
     int seqCard21 = kNone, seqCard22 = kNone, seqCard23 = kNone, seqCard24 = kNone,
@@ -98,11 +95,7 @@ class LevelGameScript : public PlayerScript {
 
   protected:
     void readSettings() override;
-    int forcedHumanDraw(int r) override;
     void turnEnds() override;
-    bool showsWinnerAnimation() const override;
-    ObjectHandle* boardViewPanel(std::string_view control) override;
-    std::string resumeScreen() const override { return "LevelGame"; }
     void saveModeFields(std::map<std::string, int>& fields) const override;
     bool restoreModeFields(const std::map<std::string, int>& fields) override;
 
@@ -125,10 +118,13 @@ class LevelGameScript : public PlayerScript {
     // The first of the goal's spoilers that the counts and records show now; none if none.
     const GoalSpoiler* spoiler(const LevelGoal& goal) const;
     int coinBalance() const;
-    bool levelOver() const { return levelComplete || failureShown_; }
+    // A failed level stays failed: its panel stands for the match's result.
+    bool failed() const { return modeResultShown; }
+    bool levelOver() const { return levelComplete || failed(); }
+    // The level's opening draws, once the level is known.
+    void forceOpeningDraws();
 
-    bool failureShown_ = false;  // a failed level stays failed
-    bool rewardPaid_ = false;    // one reward per completed match
+    bool rewardPaid_ = false;  // one reward per completed match
 };
 
 }  // namespace jl

@@ -40,21 +40,13 @@ bool contains(const std::array<int, 8>& values, int cell) {
 }  // namespace
 
 // The first draws of the human's opening hand are fixed at levels 9 and 5.
-int LevelGameScript::forcedHumanDraw(int r) {
-    if (level == 9) {
-        if (levelCardPickUp == 0) {
-            levelCardPickUp = 1;
-            return kOneEyedJackOfLevel9;
-        }
-        if (levelCardPickUp == 1) {
-            levelCardPickUp = 2;
-            return kTwoEyedJackOfLevel9;
-        }
-    } else if (level == 5 && levelCardPickUp == 0) {
-        levelCardPickUp = 1;
-        return kCornerCardOfLevel5;
-    }
-    return r;
+void LevelGameScript::forceOpeningDraws() {
+    if (level == 9)
+        forcedHumanDraws = {kOneEyedJackOfLevel9, kTwoEyedJackOfLevel9};
+    else if (level == 5)
+        forcedHumanDraws = {kCornerCardOfLevel5};
+    else
+        forcedHumanDraws.clear();
 }
 
 // The cells of the human's Jack plays are kept for the goals, at every level.
@@ -174,14 +166,14 @@ void LevelGameScript::LevelChecker() {
         if (goal->spoilersFailAtOnce && spoiler(*goal)) showFailure();
     }
     // A failed level stays failed, even when a later turn would meet the goal.
-    if (met && !failureShown_) levelComplete = true;
+    if (met && !failed()) levelComplete = true;
     if ((p1 >= 2 || p2 >= 2 || p3 >= 2) && !levelComplete) showFailure();
 }
 
 void LevelGameScript::showFailure(bool left) {
     // The first reason stands: a failed level is not failed again for another.
-    if (!failureShown_) scene().find("levelFailedReason").setText(failureReason(left));
-    failureShown_ = true;
+    if (!failed()) scene().find("levelFailedReason").setText(failureReason(left));
+    modeResultShown = true;
     levelFailedCoins.setText(std::to_string(coinBalance()));
     levelFailed.show();
     if (left) return;  // the quit dialog was the only panel open
@@ -198,13 +190,6 @@ std::string LevelGameScript::failureReason(bool left) const {
     if (state.seqP2 >= 2) return displayName("player2") + " made two sequences";
     if (state.seqP3 >= 2) return displayName("player3") + " made two sequences";
     return "The goal was not met";
-}
-
-// Once the level has failed, the match stands still behind its panel, as it does behind a
-// completed level's: the board stays as the level ended for the player to look at.
-void LevelGameScript::compPlayer() {
-    if (failureShown_) return;
-    PlayerScript::compPlayer();
 }
 
 // A completed level stands still behind its panel: the turn no longer passes.
@@ -257,11 +242,6 @@ void LevelGameScript::givePoints(const std::string&) {
 
 void LevelGameScript::gameOver(const std::string&) {
     PlayerScript::gameOver("");
-}
-
-// A failed level shows its own panel, also while its board is looked at.
-bool LevelGameScript::showsWinnerAnimation() const {
-    return !failureShown_ && !levelFailed.isShown();
 }
 
 }  // namespace jl
