@@ -15,6 +15,7 @@
 #include "game/MatchMarks.h"
 #include "game/MatchSnapshot.h"
 #include "game/MatchState.h"
+#include "game/MoveReport.h"
 #include "platform/Component.h"
 #include "rules/CellSet.h"
 #include "rules/Geometry.h"
@@ -97,14 +98,14 @@ class PlayerScript : public Component {
     // when the mode allows every cell.
     bool highlightable(int index) const;
     void cellTap(ObjectHandle x);
-    virtual void playerSelected(ObjectHandle cardName);
+    void playerSelected(ObjectHandle cardName);
     void clearSelection();
     void timer(const Frame& frame);
 
     // ---- Sequences (PlayerScript_sequences.cpp) ----
     void sequenceCheck(const std::string& pname);
-    virtual void seqAnimation(const std::string& pname, int iz, int count, int f, int iz1,
-                              int count1, int f1);
+    void seqAnimation(const std::string& pname, int iz, int count, int f, int iz1, int count1,
+                      int f1);
 
     // ---- The computer (PlayerScript_computer.cpp) ----
     void compPlayer();
@@ -256,6 +257,8 @@ class PlayerScript : public Component {
     std::vector<Cards>* catalogue_ = &ownCatalogue_;
     // The id of the save this match keeps; "" while it keeps none.
     std::string savedMatchId_;
+    // What the move in progress changed so far, reported when it is checked for sequences.
+    MoveReport move_;
 
   protected:
     // Steps a mode built on this match may change; the standard match's own are these.
@@ -263,6 +266,9 @@ class PlayerScript : public Component {
     // mode, sound), before anything is shown or dealt: a mode that plays by its own settings
     // puts them in place here.
     virtual void readSettings();
+    // A move is done and checked for sequences: what it changed, once per move, before the
+    // turn passes. A turn passed without a move reports nothing changed.
+    virtual void moveFinished(const MoveReport&) {}
     // The turn's change timer has ended with no sequence effect running; the turn passes next.
     virtual void turnEnds() {}
     // What the mode keeps of its own in the save, and puts back; false when the saved values

@@ -82,6 +82,7 @@ void PlayerScript::carryOutBoardCard(const rules::Move& move) {
         state.handCards[move.slot] = kNone;
     animCOIN_TARGET = cellObject(c);
     markMove(state.currentPlayer, c);
+    move_.chipPlaced = c;
     state.coinAnimationOn = true;
     cardAnimation(cards()[c].cardName);
     compPickUp(1, currentPlayerName());
@@ -109,6 +110,8 @@ void PlayerScript::carryOutJack(const rules::Move& move) {
                             : computerChip(state.currentPlayer, "coin_555", 1.2f);
     animCOIN_TARGET = cellObject(c);
     markMove(state.currentPlayer, c);
+    (twoEyed ? move_.chipPlaced : move_.chipRemoved) = c;
+    move_.jackPlayed = cnumber;
     state.jackCardDestroyNumber = c;
     if (!twoEyed) removeJackFromHand(cnumber);
     compPickUp(1, currentPlayerName());

@@ -23,7 +23,9 @@ void PlayerScript::cardPickup(int count) {
             if (forcedDrawsTaken >= static_cast<int>(forcedHumanDraws.size())) return pick;
             return forcedHumanDraws[static_cast<std::size_t>(forcedDrawsTaken++)];
         });
-        if (r >= 0) placeHumanDraw(r, count);
+        if (r < 0) continue;
+        placeHumanDraw(r, count);
+        if (count == 1) move_.drawn = r;  // the draw after a move, not the deal
     }
 }
 
@@ -54,6 +56,7 @@ void PlayerScript::compPickUp(int count, const std::string& pname) {
              slot < range.end && slot < static_cast<int>(state.handCards.size()); ++slot) {
             if (state.handCards[slot] == kNone) {
                 state.handCards[slot] = accepted;
+                if (count == 1) move_.drawn = accepted;
                 break;
             }
         }

@@ -137,6 +137,7 @@ void PlayerScript::playerSelected(ObjectHandle cardName) {
         record.status = "Y";
         record.playerName = "";
         markJackUsed();
+        move_.chipRemoved = c;
         if (ObjectHandle chip = scene().find("coin_" + std::to_string(c))) {
             leaveGhost(chip);
             chip.destroy();
@@ -193,6 +194,7 @@ void PlayerScript::placeHumanChip(int c, ObjectHandle x) {
     cObject.setScale(0.9f);
     cObject.show();
     markMove(state.currentPlayer, c);
+    move_.chipPlaced = c;
 }
 
 void PlayerScript::markJackUsed() {
@@ -200,6 +202,7 @@ void PlayerScript::markJackUsed() {
     if (slot < 0 || slot >= static_cast<int>(state.handCards.size())) return;
     const int index = state.handCards[slot];
     if (index < 0 || index >= static_cast<int>(cards().size())) return;
+    move_.jackPlayed = index;
     if (isFree(cards()[index])) {
         cards()[index].status = "R";
         cards()[index].playerName = rules::nameOf(state.currentPlayer);

@@ -56,9 +56,6 @@ class LevelGameScript : public PlayerScript {
     // ---- The changed operations of the match ----
     void init() override;
     void changePlayer(const std::string& playerNow) override;
-    void playerSelected(ObjectHandle cardName) override;
-    void seqAnimation(const std::string& pname, int iz, int count, int f, int iz1, int count1,
-                      int f1) override;
     void gameOver(const std::string& type) override;
     void givePoints(const std::string& type) override;
 
@@ -95,6 +92,8 @@ class LevelGameScript : public PlayerScript {
 
   protected:
     void readSettings() override;
+    // The records the goals are checked on, from what each move changed.
+    void moveFinished(const MoveReport& move) override;
     void turnEnds() override;
     void saveModeFields(std::map<std::string, int>& fields) const override;
     bool restoreModeFields(const std::map<std::string, int>& fields) override;
@@ -110,6 +109,8 @@ class LevelGameScript : public PlayerScript {
         return {&seqCard21, &seqCard22, &seqCard23, &seqCard24, &seqCard25};
     }
     ObjectHandle* displayObject(std::string_view name);
+    void recordJackPlay(const MoveReport& move);
+    void recordSequences(const MoveReport& move);
     // Whether one of a new sequence's cells is a cell of the human's Jack plays.
     bool touchesJackCell(const std::array<int, 5>& line) const;
     int humanCornersInSequence() const;

@@ -49,20 +49,19 @@ void LevelGameScript::forceOpeningDraws() {
         forcedHumanDraws.clear();
 }
 
+void LevelGameScript::moveFinished(const MoveReport& move) {
+    // The Jack first: a line the same move completed may run through its cell.
+    if (move.mover == rules::Player::One) recordJackPlay(move);
+    if (move.sequences.first.exists()) recordSequences(move);
+}
+
 // The cells of the human's Jack plays are kept for the goals, at every level.
-void LevelGameScript::playerSelected(ObjectHandle cardName) {
-    const std::string played = state.cname;
-    PlayerScript::playerSelected(cardName);
-    if (!state.p1Played) return;  // refused
-    const int c = indexOfIdNo(state.cardNo);
-    if (!isBoardCell(c)) return;
-    const Cards& cell = cards()[c];
-    if (isOneEyedJackCard(played) && isFree(cell)) {
-        record(oneEyedRecords(), c);
-    } else if (isTwoEyedJackCard(played) && isTaken(cell) &&
-               recordOwner(cell) == state.currentPlayer) {
-        record(twoEyedRecords(), c);
-    }
+void LevelGameScript::recordJackPlay(const MoveReport& move) {
+    if (move.jackPlayed == kNone) return;
+    if (isBoardCell(move.chipRemoved))
+        record(oneEyedRecords(), move.chipRemoved);
+    else if (isBoardCell(move.chipPlaced))
+        record(twoEyedRecords(), move.chipPlaced);
 }
 
 std::array<int, 8> LevelGameScript::jackRecords() const {
@@ -74,16 +73,12 @@ bool LevelGameScript::touchesJackCell(const std::array<int, 5>& line) const {
     return std::any_of(line.begin(), line.end(), [&](int cell) { return contains(jacks, cell); });
 }
 
-void LevelGameScript::seqAnimation(const std::string& pname, int iz, int count, int f, int iz1,
-                                   int count1, int f1) {
-    PlayerScript::seqAnimation(pname, iz, count, f, iz1, count1, f1);
-    const std::array<int, 5> first{state.seqAnim1, state.seqAnim2, state.seqAnim3, state.seqAnim4,
-                                   state.seqAnim5};
-    const std::array<int, 5> second{state.seqAnim11, state.seqAnim21, state.seqAnim31,
-                                    state.seqAnim41, state.seqAnim51};
-    const bool twoLines = state.seqAnim11 != kNone;
+void LevelGameScript::recordSequences(const MoveReport& move) {
+    const std::array<int, 5> first = move.sequences.first.cells();
+    const std::array<int, 5> second = move.sequences.second.cells();
+    const bool twoLines = move.sequences.second.exists();
 
-    if (level == 8 && state.currentPlayer == rules::Player::One) {
+    if (level == 8 && move.mover == rules::Player::One) {
         // A corner line has four cells: its fifth record stays unused.
         auto copy = [](const std::array<int, 5>& from, const std::array<int*, 5>& to) {
             for (int k = 0; k < 4; ++k) *to[static_cast<std::size_t>(k)] = from[k];
