@@ -64,7 +64,7 @@ class PlayerScript : public Component {
     NextChange nextChange() const override;
 
     // ---- Setup and turn cycle (PlayerScript_setup.cpp, PlayerScript_turns.cpp) ----
-    virtual void init();
+    void init();
     virtual void changePlayer(const std::string& playerNow);
     void quit();
     virtual void backKey();
@@ -112,7 +112,7 @@ class PlayerScript : public Component {
 
     // ---- Match end (PlayerScript_end.cpp) ----
     virtual void findWinner();
-    virtual void gameOver(const std::string& type);
+    void gameOver(const std::string& type);
     virtual void givePoints(const std::string& type);
     void gameOverTimer(const Frame& frame);
     // The board as the match ended: every chip back on its cell, none falling or cleared away.

@@ -31,7 +31,7 @@ constexpr std::array<std::pair<std::string_view, EndResult>, 4> kResultNames{{
     {"lost", EndResult::Lost},
     {"draw", EndResult::Draw},
 }};
-// None for "" (a level match's end) and any other text.
+// None for any other text.
 EndResult resultNamed(std::string_view type) {
     const auto found = std::find_if(kResultNames.begin(), kResultNames.end(),
                                     [&](const auto& entry) { return entry.first == type; });

@@ -80,6 +80,8 @@ void LevelGameScript::created() {
 void LevelGameScript::start() {
     state.difficultyLevel = "hard";
     PlayerScript::start();
+    // The level's own panel keeps silent too, whether the match is new or goes on.
+    if (!soundOn()) levelFailed.setSoundMuted(true);
     LevelPopupDisplay();
 }
 
@@ -95,11 +97,6 @@ void LevelGameScript::readSettings() {
     level = storedLevel(reads);
     reads.report(platform().log, "LevelGame");
     forceOpeningDraws();
-}
-
-void LevelGameScript::init() {
-    PlayerScript::init();
-    if (!soundOn()) levelFailed.setSoundMuted(true);
 }
 
 ObjectHandle* LevelGameScript::displayObject(std::string_view name) {

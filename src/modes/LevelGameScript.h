@@ -54,9 +54,7 @@ class LevelGameScript : public PlayerScript {
     std::optional<std::string> field(std::string_view name) const override;
 
     // ---- The changed operations of the match ----
-    void init() override;
     void changePlayer(const std::string& playerNow) override;
-    void gameOver(const std::string& type) override;
     void givePoints(const std::string& type) override;
 
     // ---- The level's own operations ----

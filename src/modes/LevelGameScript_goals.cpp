@@ -235,8 +235,4 @@ void LevelGameScript::givePoints(const std::string&) {
     if (!levelComplete) forgetSavedMatch();
 }
 
-void LevelGameScript::gameOver(const std::string&) {
-    PlayerScript::gameOver("");
-}
-
 }  // namespace jl

@@ -57,7 +57,6 @@ bool LevelGameScript::restoreModeFields(const std::map<std::string, int>& fields
     forceOpeningDraws();
     for (std::size_t k = 0; k < std::size(kCellRecords); ++k)
         this->*kCellRecords[k].field = cells[k];
-    if (!soundOn()) levelFailed.setSoundMuted(true);
     return true;
 }
 
