@@ -113,7 +113,7 @@ class PlayerScript : public Component {
     // ---- Match end (PlayerScript_end.cpp) ----
     virtual void findWinner();
     void gameOver(const std::string& type);
-    virtual void givePoints(const std::string& type);
+    void givePoints(const std::string& type);
     void gameOverTimer(const Frame& frame);
     // The board as the match ended: every chip back on its cell, none falling or cleared away.
     void showEndedBoard();
@@ -271,6 +271,8 @@ class PlayerScript : public Component {
     virtual void moveFinished(const MoveReport&) {}
     // The turn's change timer has ended with no sequence effect running; the turn passes next.
     virtual void turnEnds() {}
+    // The turn has passed to another player, and the match goes on.
+    virtual void turnPassed() {}
     // What the mode keeps of its own in the save, and puts back; false when the saved values
     // are none the mode could have made.
     virtual void saveModeFields(std::map<std::string, int>&) const {}
@@ -292,6 +294,9 @@ class PlayerScript : public Component {
     int sequencesPerMove = 2;
     // The chips of the layout stay: the selected design does not apply.
     bool keepsLayoutChips = false;
+    // A result is paid and counted; where it is not (a level, which pays its own reward), the
+    // result only lets the save go.
+    bool paysResults = true;
     // The screen that opens to go on with this match after the game was closed; "" when it
     // starts afresh instead.
     std::string resumeScreen = "MainGame";

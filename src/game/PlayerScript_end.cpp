@@ -130,6 +130,10 @@ void PlayerScript::gameOver(const std::string& type) {
 }
 
 void PlayerScript::givePoints(const std::string& type) {
+    if (!paysResults) {
+        forgetSavedMatch();
+        return;
+    }
     // One result per match is paid and counted, however many end paths run.
     if (state.pointsGiven) return;
     state.pointsGiven = true;

@@ -147,10 +147,7 @@ void DemoPlayerScript::demoHandPosition(bool showHandCards) {
     if (demoShowCount == 10) demoHand7.show();
 }
 
-void DemoPlayerScript::changePlayer(const std::string& playerNow) {
-    const rules::Player before = state.currentPlayer;
-    PlayerScript::changePlayer(playerNow);
-    if (state.currentPlayer == before || matchDecided()) return;  // the match ended instead
+void DemoPlayerScript::turnPassed() {
     if (state.currentPlayer == rules::Player::One) {
         ++demoShowCount;
         demoHandPosition(true);

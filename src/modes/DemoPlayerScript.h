@@ -51,7 +51,8 @@ class DemoPlayerScript : public PlayerScript {
 
     // ---- The changed operations of the match ----
     void readSettings() override;
-    void changePlayer(const std::string& playerNow) override;
+    // The pointers follow the turn: the human's next step shows, the computer's turn hides them.
+    void turnPassed() override;
     // The tutorial is left only through its end panel: the back key does nothing here.
     void backKey() override {}
     void findWinner() override;

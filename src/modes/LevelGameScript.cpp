@@ -62,6 +62,9 @@ LevelGameScript::LevelGameScript(ScreenContext& context) : PlayerScript(context)
     // Level opponents always play at full strength.
     state.difficultyLevel = "hard";
     resumeScreen = "LevelGame";
+    // Nothing is paid or counted in a level match, whatever the result: a completed level pays
+    // its reward, and lets its save go with it.
+    paysResults = false;
     boardViewPanels.emplace_back(controls::kViewBoardFailed, &levelFailed);
     boardViewPanels.emplace_back(controls::kViewBoardComplete, &levelMain);
 }

@@ -55,7 +55,6 @@ class LevelGameScript : public PlayerScript {
 
     // ---- The changed operations of the match ----
     void changePlayer(const std::string& playerNow) override;
-    void givePoints(const std::string& type) override;
 
     // ---- The level's own operations ----
     void LevelPopupDisplay();

@@ -229,10 +229,4 @@ void LevelGameScript::levelAnimation() {
     levelMain.show();
 }
 
-// Nothing is paid or counted in a level match, whatever the result.
-void LevelGameScript::givePoints(const std::string&) {
-    // A completed level's save goes with its reward, not before it.
-    if (!levelComplete) forgetSavedMatch();
-}
-
 }  // namespace jl
