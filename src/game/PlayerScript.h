@@ -111,7 +111,7 @@ class PlayerScript : public Component {
     void compPlayer();
 
     // ---- Match end (PlayerScript_end.cpp) ----
-    virtual void findWinner();
+    void findWinner();
     void gameOver(const std::string& type);
     void givePoints(const std::string& type);
     void gameOverTimer(const Frame& frame);
@@ -273,6 +273,9 @@ class PlayerScript : public Component {
     virtual void turnEnds() {}
     // The turn has passed to another player, and the match goes on.
     virtual void turnPassed() {}
+    // A player has won, and the result is paid and shown; what the mode writes to the store here
+    // is part of the result's change.
+    virtual void matchWon(rules::Player) {}
     // What the mode keeps of its own in the save, and puts back; false when the saved values
     // are none the mode could have made.
     virtual void saveModeFields(std::map<std::string, int>&) const {}
@@ -373,6 +376,9 @@ class PlayerScript : public Component {
     std::string assistRefusal(const std::string& onTurn) const;
     void showUndoLine();
     void callOffAnimations();
+    // The result paid and counted once, inside the caller's change to the store; true when it
+    // was settled now, so that the save may go.
+    bool payResult(const std::string& type);
 };
 
 }  // namespace jl

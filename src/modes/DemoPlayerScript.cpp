@@ -156,14 +156,10 @@ void DemoPlayerScript::turnPassed() {
     }
 }
 
-void DemoPlayerScript::findWinner() {
+// The finished tutorial and the balance join the statistics in the result's one change.
+void DemoPlayerScript::matchWon(rules::Player winner) {
     SettingsStore& store = platform().store;
-    // The statistics, the finished tutorial and the balance are one change.
-    StoreBatch batch(store);
-    PlayerScript::findWinner();
-    const auto winner = rules::winnerOf(state.winner);
-    if (!winner) return;
-    if (*winner == rules::Player::One) winnerText.setText("YOU WON");
+    if (winner == rules::Player::One) winnerText.setText("YOU WON");
     store.setString(keys::kDemo, "Yes");
     store.setInt(keys::kPlayerCoins, demo::kFinishedBalance);
     // The finished tutorial leaves the player a balance to start with: the result says so

@@ -55,7 +55,8 @@ class DemoPlayerScript : public PlayerScript {
     void turnPassed() override;
     // The tutorial is left only through its end panel: the back key does nothing here.
     void backKey() override {}
-    void findWinner() override;
+    // A finished tutorial is marked done and leaves a balance to start with.
+    void matchWon(rules::Player winner) override;
 
     // ---- The tutorial's own ----
     // Shows the pointers of the current turn (turns 1 to 10), or hides them all.
