@@ -261,11 +261,10 @@ class PlayerScript : public Component {
     MoveReport move_;
 
   protected:
-    // Steps a mode built on this match may change; the standard match's own are these.
     // The settings read from the store when the match starts (player count, difficulty, avatar,
-    // mode, sound), before anything is shown or dealt: a mode that plays by its own settings
-    // puts them in place here.
-    virtual void readSettings();
+    // mode, sound), before anything is shown or dealt, with a mode's own over them.
+    void readSettings();
+    // Steps a mode built on this match may change or observe; the standard match's own are these.
     // A move is done and checked for sequences: what it changed, once per move, before the
     // turn passes. A turn passed without a move reports nothing changed.
     virtual void moveFinished(const MoveReport&) {}
@@ -283,6 +282,11 @@ class PlayerScript : public Component {
 
     // What a mode built on this match hands it, in place before the match starts; the standard
     // match's own are these.
+    // The player count and difficulty the mode plays by whatever the menu stored, and whether
+    // the menu's random mode and expert opponent apply.
+    std::optional<int> fixedPlayers;
+    std::optional<std::string> fixedDifficulty;
+    bool opponentsFromMenu = true;
     // Where the human's and the computers' draws come from; none: the platform's random source.
     Random* humanDraws = nullptr;
     Random* computerDraws = nullptr;

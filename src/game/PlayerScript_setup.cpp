@@ -86,6 +86,13 @@ void PlayerScript::readSettings() {
         !state.randomMode && store.getString(keys::kOpponent, "classic") == "expert";
     state.sound = store.getString(keys::kSound, "on");
     state.gameSpeed = gameSpeedOf(store.getString(keys::kGameSpeed, "normal"));
+    // A mode that plays by settings of its own puts them over the menu's.
+    if (fixedPlayers) state.totalPlayers = *fixedPlayers;
+    if (fixedDifficulty) state.difficultyLevel = *fixedDifficulty;
+    if (!opponentsFromMenu) {
+        state.randomMode = false;
+        state.expertOpponent = false;
+    }
 }
 
 void PlayerScript::init() {

@@ -71,6 +71,11 @@ constexpr std::array<std::string_view, demo::kPointedTurns> kStepHints{
 }  // namespace
 
 DemoPlayerScript::DemoPlayerScript(ScreenContext& context) : PlayerScript(context) {
+    // The script's draws and cells hold only against one opponent at "medium", whatever the
+    // main menu stored for the ordinary match.
+    fixedPlayers = 2;
+    fixedDifficulty = "medium";
+    opponentsFromMenu = false;
     // Both sides draw the script's cards, and the human's cards light only the script's cells.
     humanDraws = &humanDraws_;
     computerDraws = &computerDraws_;
@@ -96,16 +101,6 @@ void DemoPlayerScript::start() {
     PlayerScript::start();
     demoHandPosition(true);
     tutorialScreen.show();
-}
-
-// The script's draws and cells hold only against one opponent at "medium", whatever the main
-// menu stored for the ordinary match.
-void DemoPlayerScript::readSettings() {
-    PlayerScript::readSettings();
-    state.randomMode = false;
-    state.difficultyLevel = "medium";
-    state.totalPlayers = 2;
-    state.expertOpponent = false;
 }
 
 int DemoPlayerScript::demoPlayerPickup() {

@@ -50,7 +50,6 @@ class DemoPlayerScript : public PlayerScript {
     std::optional<std::string> field(std::string_view name) const override;
 
     // ---- The changed operations of the match ----
-    void readSettings() override;
     // The pointers follow the turn: the human's next step shows, the computer's turn hides them.
     void turnPassed() override;
     // The tutorial is left only through its end panel: the back key does nothing here.

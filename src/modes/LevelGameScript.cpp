@@ -59,8 +59,11 @@ const LevelInfo& levelInfo(int level) {
 }
 
 LevelGameScript::LevelGameScript(ScreenContext& context) : PlayerScript(context) {
-    // Level opponents always play at full strength.
+    // Level opponents always play at full strength, and never in random mode or as the expert,
+    // whatever the menu stored.
     state.difficultyLevel = "hard";
+    fixedDifficulty = "hard";
+    opponentsFromMenu = false;
     resumeScreen = "LevelGame";
     // Nothing is paid or counted in a level match, whatever the result: a completed level pays
     // its reward, and lets its save go with it.
@@ -82,19 +85,14 @@ void LevelGameScript::created() {
 
 void LevelGameScript::start() {
     state.difficultyLevel = "hard";
+    readStoredLevel();
     PlayerScript::start();
     // The level's own panel keeps silent too, whether the match is new or goes on.
     if (!soundOn()) levelFailed.setSoundMuted(true);
     LevelPopupDisplay();
 }
 
-// The level's settings: the standard match's, but a level always plays "hard" and never in
-// random mode, whatever the menu stored; and the stored level.
-void LevelGameScript::readSettings() {
-    PlayerScript::readSettings();
-    state.difficultyLevel = "hard";
-    state.randomMode = false;
-    state.expertOpponent = false;
+void LevelGameScript::readStoredLevel() {
     // A damaged level plays as the level selection showed it.
     StoredReads reads(platform().store);
     level = storedLevel(reads);

@@ -88,7 +88,6 @@ class LevelGameScript : public PlayerScript {
     ObjectHandle levelCompCoins, levelCompCoinsMain, levelFailed, levelFailedCoins;
 
   protected:
-    void readSettings() override;
     // The records the goals are checked on, from what each move changed.
     void moveFinished(const MoveReport& move) override;
     void turnEnds() override;
@@ -119,6 +118,8 @@ class LevelGameScript : public PlayerScript {
     // A failed level stays failed: its panel stands for the match's result.
     bool failed() const { return modeResultShown; }
     bool levelOver() const { return levelComplete || failed(); }
+    // The stored level, as the match starts.
+    void readStoredLevel();
     // The level's opening draws, once the level is known.
     void forceOpeningDraws();
 
