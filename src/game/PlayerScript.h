@@ -65,8 +65,11 @@ class PlayerScript : public Component {
 
     // ---- Setup and turn cycle (PlayerScript_setup.cpp, PlayerScript_turns.cpp) ----
     void init();
+    // The turn passes on, or the match ends; a mode may hold the match here instead (a
+    // completed level shows its panel).
     virtual void changePlayer(const std::string& playerNow);
     void quit();
+    // The back key, as the match's panels answer it; a mode answers for its own panels.
     virtual void backKey();
     void leaveMatch(const std::string& target);
     void DelayedLoad(const std::string& sceneName);
@@ -264,7 +267,8 @@ class PlayerScript : public Component {
     // The settings read from the store when the match starts (player count, difficulty, avatar,
     // mode, sound), before anything is shown or dealt, with a mode's own over them.
     void readSettings();
-    // Steps a mode built on this match may change or observe; the standard match's own are these.
+
+    // ---- What a mode built on this match is told; the standard match needs none of it ----
     // A move is done and checked for sequences: what it changed, once per move, before the
     // turn passes. A turn passed without a move reports nothing changed.
     virtual void moveFinished(const MoveReport&) {}
@@ -280,8 +284,8 @@ class PlayerScript : public Component {
     virtual void saveModeFields(std::map<std::string, int>&) const {}
     virtual bool restoreModeFields(const std::map<std::string, int>&) { return true; }
 
-    // What a mode built on this match hands it, in place before the match starts; the standard
-    // match's own are these.
+    // ---- What a mode built on this match hands it before the match starts; these are the
+    // standard match's own ----
     // The player count and difficulty the mode plays by whatever the menu stored, and whether
     // the menu's random mode and expert opponent apply.
     std::optional<int> fixedPlayers;
@@ -313,6 +317,7 @@ class PlayerScript : public Component {
     // A mode's own result panel stands for the match's (a failed level): the computers move no
     // more, and a decided match shows no winner panel over it.
     bool modeResultShown = false;
+
     // Chips and silence, as the match starts with them.
     void prepareTable();
     void showPlayerPanels();

@@ -49,13 +49,9 @@ class DemoPlayerScript : public PlayerScript {
     void tap(ObjectHandle control) override;
     std::optional<std::string> field(std::string_view name) const override;
 
-    // ---- The changed operations of the match ----
-    // The pointers follow the turn: the human's next step shows, the computer's turn hides them.
-    void turnPassed() override;
+    // ---- The changed operation of the match ----
     // The tutorial is left only through its end panel: the back key does nothing here.
     void backKey() override {}
-    // A finished tutorial is marked done and leaves a balance to start with.
-    void matchWon(rules::Player winner) override;
 
     // ---- The tutorial's own ----
     // Shows the pointers of the current turn (turns 1 to 10), or hides them all.
@@ -74,6 +70,12 @@ class DemoPlayerScript : public PlayerScript {
     ObjectHandle tutorialScreen, introDetail, demoHandMain;
     ObjectHandle demoHand1, demoHand2, demoHand3, demoHand4, demoHand5, demoHand6, demoHand7;
     ObjectHandle bonusCardImage, demoStepText;
+
+  protected:
+    // The pointers follow the turn: the human's next step shows, the computer's turn hides them.
+    void turnPassed() override;
+    // A finished tutorial is marked done and leaves a balance to start with.
+    void matchWon(rules::Player winner) override;
 
   private:
     // A random source that hands out the script's draws, one per pick.

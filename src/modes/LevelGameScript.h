@@ -53,7 +53,8 @@ class LevelGameScript : public PlayerScript {
     void backKey() override;
     std::optional<std::string> field(std::string_view name) const override;
 
-    // ---- The changed operations of the match ----
+    // ---- The changed operation of the match ----
+    // A completed level stands still behind its panel: the turn no longer passes.
     void changePlayer(const std::string& playerNow) override;
 
     // ---- The level's own operations ----
