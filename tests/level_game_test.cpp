@@ -457,12 +457,14 @@ TEST(LevelRecords, JackPlaysAreRecordedInOrderUpToFour) {
     }
     EXPECT_EQ(match.field("jacks11"), "60");
     EXPECT_EQ(match.field("jacks14"), "63");
-    // A refused removal (the human's own chip) records nothing.
+    // A refused removal (the human's own chip) records nothing, also with the next move; a
+    // move is recorded once it is checked for sequences.
     LevelMatch other({.level = 2});
     other.chips("player1", {60});
     EXPECT_FALSE(other.humanPlays(100, 60));
-    EXPECT_EQ(other.field("jacks11"), "555");
     ASSERT_TRUE(other.humanPlays(104, 65));
+    other.finishTurn();
+    EXPECT_EQ(other.field("jacks11"), "555");
     EXPECT_EQ(other.field("jacks21"), "65");
     EXPECT_EQ(other.field("jacks22"), "555");
 }

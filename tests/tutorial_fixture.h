@@ -24,6 +24,7 @@ struct TutorialOptions {
     int coins = -1;  // -1: not stored
     int selectedChip = 1;
     std::uint64_t seed = 7;
+    SettingsStore* store = nullptr;  // the platform's memory store when none
 };
 
 class Tutorial {
@@ -31,7 +32,7 @@ class Tutorial {
     static constexpr float kFrame = 1.0f / 60.0f;
 
     explicit Tutorial(const TutorialOptions& options = {})
-        : platform(options.seed), host(platform.services) {
+        : platform(options.seed, options.store), host(platform.services) {
         SettingsStore& store = *platform.store;
         store.setString(keys::kSingleOpponent, options.players);
         store.setString(keys::kSingleDifficulty, options.difficulty);

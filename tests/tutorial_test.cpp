@@ -320,6 +320,44 @@ INSTANTIATE_TEST_SUITE_P(Results, TutorialEnd,
                                            EndCase{"Draw", "", "absent", 5000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Counts the batches that ended, and the keys written outside one.
+class TutorialBatchWatch : public MemorySettingsStore {
+  public:
+    void setInt(std::string_view key, int value) override {
+        if (!inBatch()) outside.emplace_back(key);
+        MemorySettingsStore::setInt(key, value);
+    }
+    void setString(std::string_view key, std::string_view value) override {
+        if (!inBatch()) outside.emplace_back(key);
+        MemorySettingsStore::setString(key, value);
+    }
+    std::vector<std::string> outside;
+    int batches = 0;
+
+  protected:
+    void batchEnded() override { ++batches; }
+};
+
+// The statistics, the finished tutorial and its balance reach the store as one change.
+TEST(TutorialResult, TheFinishedTutorialIsOneChangeWithItsResult) {
+    TutorialBatchWatch store;
+    TutorialOptions options;
+    options.coins = 5000;
+    options.store = &store;
+    Tutorial t(options);
+    t.tap("tutoPlay");
+    DemoPlayerScript& s = t.script();
+    s.state.seqP2 = 2;
+    store.outside.clear();
+    store.batches = 0;
+    s.setupTurn("player2");
+    ASSERT_EQ(s.state.winner, rules::MatchResult::PlayerTwoWon);
+    EXPECT_EQ(store.batches, 1);
+    EXPECT_TRUE(store.outside.empty()) << store.outside.front();
+    EXPECT_EQ(store.getString(keys::kDemo, ""), "Yes");
+    EXPECT_EQ(store.getInt(keys::kPlayerLostOf, 0), 1);
+}
+
 // The end panels lead to the main menu, never through an ad; the way out during the match
 // only clicks.
 TEST(TutorialControls, TheEndPanelsLeaveForTheMainMenu) {

@@ -15,7 +15,9 @@
 #include "game/MatchMarks.h"
 #include "game/MatchSnapshot.h"
 #include "game/MatchState.h"
+#include "game/MoveReport.h"
 #include "platform/Component.h"
+#include "rules/CellSet.h"
 #include "rules/Geometry.h"
 
 namespace jl {
@@ -62,9 +64,12 @@ class PlayerScript : public Component {
     NextChange nextChange() const override;
 
     // ---- Setup and turn cycle (PlayerScript_setup.cpp, PlayerScript_turns.cpp) ----
-    virtual void init();
+    void init();
+    // The turn passes on, or the match ends; a mode may hold the match here instead (a
+    // completed level shows its panel).
     virtual void changePlayer(const std::string& playerNow);
     void quit();
+    // The back key, as the match's panels answer it; a mode answers for its own panels.
     virtual void backKey();
     void leaveMatch(const std::string& target);
     void DelayedLoad(const std::string& sceneName);
@@ -84,32 +89,34 @@ class PlayerScript : public Component {
     // ---- Drawing (PlayerScript_drawing.cpp) ----
     void cardPickup(int count);
     void compPickUp(int count, const std::string& pname);
-    // Where a player's draws come from: the platform's random source.
-    virtual Random& drawSource(const std::string& player);
+    // Where a player's draws come from: the side's source the mode handed over, or else the
+    // platform's random source.
+    Random& drawSource(const std::string& player);
     void swapCards(const std::string& cardInHand);
 
     // ---- The human's moves (PlayerScript_moves.cpp) ----
     void cardSelection(ObjectHandle h);
     void playerClicked(ObjectHandle cardName);
-    // Whether a free cell of the selected card may light up: every such cell may.
-    virtual bool highlightable(int index) const;
+    // Whether a free cell of the selected card may light up: one of lightableCells, or any
+    // when the mode allows every cell.
+    bool highlightable(int index) const;
     void cellTap(ObjectHandle x);
-    virtual void playerSelected(ObjectHandle cardName);
+    void playerSelected(ObjectHandle cardName);
     void clearSelection();
     void timer(const Frame& frame);
 
     // ---- Sequences (PlayerScript_sequences.cpp) ----
-    virtual void sequenceCheck(const std::string& pname);
-    virtual void seqAnimation(const std::string& pname, int iz, int count, int f, int iz1,
-                              int count1, int f1);
+    void sequenceCheck(const std::string& pname);
+    void seqAnimation(const std::string& pname, int iz, int count, int f, int iz1, int count1,
+                      int f1);
 
     // ---- The computer (PlayerScript_computer.cpp) ----
-    virtual void compPlayer();
+    void compPlayer();
 
     // ---- Match end (PlayerScript_end.cpp) ----
-    virtual void findWinner();
-    virtual void gameOver(const std::string& type);
-    virtual void givePoints(const std::string& type);
+    void findWinner();
+    void gameOver(const std::string& type);
+    void givePoints(const std::string& type);
     void gameOverTimer(const Frame& frame);
     // The board as the match ended: every chip back on its cell, none falling or cleared away.
     void showEndedBoard();
@@ -123,7 +130,7 @@ class PlayerScript : public Component {
     void showScores();
 
     // ---- Board effects (PlayerScript_effects.cpp) ----
-    virtual void changeChips();
+    void changeChips();
     void cardAnimation(const std::string& cn);
     void coinAnimation(const Frame& frame);
     void animationCard(const Frame& frame);
@@ -253,28 +260,64 @@ class PlayerScript : public Component {
     std::vector<Cards>* catalogue_ = &ownCatalogue_;
     // The id of the save this match keeps; "" while it keeps none.
     std::string savedMatchId_;
+    // What the move in progress changed so far, reported when it is checked for sequences.
+    MoveReport move_;
 
   protected:
-    // Steps a mode built on this match may change; the standard match's own are these.
     // The settings read from the store when the match starts (player count, difficulty, avatar,
-    // mode, sound), before anything is shown or dealt: a mode that plays by its own settings
-    // puts them in place here.
-    virtual void readSettings();
-    // The catalogue index the human's draw attempt goes on with, after its pick was made.
-    virtual int forcedHumanDraw(int r) { return r; }
+    // mode, sound), before anything is shown or dealt, with a mode's own over them.
+    void readSettings();
+
+    // ---- What a mode built on this match is told; the standard match needs none of it ----
+    // A move is done and checked for sequences: what it changed, once per move, before the
+    // turn passes. A turn passed without a move reports nothing changed.
+    virtual void moveFinished(const MoveReport&) {}
     // The turn's change timer has ended with no sequence effect running; the turn passes next.
     virtual void turnEnds() {}
-    // Whether a decided match shows the winner panel.
-    virtual bool showsWinnerAnimation() const { return true; }
-    // The end panel that a "SEE BOARD" control puts aside; none for other names.
-    virtual ObjectHandle* boardViewPanel(std::string_view control);
-    // The screen that opens to go on with this match after the game was closed; "" when it
-    // starts afresh instead (the tutorial).
-    virtual std::string resumeScreen() const { return "MainGame"; }
+    // The turn has passed to another player, and the match goes on.
+    virtual void turnPassed() {}
+    // A player has won, and the result is paid and shown; what the mode writes to the store here
+    // is part of the result's change.
+    virtual void matchWon(rules::Player) {}
     // What the mode keeps of its own in the save, and puts back; false when the saved values
     // are none the mode could have made.
     virtual void saveModeFields(std::map<std::string, int>&) const {}
     virtual bool restoreModeFields(const std::map<std::string, int>&) { return true; }
+
+    // ---- What a mode built on this match hands it before the match starts; these are the
+    // standard match's own ----
+    // The player count and difficulty the mode plays by whatever the menu stored, and whether
+    // the menu's random mode and expert opponent apply.
+    std::optional<int> fixedPlayers;
+    std::optional<rules::Difficulty> fixedDifficulty;
+    bool opponentsFromMenu = true;
+    // Where the human's and the computers' draws come from; none: the platform's random source.
+    Random* humanDraws = nullptr;
+    Random* computerDraws = nullptr;
+    // The human's first draws, in order, whatever was picked (a level's opening hand), and how
+    // many of them were drawn so far.
+    std::vector<int> forcedHumanDraws;
+    int forcedDrawsTaken = 0;
+    // The board cells a selected card may light up; none: every free cell of the card.
+    std::optional<rules::CellSet> lightableCells;
+    // The most sequences one move counts when its chip completes two lines at once; both lines
+    // animate all the same.
+    int sequencesPerMove = 2;
+    // The chips of the layout stay: the selected design does not apply.
+    bool keepsLayoutChips = false;
+    // A result is paid and counted; where it is not (a level, which pays its own reward), the
+    // result only lets the save go.
+    bool paysResults = true;
+    // The screen that opens to go on with this match after the game was closed; "" when it
+    // starts afresh instead.
+    std::string resumeScreen = "MainGame";
+    // The end panels that "SEE BOARD" controls put aside, by the control's name.
+    std::vector<std::pair<std::string_view, ObjectHandle*>> boardViewPanels{
+        {"viewBoardWon", &winnerAnim}, {"viewBoardGO", &gameOverAnim}};
+    // A mode's own result panel stands for the match's (a failed level): the computers move no
+    // more, and a decided match shows no winner panel over it.
+    bool modeResultShown = false;
+
     // Chips and silence, as the match starts with them.
     void prepareTable();
     void showPlayerPanels();
@@ -337,11 +380,16 @@ class PlayerScript : public Component {
     void landFlyingCard();
     void showSwappedSlots();
     InterstitialScript* interstitial() const;
+    // The end panel that a "SEE BOARD" control puts aside; none for other names.
+    ObjectHandle* boardViewPanel(std::string_view control);
     void showHint(const rules::Move& move);
     void showAssistNote(const std::string& text);
     std::string assistRefusal(const std::string& onTurn) const;
     void showUndoLine();
     void callOffAnimations();
+    // The result paid and counted once, inside the caller's change to the store; true when it
+    // was settled now, so that the save may go.
+    bool payResult(const std::string& type);
 };
 
 }  // namespace jl

@@ -11,6 +11,8 @@
 namespace jl {
 
 void PlayerScript::compPlayer() {
+    // Behind a mode's own result the board stays as the match ended.
+    if (modeResultShown) return;
     if (state.currentPlayer == rules::Player::Two) {
         state.startLoop = 5;
         state.endLoop = 10;
@@ -80,6 +82,7 @@ void PlayerScript::carryOutBoardCard(const rules::Move& move) {
         state.handCards[move.slot] = kNone;
     animCOIN_TARGET = cellObject(c);
     markMove(state.currentPlayer, c);
+    move_.chipPlaced = c;
     state.coinAnimationOn = true;
     cardAnimation(cards()[c].cardName);
     compPickUp(1, currentPlayerName());
@@ -105,6 +108,8 @@ void PlayerScript::carryOutJack(const rules::Move& move) {
     state.removalFlight = !twoEyed;
     animCOIN_TARGET = cellObject(c);
     markMove(state.currentPlayer, c);
+    (twoEyed ? move_.chipPlaced : move_.chipRemoved) = c;
+    move_.jackPlayed = cnumber;
     state.jackCardDestroyNumber = c;
     if (!twoEyed) removeJackFromHand(cnumber);
     compPickUp(1, currentPlayerName());

@@ -20,9 +20,13 @@ void PlayerScript::cardPickup(int count) {
     state.cardClicked = -1;
     // One draw per card.
     for (int n = 0; n < count; ++n) {
-        const int r = drawForHuman(state, drawSource("player1"),
-                                   [this](int pick) { return forcedHumanDraw(pick); });
-        if (r >= 0) placeHumanDraw(r, count);
+        const int r = drawForHuman(state, drawSource("player1"), [this](int pick) {
+            if (forcedDrawsTaken >= static_cast<int>(forcedHumanDraws.size())) return pick;
+            return forcedHumanDraws[static_cast<std::size_t>(forcedDrawsTaken++)];
+        });
+        if (r < 0) continue;
+        placeHumanDraw(r, count);
+        if (count == 1) move_.drawn = r;  // the draw after a move, not the deal
     }
 }
 
@@ -53,14 +57,16 @@ void PlayerScript::compPickUp(int count, const std::string& pname) {
              slot < range.end && slot < static_cast<int>(state.handCards.size()); ++slot) {
             if (state.handCards[slot] == kNone) {
                 state.handCards[slot] = accepted;
+                if (count == 1) move_.drawn = accepted;
                 break;
             }
         }
     }
 }
 
-Random& PlayerScript::drawSource(const std::string&) {
-    return platform().random;
+Random& PlayerScript::drawSource(const std::string& player) {
+    Random* source = rules::playerNamed(player) == rules::Player::One ? humanDraws : computerDraws;
+    return source ? *source : platform().random;
 }
 
 void PlayerScript::swapCards(const std::string& cardInHand) {

@@ -31,6 +31,7 @@ Vec3 stepTowards(Vec3 from, Vec3 goal, float step) {
 }  // namespace
 
 void PlayerScript::changeChips() {
+    if (keepsLayoutChips) return;
     const int d = platform().store.getInt(keys::kSelectedChip, 1);
     if (d >= 2 && d <= kChipDesignCount) {
         const ChipDesign* design = chipDesign(d);

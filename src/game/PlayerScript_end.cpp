@@ -1,6 +1,7 @@
 // The end of a match: the result, the end panels, payouts and statistics, and clearing the board.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -16,11 +17,14 @@
 namespace jl {
 
 namespace {
-// Removes the match's save when it goes out of scope: declared before the result's batch, it
-// ends after that batch has made the result durable.
+// Removes the match's save when it goes out of scope, once a result was settled: declared
+// before the result's batch, it ends after that batch has made the result durable.
 struct ForgetSaveAtEnd {
     PlayerScript& script;
-    ~ForgetSaveAtEnd() { script.forgetSavedMatch(); }
+    bool armed = false;
+    ~ForgetSaveAtEnd() {
+        if (armed) script.forgetSavedMatch();
+    }
 };
 
 // The results gameOver and givePoints are told as text, read once into a value.
@@ -31,7 +35,7 @@ constexpr std::array<std::pair<std::string_view, EndResult>, 4> kResultNames{{
     {"lost", EndResult::Lost},
     {"draw", EndResult::Draw},
 }};
-// None for "" (a level match's end) and any other text.
+// None for any other text.
 EndResult resultNamed(std::string_view type) {
     const auto found = std::find_if(kResultNames.begin(), kResultNames.end(),
                                     [&](const auto& entry) { return entry.first == type; });
@@ -46,20 +50,25 @@ constexpr bool isLoss(EndResult result) {
 void PlayerScript::findWinner() {
     state.winner = rules::MatchResult::Undecided;
     const bool random = state.randomMode;
+    // A win's payout, what the mode writes of its own about it and the mark that settles the
+    // save are one change; the save goes only after it.
+    ForgetSaveAtEnd forget{*this};
+    std::optional<StoreBatch> batch;
+    if (state.seqP1 > 1 || state.seqP2 > 1 || state.seqP3 > 1) batch.emplace(platform().store);
     if (state.seqP1 > 1) {
         state.winner = rules::MatchResult::PlayerOneWon;
         winnerPic.setImage(p1Image.image());
         winnerText.setText("You");
-        givePoints("won");
+        forget.armed = payResult("won");
     } else if (state.seqP2 > 1) {
         state.winner = rules::MatchResult::PlayerTwoWon;
         winnerPic.setImage(p2Image.image());
-        givePoints("wonlost");
+        forget.armed = payResult("wonlost");
         winnerText.setText(random ? state.oppoName : "Player2");
     } else if (state.seqP3 > 1) {
         state.winner = rules::MatchResult::PlayerThreeWon;
         winnerPic.setImage(p3Image.image());
-        givePoints("wonlost");
+        forget.armed = payResult("wonlost");
         winnerText.setText(random ? state.oppoName : "Player3");
     } else {
         // A draw: the player to move holds nothing playable, or the board is full.
@@ -94,7 +103,7 @@ void PlayerScript::findWinner() {
     p2Turn.hide();
     p3Turn.hide();
     connectionLost.hide();
-    if (showsWinnerAnimation()) {
+    if (!modeResultShown) {
         winnerAnim.show();
         if (soundOn()) winnerAnim.playSound();
         winnerAnim.playAnimation(random ? "winnerTrophy" : "winnerTrophySingle");
@@ -107,6 +116,7 @@ void PlayerScript::findWinner() {
                                                                                : "Extra/youLost");
     }
     showResultTexts();
+    if (const auto winner = rules::winnerOf(state.winner)) matchWon(*winner);
 }
 
 void PlayerScript::gameOver(const std::string& type) {
@@ -130,16 +140,21 @@ void PlayerScript::gameOver(const std::string& type) {
 }
 
 void PlayerScript::givePoints(const std::string& type) {
-    // One result per match is paid and counted, however many end paths run.
-    if (state.pointsGiven) return;
-    state.pointsGiven = true;
-    const EndResult result = resultNamed(type);
-    SettingsStore& store = platform().store;
     // The payout, the statistics and the mark that settles this match's save are one change: a
     // crash keeps all or none. The save goes only after that change: a start that still finds
     // it knows the match as settled and pays nothing again.
-    const ForgetSaveAtEnd forget{*this};
-    StoreBatch batch(store);
+    ForgetSaveAtEnd forget{*this};
+    StoreBatch batch(platform().store);
+    forget.armed = payResult(type);
+}
+
+bool PlayerScript::payResult(const std::string& type) {
+    if (!paysResults) return true;
+    // One result per match is paid and counted, however many end paths run.
+    if (state.pointsGiven) return false;
+    state.pointsGiven = true;
+    const EndResult result = resultNamed(type);
+    SettingsStore& store = platform().store;
     settleSavedMatch(store);
     const int balance = store.getInt(keys::kPlayerCoins, 0);
     // What the result panel tells of the coins.
@@ -179,10 +194,10 @@ void PlayerScript::givePoints(const std::string& type) {
             addToInt(store, keys::kPlayerDrawOn, 1);
         }
         noteCoins();
-        return;
+        return true;
     }
     // A match with a move taken back is no result of the player's own: it is not counted.
-    if (assist.undoUsed) return;
+    if (assist.undoUsed) return true;
     addToInt(store, keys::kPlayerSeqOf, state.seqP1);
     if (result == EndResult::Won)
         addToInt(store, keys::kPlayerWonOf, 1);
@@ -190,6 +205,7 @@ void PlayerScript::givePoints(const std::string& type) {
         addToInt(store, keys::kPlayerLostOf, 1);
     else if (result == EndResult::Draw)
         addToInt(store, keys::kPlayerDrawOf, 1);
+    return true;
 }
 
 void PlayerScript::gameOverTimer(const Frame& frame) {

@@ -203,8 +203,9 @@ void PlayerScript::recordSequence() {
 }
 
 ObjectHandle* PlayerScript::boardViewPanel(std::string_view control) {
-    if (control == "viewBoardWon") return &winnerAnim;
-    if (control == "viewBoardGO") return &gameOverAnim;
+    for (const auto& [name, panel] : boardViewPanels) {
+        if (name == control) return panel;
+    }
     return nullptr;
 }
 

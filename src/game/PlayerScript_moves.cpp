@@ -102,8 +102,8 @@ void PlayerScript::playerClicked(ObjectHandle cardName) {
     if (!anyFree && state.currentPlayer == rules::Player::One) swapCards(cardName.name());
 }
 
-bool PlayerScript::highlightable(int) const {
-    return true;
+bool PlayerScript::highlightable(int index) const {
+    return !lightableCells || (isBoardCell(index) && lightableCells->test(index));
 }
 
 void PlayerScript::cellTap(ObjectHandle x) {
@@ -136,6 +136,7 @@ void PlayerScript::playerSelected(ObjectHandle cardName) {
         }
         state.board.remove(c);
         markJackUsed();
+        move_.chipRemoved = c;
         if (ObjectHandle chip = scene().find("coin_" + std::to_string(c))) {
             leaveGhost(chip);
             chip.destroy();
@@ -191,6 +192,7 @@ void PlayerScript::placeHumanChip(int c, ObjectHandle x) {
     cObject.setScale(0.9f);
     cObject.show();
     markMove(state.currentPlayer, c);
+    move_.chipPlaced = c;
 }
 
 void PlayerScript::markJackUsed() {
@@ -198,6 +200,7 @@ void PlayerScript::markJackUsed() {
     if (slot < 0 || slot >= static_cast<int>(state.handCards.size())) return;
     const int index = state.handCards[slot];
     if (index < 0 || index >= static_cast<int>(cards().size())) return;
+    move_.jackPlayed = index;
     if (isJack(index) && !state.board.jackPlayed(index)) state.playJack(index, state.currentPlayer);
 }
 

@@ -106,7 +106,7 @@ std::string continueLeftBehindMatch(Platform& platform) {
 
 MatchSnapshot PlayerScript::snapshot() const {
     MatchSnapshot s;
-    s.screen = resumeScreen();
+    s.screen = resumeScreen;
     s.id = savedMatchId_;
     s.totalPlayers = state.totalPlayers;
     s.difficultyLevel = rules::nameOf(state.difficulty);
@@ -147,14 +147,14 @@ MatchSnapshot PlayerScript::snapshot() const {
 
 void PlayerScript::saveForResume() {
     MatchSave* save = platform().matchSave;
-    if (!save || resumeScreen().empty() || state.testMode || matchDecided()) return;
+    if (!save || resumeScreen.empty() || state.testMode || matchDecided()) return;
     if (state.randomMode) {
         // A coin match does not go on later: what is saved is the loss it would be. Written
         // once, when the match starts.
         if (state.usedCards > 0) return;
         MatchSnapshot forfeit;
         forfeit.kind = MatchSnapshot::Kind::Forfeit;
-        forfeit.screen = resumeScreen();
+        forfeit.screen = resumeScreen;
         forfeit.id = coinMatchId(platform().store);
         savedMatchId_ = forfeit.id;
         save->write(snapshotText(forfeit));
@@ -165,7 +165,7 @@ void PlayerScript::saveForResume() {
 }
 
 void PlayerScript::forgetSavedMatch() {
-    if (MatchSave* save = platform().matchSave; save && !resumeScreen().empty()) save->clear();
+    if (MatchSave* save = platform().matchSave; save && !resumeScreen.empty()) save->clear();
 }
 
 void PlayerScript::settleSavedMatch(SettingsStore& store) const {
@@ -207,12 +207,12 @@ void PlayerScript::restoreMarks(const MatchSnapshot& s) {
 
 bool PlayerScript::resumeSavedMatch() {
     MatchSave* save = platform().matchSave;
-    if (!save || resumeScreen().empty()) return false;
+    if (!save || resumeScreen.empty()) return false;
     std::optional<std::string> text = save->takeResume();
     if (!text) return false;
     std::string fault;
     std::optional<MatchSnapshot> s = readSnapshot(*text, fault);
-    if (!s || s->forfeit() || s->screen != resumeScreen() || s->statuses.size() != cards().size()) {
+    if (!s || s->forfeit() || s->screen != resumeScreen || s->statuses.size() != cards().size()) {
         platform().log.write("match save: the match cannot go on here (" +
                              (fault.empty() ? "another screen's match" : fault) +
                              "); a new one starts");

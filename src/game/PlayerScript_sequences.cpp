@@ -1,4 +1,7 @@
 // The sequence check after a move: count the lines found and record them for the animation.
+#include <algorithm>
+#include <utility>
+
 #include "game/PlayerScript.h"
 #include "rules/Sequences.h"
 
@@ -10,15 +13,20 @@ void PlayerScript::sequenceCheck(const std::string& pname) {
         player ? rules::findSequences(state.board, *player) : rules::SequencesFound{};
     if (!found.first.exists()) {
         state.seqCheckPlayer = "";
-        return;
+    } else {
+        // At most two lines count per check, fewer where the mode says so.
+        const int gained = std::min(found.second.exists() ? 2 : 1, sequencesPerMove);
+        state.seqOf(*player) += gained;  // a line was found, so the text named a player
+        const rules::SequenceLine& second = found.second;
+        seqAnimation(pname, found.first.start, found.first.count, found.first.direction,
+                     second.exists() ? second.start : kNone, second.exists() ? second.count : 0,
+                     second.exists() ? second.direction : 0);
     }
-    // At most two lines count per check.
-    const int gained = found.second.exists() ? 2 : 1;
-    state.seqOf(*player) += gained;  // a line was found, so the text named a player
-    const rules::SequenceLine& second = found.second;
-    seqAnimation(pname, found.first.start, found.first.count, found.first.direction,
-                 second.exists() ? second.start : kNone, second.exists() ? second.count : 0,
-                 second.exists() ? second.direction : 0);
+    if (!player) return;
+    MoveReport done = std::exchange(move_, MoveReport{});
+    done.mover = *player;
+    done.sequences = found;
+    moveFinished(done);
 }
 
 // The animation's step counter and remaining time are not reset here: it resets them itself

@@ -87,6 +87,13 @@ void PlayerScript::readSettings() {
         !state.randomMode && isExpertOpponentChosen(store);
     state.soundOn = isSoundOn(store);
     state.gameSpeed = gameSpeedOf(store.getString(keys::kGameSpeed, "normal"));
+    // A mode that plays by settings of its own puts them over the menu's.
+    if (fixedPlayers) state.totalPlayers = *fixedPlayers;
+    if (fixedDifficulty) state.difficulty = *fixedDifficulty;
+    if (!opponentsFromMenu) {
+        state.randomMode = false;
+        state.expertOpponent = false;
+    }
 }
 
 void PlayerScript::init() {

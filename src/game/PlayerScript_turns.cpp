@@ -155,6 +155,7 @@ void PlayerScript::changeTimer(const Frame& frame) {
 }
 
 void PlayerScript::changePlayer(const std::string& playerNow) {
+    const rules::Player before = state.currentPlayer;
     // Two sequences end the match.
     if (state.seqP1 > 1 || state.seqP2 > 1 || state.seqP3 > 1) {
         findWinner();
@@ -210,6 +211,7 @@ void PlayerScript::changePlayer(const std::string& playerNow) {
     }
     saveForResume();
     recordTurnForUndo();
+    if (state.currentPlayer != before && !matchDecided()) turnPassed();
 }
 
 void PlayerScript::thinkTimer(const Frame& frame) {

@@ -70,7 +70,24 @@ constexpr std::array<std::string_view, demo::kPointedTurns> kStepHints{
 
 }  // namespace
 
-DemoPlayerScript::DemoPlayerScript(ScreenContext& context) : PlayerScript(context) {}
+DemoPlayerScript::DemoPlayerScript(ScreenContext& context) : PlayerScript(context) {
+    // The script's draws and cells hold only against one opponent at "medium", whatever the
+    // main menu stored for the ordinary match.
+    fixedPlayers = 2;
+    fixedDifficulty = rules::Difficulty::Medium;
+    opponentsFromMenu = false;
+    // Both sides draw the script's cards, and the human's cards light only the script's cells.
+    humanDraws = &humanDraws_;
+    computerDraws = &computerDraws_;
+    rules::CellSet lit;
+    for (int cell : demo::kHighlightedCells) lit.set(cell);
+    lightableCells = lit;
+    // One chip that completes two lines at once counts one sequence.
+    sequencesPerMove = 1;
+    // The tutorial keeps the chips of its layout, and starts from its beginning every time.
+    keepsLayoutChips = true;
+    resumeScreen.clear();
+}
 
 void DemoPlayerScript::created() {
     PlayerScript::created();
@@ -84,23 +101,6 @@ void DemoPlayerScript::start() {
     PlayerScript::start();
     demoHandPosition(true);
     tutorialScreen.show();
-}
-
-// The script's draws and cells hold only against one opponent at "medium", whatever the main
-// menu stored for the ordinary match.
-void DemoPlayerScript::readSettings() {
-    PlayerScript::readSettings();
-    state.randomMode = false;
-    state.difficulty = rules::Difficulty::Medium;
-    state.totalPlayers = 2;
-    state.expertOpponent = false;
-}
-
-// The tutorial keeps the chips of its layout: the selected design does not apply.
-void DemoPlayerScript::changeChips() {}
-
-Random& DemoPlayerScript::drawSource(const std::string& player) {
-    return rules::playerNamed(player) == rules::Player::One ? humanDraws_ : computerDraws_;
 }
 
 int DemoPlayerScript::demoPlayerPickup() {
@@ -142,10 +142,7 @@ void DemoPlayerScript::demoHandPosition(bool showHandCards) {
     if (demoShowCount == 10) demoHand7.show();
 }
 
-void DemoPlayerScript::changePlayer(const std::string& playerNow) {
-    const rules::Player before = state.currentPlayer;
-    PlayerScript::changePlayer(playerNow);
-    if (state.currentPlayer == before || matchDecided()) return;  // the match ended instead
+void DemoPlayerScript::turnPassed() {
     if (state.currentPlayer == rules::Player::One) {
         ++demoShowCount;
         demoHandPosition(true);
@@ -154,32 +151,10 @@ void DemoPlayerScript::changePlayer(const std::string& playerNow) {
     }
 }
 
-bool DemoPlayerScript::highlightable(int index) const {
-    return std::find(demo::kHighlightedCells.begin(), demo::kHighlightedCells.end(), index) !=
-           demo::kHighlightedCells.end();
-}
-
-int* DemoPlayerScript::seqCountOf(const std::string& pname) {
-    const auto player = rules::playerNamed(pname);
-    return player ? &state.seqOf(*player) : nullptr;
-}
-
-// One chip that completes two lines at once counts one sequence; both lines still animate.
-void DemoPlayerScript::sequenceCheck(const std::string& pname) {
-    int* count = seqCountOf(pname);
-    const int before = count ? *count : 0;
-    PlayerScript::sequenceCheck(pname);
-    if (count && *count > before + 1) *count = before + 1;
-}
-
-void DemoPlayerScript::findWinner() {
+// The finished tutorial and the balance join the statistics in the result's one change.
+void DemoPlayerScript::matchWon(rules::Player winner) {
     SettingsStore& store = platform().store;
-    // The statistics, the finished tutorial and the balance are one change.
-    StoreBatch batch(store);
-    PlayerScript::findWinner();
-    const auto winner = rules::winnerOf(state.winner);
-    if (!winner) return;
-    if (*winner == rules::Player::One) winnerText.setText("YOU WON");
+    if (winner == rules::Player::One) winnerText.setText("YOU WON");
     store.setString(keys::kDemo, "Yes");
     store.setInt(keys::kPlayerCoins, demo::kFinishedBalance);
     // The finished tutorial leaves the player a balance to start with: the result says so

@@ -49,18 +49,9 @@ class DemoPlayerScript : public PlayerScript {
     void tap(ObjectHandle control) override;
     std::optional<std::string> field(std::string_view name) const override;
 
-    // ---- The changed operations of the match ----
-    void readSettings() override;
-    // The tutorial starts from its beginning every time.
-    std::string resumeScreen() const override { return ""; }
-    void changeChips() override;
-    void changePlayer(const std::string& playerNow) override;
+    // ---- The changed operation of the match ----
     // The tutorial is left only through its end panel: the back key does nothing here.
     void backKey() override {}
-    Random& drawSource(const std::string& player) override;
-    bool highlightable(int index) const override;
-    void sequenceCheck(const std::string& pname) override;
-    void findWinner() override;
 
     // ---- The tutorial's own ----
     // Shows the pointers of the current turn (turns 1 to 10), or hides them all.
@@ -80,6 +71,12 @@ class DemoPlayerScript : public PlayerScript {
     ObjectHandle demoHand1, demoHand2, demoHand3, demoHand4, demoHand5, demoHand6, demoHand7;
     ObjectHandle bonusCardImage, demoStepText;
 
+  protected:
+    // The pointers follow the turn: the human's next step shows, the computer's turn hides them.
+    void turnPassed() override;
+    // A finished tutorial is marked done and leaves a balance to start with.
+    void matchWon(rules::Player winner) override;
+
   private:
     // A random source that hands out the script's draws, one per pick.
     class ScriptedDraws : public Random {
@@ -98,9 +95,6 @@ class DemoPlayerScript : public PlayerScript {
     void boardTap(ObjectHandle control);
     // The selection shows again as it was: its cells lit, the arrows bouncing, its frame.
     void reshowSelection();
-    // The sequence count of the named player; none for a text that names nobody.
-    int* seqCountOf(const std::string& pname);
-
     ScriptedDraws humanDraws_{*this, true};
     ScriptedDraws computerDraws_{*this, false};
 };

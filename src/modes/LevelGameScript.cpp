@@ -59,8 +59,17 @@ const LevelInfo& levelInfo(int level) {
 }
 
 LevelGameScript::LevelGameScript(ScreenContext& context) : PlayerScript(context) {
-    // Level opponents always play at full strength.
+    // Level opponents always play at full strength, and never in random mode or as the expert,
+    // whatever the menu stored.
     state.difficulty = rules::Difficulty::Hard;
+    fixedDifficulty = rules::Difficulty::Hard;
+    opponentsFromMenu = false;
+    resumeScreen = "LevelGame";
+    // Nothing is paid or counted in a level match, whatever the result: a completed level pays
+    // its reward, and lets its save go with it.
+    paysResults = false;
+    boardViewPanels.emplace_back(controls::kViewBoardFailed, &levelFailed);
+    boardViewPanels.emplace_back(controls::kViewBoardComplete, &levelMain);
 }
 
 void LevelGameScript::created() {
@@ -76,26 +85,19 @@ void LevelGameScript::created() {
 
 void LevelGameScript::start() {
     state.difficulty = rules::Difficulty::Hard;
+    readStoredLevel();
     PlayerScript::start();
+    // The level's own panel keeps silent too, whether the match is new or goes on.
+    if (!soundOn()) levelFailed.setSoundMuted(true);
     LevelPopupDisplay();
 }
 
-// The level's settings: the standard match's, but a level always plays "hard" and never in
-// random mode, whatever the menu stored; and the stored level.
-void LevelGameScript::readSettings() {
-    PlayerScript::readSettings();
-    state.difficulty = rules::Difficulty::Hard;
-    state.randomMode = false;
-    state.expertOpponent = false;
+void LevelGameScript::readStoredLevel() {
     // A damaged level plays as the level selection showed it.
     StoredReads reads(platform().store);
     level = storedLevel(reads);
     reads.report(platform().log, "LevelGame");
-}
-
-void LevelGameScript::init() {
-    PlayerScript::init();
-    if (!soundOn()) levelFailed.setSoundMuted(true);
+    forceOpeningDraws();
 }
 
 ObjectHandle* LevelGameScript::displayObject(std::string_view name) {
@@ -154,12 +156,6 @@ void LevelGameScript::tap(ObjectHandle control) {
     }
 }
 
-ObjectHandle* LevelGameScript::boardViewPanel(std::string_view control) {
-    if (control == controls::kViewBoardFailed) return &levelFailed;
-    if (control == controls::kViewBoardComplete) return &levelMain;
-    return PlayerScript::boardViewPanel(control);
-}
-
 // The level's own panels answer the back key as their controls do: the goal closes as START
 // does, and a result (a failure too) leaves for the levels.
 void LevelGameScript::backKey() {
@@ -191,7 +187,7 @@ std::optional<std::string> LevelGameScript::field(std::string_view name) const {
     JL_LEVEL_FIELD(jacks23);
     JL_LEVEL_FIELD(jacks24);
     JL_LEVEL_FIELD(levelComplete);
-    JL_LEVEL_FIELD(levelCardPickUp);
+    if (name == "levelCardPickUp") return fieldText(forcedDrawsTaken);
     JL_LEVEL_FIELD(seqCard1);
     JL_LEVEL_FIELD(seqCard2);
     JL_LEVEL_FIELD(seqCard3);

@@ -53,16 +53,9 @@ class LevelGameScript : public PlayerScript {
     void backKey() override;
     std::optional<std::string> field(std::string_view name) const override;
 
-    // ---- The changed operations of the match ----
-    void init() override;
+    // ---- The changed operation of the match ----
+    // A completed level stands still behind its panel: the turn no longer passes.
     void changePlayer(const std::string& playerNow) override;
-    void playerSelected(ObjectHandle cardName) override;
-    void seqAnimation(const std::string& pname, int iz, int count, int f, int iz1, int count1,
-                      int f1) override;
-    void gameOver(const std::string& type) override;
-    void givePoints(const std::string& type) override;
-    // A failed level's opponents move no more: its board stays as the level ended.
-    void compPlayer() override;
 
     // ---- The level's own operations ----
     void LevelPopupDisplay();
@@ -83,7 +76,6 @@ class LevelGameScript : public PlayerScript {
     int jacks11 = kNone, jacks12 = kNone, jacks13 = kNone, jacks14 = kNone;
     int jacks21 = kNone, jacks22 = kNone, jacks23 = kNone, jacks24 = kNone;
     bool levelComplete = false;
-    int levelCardPickUp = 0;
     // The cells of the human's first and second sequence, for the overlap goal.
     int seqCard1 = kNone, seqCard2 = kNone, seqCard3 = kNone, seqCard4 = kNone, seqCard5 = kNone;
     int seqCard21 = kNone, seqCard22 = kNone, seqCard23 = kNone, seqCard24 = kNone,
@@ -97,12 +89,9 @@ class LevelGameScript : public PlayerScript {
     ObjectHandle levelCompCoins, levelCompCoinsMain, levelFailed, levelFailedCoins;
 
   protected:
-    void readSettings() override;
-    int forcedHumanDraw(int r) override;
+    // The records the goals are checked on, from what each move changed.
+    void moveFinished(const MoveReport& move) override;
     void turnEnds() override;
-    bool showsWinnerAnimation() const override;
-    ObjectHandle* boardViewPanel(std::string_view control) override;
-    std::string resumeScreen() const override { return "LevelGame"; }
     void saveModeFields(std::map<std::string, int>& fields) const override;
     bool restoreModeFields(const std::map<std::string, int>& fields) override;
 
@@ -117,6 +106,8 @@ class LevelGameScript : public PlayerScript {
         return {&seqCard21, &seqCard22, &seqCard23, &seqCard24, &seqCard25};
     }
     ObjectHandle* displayObject(std::string_view name);
+    void recordJackPlay(const MoveReport& move);
+    void recordSequences(const MoveReport& move);
     // Whether one of a new sequence's cells is a cell of the human's Jack plays.
     bool touchesJackCell(const std::array<int, 5>& line) const;
     int humanCornersInSequence() const;
@@ -125,10 +116,15 @@ class LevelGameScript : public PlayerScript {
     // The first of the goal's spoilers that the counts and records show now; none if none.
     const GoalSpoiler* spoiler(const LevelGoal& goal) const;
     int coinBalance() const;
-    bool levelOver() const { return levelComplete || failureShown_; }
+    // A failed level stays failed: its panel stands for the match's result.
+    bool failed() const { return modeResultShown; }
+    bool levelOver() const { return levelComplete || failed(); }
+    // The stored level, as the match starts.
+    void readStoredLevel();
+    // The level's opening draws, once the level is known.
+    void forceOpeningDraws();
 
-    bool failureShown_ = false;  // a failed level stays failed
-    bool rewardPaid_ = false;    // one reward per completed match
+    bool rewardPaid_ = false;  // one reward per completed match
 };
 
 }  // namespace jl

@@ -39,36 +39,28 @@ bool contains(const std::array<int, 8>& values, int cell) {
 }  // namespace
 
 // The first draws of the human's opening hand are fixed at levels 9 and 5.
-int LevelGameScript::forcedHumanDraw(int r) {
-    if (level == 9) {
-        if (levelCardPickUp == 0) {
-            levelCardPickUp = 1;
-            return kOneEyedJackOfLevel9;
-        }
-        if (levelCardPickUp == 1) {
-            levelCardPickUp = 2;
-            return kTwoEyedJackOfLevel9;
-        }
-    } else if (level == 5 && levelCardPickUp == 0) {
-        levelCardPickUp = 1;
-        return kCornerCardOfLevel5;
-    }
-    return r;
+void LevelGameScript::forceOpeningDraws() {
+    if (level == 9)
+        forcedHumanDraws = {kOneEyedJackOfLevel9, kTwoEyedJackOfLevel9};
+    else if (level == 5)
+        forcedHumanDraws = {kCornerCardOfLevel5};
+    else
+        forcedHumanDraws.clear();
+}
+
+void LevelGameScript::moveFinished(const MoveReport& move) {
+    // The Jack first: a line the same move completed may run through its cell.
+    if (move.mover == rules::Player::One) recordJackPlay(move);
+    if (move.sequences.first.exists()) recordSequences(move);
 }
 
 // The cells of the human's Jack plays are kept for the goals, at every level.
-void LevelGameScript::playerSelected(ObjectHandle cardName) {
-    const std::string played = state.cname;
-    PlayerScript::playerSelected(cardName);
-    if (!state.p1Played) return;  // refused
-    const int c = indexOfIdNo(state.cardNo);
-    if (!isBoardCell(c)) return;
-    if (isOneEyedJackCard(played) && state.board.isFree(c)) {
-        record(oneEyedRecords(), c);
-    } else if (isTwoEyedJackCard(played) && state.plainChip(c) &&
-               state.recordOwner(c) == state.currentPlayer) {
-        record(twoEyedRecords(), c);
-    }
+void LevelGameScript::recordJackPlay(const MoveReport& move) {
+    if (move.jackPlayed == kNone) return;
+    if (isBoardCell(move.chipRemoved))
+        record(oneEyedRecords(), move.chipRemoved);
+    else if (isBoardCell(move.chipPlaced))
+        record(twoEyedRecords(), move.chipPlaced);
 }
 
 std::array<int, 8> LevelGameScript::jackRecords() const {
@@ -80,16 +72,12 @@ bool LevelGameScript::touchesJackCell(const std::array<int, 5>& line) const {
     return std::any_of(line.begin(), line.end(), [&](int cell) { return contains(jacks, cell); });
 }
 
-void LevelGameScript::seqAnimation(const std::string& pname, int iz, int count, int f, int iz1,
-                                   int count1, int f1) {
-    PlayerScript::seqAnimation(pname, iz, count, f, iz1, count1, f1);
-    const std::array<int, 5> first{state.seqAnim1, state.seqAnim2, state.seqAnim3, state.seqAnim4,
-                                   state.seqAnim5};
-    const std::array<int, 5> second{state.seqAnim11, state.seqAnim21, state.seqAnim31,
-                                    state.seqAnim41, state.seqAnim51};
-    const bool twoLines = state.seqAnim11 != kNone;
+void LevelGameScript::recordSequences(const MoveReport& move) {
+    const std::array<int, 5> first = move.sequences.first.cells();
+    const std::array<int, 5> second = move.sequences.second.cells();
+    const bool twoLines = move.sequences.second.exists();
 
-    if (level == 8 && state.currentPlayer == rules::Player::One) {
+    if (level == 8 && move.mover == rules::Player::One) {
         // A corner line has four cells: its fifth record stays unused.
         auto copy = [](const std::array<int, 5>& from, const std::array<int*, 5>& to) {
             for (int k = 0; k < 4; ++k) *to[static_cast<std::size_t>(k)] = from[k];
@@ -172,14 +160,14 @@ void LevelGameScript::LevelChecker() {
         if (goal->spoilersFailAtOnce && spoiler(*goal)) showFailure();
     }
     // A failed level stays failed, even when a later turn would meet the goal.
-    if (met && !failureShown_) levelComplete = true;
+    if (met && !failed()) levelComplete = true;
     if ((p1 >= 2 || p2 >= 2 || p3 >= 2) && !levelComplete) showFailure();
 }
 
 void LevelGameScript::showFailure(bool left) {
     // The first reason stands: a failed level is not failed again for another.
-    if (!failureShown_) scene().find("levelFailedReason").setText(failureReason(left));
-    failureShown_ = true;
+    if (!failed()) scene().find("levelFailedReason").setText(failureReason(left));
+    modeResultShown = true;
     levelFailedCoins.setText(std::to_string(coinBalance()));
     levelFailed.show();
     if (left) return;  // the quit dialog was the only panel open
@@ -196,13 +184,6 @@ std::string LevelGameScript::failureReason(bool left) const {
     if (state.seqP2 >= 2) return displayName("player2") + " made two sequences";
     if (state.seqP3 >= 2) return displayName("player3") + " made two sequences";
     return "The goal was not met";
-}
-
-// Once the level has failed, the match stands still behind its panel, as it does behind a
-// completed level's: the board stays as the level ended for the player to look at.
-void LevelGameScript::compPlayer() {
-    if (failureShown_) return;
-    PlayerScript::compPlayer();
 }
 
 // A completed level stands still behind its panel: the turn no longer passes.
@@ -245,21 +226,6 @@ void LevelGameScript::levelAnimation() {
         scene().find("levelMainReason").setText("Goal met: " + goal);
     }
     levelMain.show();
-}
-
-// Nothing is paid or counted in a level match, whatever the result.
-void LevelGameScript::givePoints(const std::string&) {
-    // A completed level's save goes with its reward, not before it.
-    if (!levelComplete) forgetSavedMatch();
-}
-
-void LevelGameScript::gameOver(const std::string&) {
-    PlayerScript::gameOver("");
-}
-
-// A failed level shows its own panel, also while its board is looked at.
-bool LevelGameScript::showsWinnerAnimation() const {
-    return !failureShown_ && !levelFailed.isShown();
 }
 
 }  // namespace jl

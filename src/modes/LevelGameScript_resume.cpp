@@ -30,7 +30,7 @@ constexpr int kLargestStoredCount = 1000000;
 void LevelGameScript::saveModeFields(std::map<std::string, int>& fields) const {
     fields["level"] = level;
     fields["jackCnt"] = jackCnt;
-    fields["levelCardPickUp"] = levelCardPickUp;
+    fields["levelCardPickUp"] = forcedDrawsTaken;
     for (const CellRecord& record : kCellRecords) fields[record.name] = this->*record.field;
 }
 
@@ -53,10 +53,10 @@ bool LevelGameScript::restoreModeFields(const std::map<std::string, int>& fields
     }
     level = savedLevel;
     jackCnt = jacks;
-    levelCardPickUp = pickUps;
+    forcedDrawsTaken = pickUps;
+    forceOpeningDraws();
     for (std::size_t k = 0; k < std::size(kCellRecords); ++k)
         this->*kCellRecords[k].field = cells[k];
-    if (!soundOn()) levelFailed.setSoundMuted(true);
     return true;
 }
 
