@@ -17,7 +17,7 @@ void startEffects(jl::ScreenHost& host) {
     jl::PlayerScript& s = *host.findComponent<jl::PlayerScript>();
     for (int cell : {20, 21, 22, 23, 24}) s.setupChip(cell, "player2", "R");
     for (int cell = 50; cell < 60; cell += 2) s.setupChip(cell, "player1", "R");
-    s.seqAnimation("player2", 20, 5, 1, jl::kNone, 0, 0);
+    s.seqAnimation(jl::rules::Player::Two, 20, 5, 1, jl::kNone, 0, 0);
     s.setupChip(77, "player2", "R");
     s.animCOIN_MAIN = host.scene()->find("coin_77");
     s.animCOIN_MAIN.moveTo({0, 56, 0});

@@ -23,9 +23,9 @@ TEST(BoardEffects, SequenceAnimationMarksItsCells) {
     PlayerScript& s = match.script();
     for (int cell : {23, 33, 43, 53, 63}) s.setupChip(cell, "player2", "R");
     s.state.currentPlayer = rules::Player::Two;
-    s.sequenceCheck("player2");
+    s.sequenceCheck(rules::Player::Two);
     EXPECT_EQ(s.state.seqP2, 1);
-    EXPECT_EQ(s.state.seqCheckPlayer, "player2");
+    EXPECT_EQ(s.state.seqCheckPlayer, rules::Player::Two);
     EXPECT_EQ(s.state.seqCount, 6);
     EXPECT_EQ((std::vector<int>{s.state.seqAnim1, s.state.seqAnim2, s.state.seqAnim3, s.state.seqAnim4, s.state.seqAnim5}),
               (std::vector<int>{23, 33, 43, 53, 63}));
@@ -51,7 +51,7 @@ TEST(BoardEffects, SequenceAnimationMarksItsCells) {
     EXPECT_FALSE(match.object("s27").isShown());
     EXPECT_EQ(countNamed(match, "scoin_"), 0);
     EXPECT_EQ(countNamed(match, "particle_"), 0);
-    EXPECT_EQ(s.state.seqCheckPlayer, "");
+    EXPECT_FALSE(s.state.seqCheckPlayer);
     EXPECT_EQ(s.state.seqAnim1, kNone);
 }
 
@@ -60,7 +60,7 @@ TEST(BoardEffects, TwoLinesAtOnceIncludingACornerLine) {
     Match match;
     PlayerScript& s = match.script();
     for (int cell : {0, 1, 2, 3, 10, 20, 30}) s.setupChip(cell, "player1", "R");
-    s.sequenceCheck("player1");
+    s.sequenceCheck(rules::Player::One);
     EXPECT_EQ(s.state.seqP1, 2);
     ASSERT_TRUE(match.runUntil([&] { return !s.state.seqTimer.running; }, 600));
     for (int cell : {0, 1, 2, 3, 10, 20, 30}) EXPECT_EQ(match.status(cell), "S") << cell;
@@ -73,7 +73,7 @@ TEST(BoardEffects, ReusedSequenceChipShowsTheSequencePictureAtOnce) {
     PlayerScript& s = match.script();
     s.setupChip(40, "player1", "S");
     for (int cell : {41, 42, 43, 44}) s.setupChip(cell, "player1", "R");
-    s.sequenceCheck("player1");
+    s.sequenceCheck(rules::Player::One);
     ASSERT_TRUE(match.runUntil([&] { return s.state.destroyCoinsCount == 1; }, 120));
     EXPECT_EQ(match.object("scoin_0").image(), "Coins/greenCoin_seq");
     match.frames(60);

@@ -170,7 +170,7 @@ TEST(LeavingAFinishedMatch, TheScreenChangesWithinAFrameOfTheAdEndingOrFailing) 
         EXPECT_EQ(match.object("AdsManager").isShown(), c.network);
         PlayerScript& s = match.script();
         s.state.seqP1 = 2;
-        s.changePlayer("player1");
+        s.changePlayer(rules::Player::One);
         ASSERT_TRUE(match.tap("wonCancel"));
         match.frames(1);
         EXPECT_EQ(match.host.currentScreen(), "MainMenu");

@@ -41,7 +41,7 @@ TEST(Drawing, NothingDrawableLeavesTheSlotEmpty) {
     s.cardPickup(1);
     EXPECT_EQ(s.state.handCards[0], kNone);
     EXPECT_FALSE(match.object("card1").isShown());
-    s.compPickUp(1, "player2");
+    s.compPickUp(1, rules::Player::Two);
     EXPECT_EQ(s.state.handCards[5], kNone);
 }
 
@@ -66,7 +66,7 @@ int jacksDrawn(const std::string& difficulty, std::uint64_t seed) {
                 s.setupChip(s.state.handCards[slot], "player2", "R");  // played
             s.state.handCards[slot] = kNone;
         }
-        s.compPickUp(5, "player2");
+        s.compPickUp(5, rules::Player::Two);
         for (int slot = 5; slot < 10; ++slot) jacks += isJack(s.state.handCards[slot]);
     }
     return jacks;
@@ -89,7 +89,7 @@ TEST(Drawing, MediumAllowanceCountsJacksAllowed) {
     s.setupChip(100, "player1", "R");  // a played one-eyed Jack
     s.state.p2Jacks = 0;
     match.platform.random.queue({100, 101, 102, 3});
-    s.compPickUp(2, "player2");
+    s.compPickUp(2, rules::Player::Two);
     EXPECT_EQ(s.state.p2Jacks, 2);
     EXPECT_EQ(s.state.handCards[5], 101);
     EXPECT_EQ(s.state.handCards[6], 3);  // 102 refused: the allowance is used up
@@ -102,7 +102,7 @@ TEST(Drawing, EasyScanMayGiveTheLastCorner) {
     s.setupHand("player1", {kNone, kNone, kNone, kNone, kNone});
     s.setupHand("player2", {kNone, kNone, kNone, kNone, kNone});
     takeAllBut(s, {99, 104});
-    s.compPickUp(1, "player2");
+    s.compPickUp(1, rules::Player::Two);
     EXPECT_EQ(s.state.handCards[5], 99);
 }
 

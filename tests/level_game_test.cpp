@@ -336,7 +336,7 @@ TEST(LevelGoals, CompletionStopsTheMatchAndPaysOnce) {
     for (int i = 0; i < 60 * 5; ++i) match.host.frame(test::kFrame);
     EXPECT_EQ(s.state.currentPlayer, rules::Player::One);
     EXPECT_FALSE(s.state.thinkTimer.running);
-    s.changePlayer("player1");  // another turn end would not pay again
+    s.changePlayer(rules::Player::One);  // another turn end would not pay again
     EXPECT_EQ(match.storedInt(keys::kPlayerCoins), 4000);
     EXPECT_EQ(match.storedInt(keys::kLevel), 5);
 }
@@ -379,7 +379,7 @@ TEST(LevelGoals, TopLevelRepeatsAndPaysAgain) {
 TEST(LevelGoals, PlayAgainOpensTheStoredLevel) {
     LevelMatch match({.level = 3, .sound = "off"});
     match.script().levelComplete = true;
-    match.script().changePlayer("player1");
+    match.script().changePlayer(rules::Player::One);
     ASSERT_TRUE(match.shown("levelMain"));
     ASSERT_TRUE(match.tap("levelPlayAgain") || match.tap("levelNextLevel"));
     match.host.frame(test::kFrame);
@@ -619,7 +619,7 @@ TEST(LevelTaps, StandardLeaveControlsAreNotOnTheLevelScreen) {
     LevelMatch match;
     EXPECT_FALSE(match.object("wonCancel").valid());
     EXPECT_FALSE(match.object("closeButtonGO").valid());
-    match.script().gameOver("lost");
+    match.script().gameOver(EndResult::Lost);
     EXPECT_TRUE(match.shown("gameOverAnim"));
     ASSERT_TRUE(match.tap("replayButtonGO"));
     match.host.frame(test::kFrame);
@@ -683,7 +683,7 @@ TEST(LevelResults, EveryEndPanelOfALevelShowsItsBoard) {
     EXPECT_TRUE(match.shown("levelMain"));
 
     LevelMatch drawn;
-    drawn.script().gameOver("draw");
+    drawn.script().gameOver(EndResult::Draw);
     ASSERT_TRUE(drawn.shown("gameOverAnim"));
     ASSERT_TRUE(drawn.tap("viewBoardGO"));
     EXPECT_FALSE(drawn.shown("gameOverAnim"));

@@ -9,8 +9,19 @@ namespace {
 
 using test::Match;
 
+// The results in the words the tools and these traces use.
+const char* nameOf(EndResult result) {
+    switch (result) {
+        case EndResult::Won: return "won";
+        case EndResult::WonLost: return "wonlost";
+        case EndResult::Lost: return "lost";
+        case EndResult::Draw: return "draw";
+    }
+    return "?";
+}
+
 struct Payout {
-    const char* result;
+    EndResult result;
     std::string random;
     int balance;
     int coinsAfter;  // -1: not stored
@@ -22,21 +33,21 @@ struct Payout {
 // Every result in both modes, including a balance below the loss.
 TEST(MatchEnd, PayoutsAndStatistics) {
     const Payout cases[] = {
-        {"won", "Y", 700, 1700, "Seq Playerwonon", "Extra/coins1000", "Extra/youWon", "", false},
-        {"wonlost", "Y", 700, 200, "Seq Playerloston", "Extra/coins500", "Extra/youLost", "",
+        {EndResult::Won, "Y", 700, 1700, "Seq Playerwonon", "Extra/coins1000", "Extra/youWon", "", false},
+        {EndResult::WonLost, "Y", 700, 200, "Seq Playerloston", "Extra/coins500", "Extra/youLost", "",
          false},
-        {"wonlost", "Y", 300, 300, "Seq Playerloston", "Extra/coins500", "Extra/youLost", "",
+        {EndResult::WonLost, "Y", 300, 300, "Seq Playerloston", "Extra/coins500", "Extra/youLost", "",
          false},
-        {"lost", "Y", 800, 300, "Seq Playerloston", "", "", "Extra/coins500", false},
-        {"lost", "Y", 499, 499, "Seq Playerloston", "", "", "Extra/coins500", false},
-        {"draw", "Y", 100, 350, "Seq Playerdrawon", "", "", "Extra/coins500", true},
-        {"won", "N", 700, 700, "Seq Playerwonof", "", "", "", false},
-        {"wonlost", "N", 700, 700, "Seq Playerlostof", "", "", "", false},
-        {"lost", "N", 700, 700, "Seq Playerlostof", "", "", "", false},
-        {"draw", "N", 700, 700, "Seq Playerdrawof", "", "", "", false},
+        {EndResult::Lost, "Y", 800, 300, "Seq Playerloston", "", "", "Extra/coins500", false},
+        {EndResult::Lost, "Y", 499, 499, "Seq Playerloston", "", "", "Extra/coins500", false},
+        {EndResult::Draw, "Y", 100, 350, "Seq Playerdrawon", "", "", "Extra/coins500", true},
+        {EndResult::Won, "N", 700, 700, "Seq Playerwonof", "", "", "", false},
+        {EndResult::WonLost, "N", 700, 700, "Seq Playerlostof", "", "", "", false},
+        {EndResult::Lost, "N", 700, 700, "Seq Playerlostof", "", "", "", false},
+        {EndResult::Draw, "N", 700, 700, "Seq Playerdrawof", "", "", "", false},
     };
     for (const Payout& c : cases) {
-        SCOPED_TRACE(std::string(c.result) + " random " + c.random + " from " +
+        SCOPED_TRACE(std::string(nameOf(c.result)) + " random " + c.random + " from " +
                      std::to_string(c.balance));
         Match match({.random = c.random, .coins = c.balance});
         PlayerScript& s = match.script();
@@ -87,8 +98,9 @@ class BatchKeyWatch : public MemorySettingsStore {
 // A match end's payout and statistics reach the store as one durable change.
 TEST(MatchEnd, PayoutAndStatisticsAreOneChange) {
     for (const char* random : {"Y", "N"}) {
-        for (const char* result : {"won", "wonlost", "lost", "draw"}) {
-            SCOPED_TRACE(std::string(result) + " random " + random);
+        for (EndResult result :
+             {EndResult::Won, EndResult::WonLost, EndResult::Lost, EndResult::Draw}) {
+            SCOPED_TRACE(std::string(nameOf(result)) + " random " + random);
             BatchKeyWatch store;
             Match match({.random = random, .coins = 900, .store = &store});
             match.script().state.seqP1 = 1;
@@ -165,7 +177,7 @@ TEST(MatchEnd, GameOverDropsPlainChipsAndClearsThem) {
     s.setupChip(10, "player1", "R");
     s.setupChip(11, "player2", "S");
     s.state.seqP1 = 1;
-    s.gameOver("lost");
+    s.gameOver(EndResult::Lost);
     EXPECT_EQ(match.object("goPlayerSeqCount").text(), "01");
     EXPECT_EQ(match.object("goOppoSeqCount").text(), "00");
     EXPECT_TRUE(match.object("coin_10").get()->falling);

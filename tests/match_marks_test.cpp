@@ -232,7 +232,7 @@ TEST(MatchMarks, AnOpponentsSequenceGetsAQuietBannerWithItsName) {
     Match match({.players = "2"});
     PlayerScript& s = match.script();
     for (int i : {50, 51, 52, 53, 54}) s.setupChip(i, "player2", "R");
-    s.seqAnimation("player2", 50, 5, 1, kNone, 0, 0);
+    s.seqAnimation(rules::Player::Two, 50, 5, 1, kNone, 0, 0);
     match.frames(1);
     EXPECT_EQ(match.object("seqOwnerText").text(), "SEQUENCE FOR PLAYER 2");
     EXPECT_EQ(match.object("seqOwnerChip").image(), s.coin2.image());

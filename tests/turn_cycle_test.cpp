@@ -115,7 +115,7 @@ TEST(TurnCycle, TheNinetyNinthTurnChangeCountsFreeCells) {
         for (int i = 1; i < kBoardCells; ++i) s.setupChip(i, "player2", "R");
         if (c.boardFull) s.setupChip(0, "player2", "R");
         s.state.usedCards = c.usedCards;
-        s.changePlayer("player1");
+        s.changePlayer(rules::Player::One);
         EXPECT_EQ(s.state.usedCards, c.usedCards + 1);
         EXPECT_EQ(s.state.checkEmptyCards, c.counted);
         EXPECT_EQ(s.state.winner, c.ends ? kOverWithoutWinner : rules::MatchResult::Undecided);
@@ -128,7 +128,7 @@ TEST(TurnCycle, TwoSequencesEndTheMatchAtTheTurnChange) {
     Match match;
     PlayerScript& s = match.script();
     s.state.seqP2 = 2;
-    s.changePlayer("player1");
+    s.changePlayer(rules::Player::One);
     EXPECT_EQ(s.state.winner, rules::MatchResult::PlayerTwoWon);
     EXPECT_EQ(s.state.usedCards, 0);
     EXPECT_EQ(s.state.currentPlayer, rules::Player::One);
@@ -346,7 +346,7 @@ TEST(TurnCycle, LeavingWithoutAnAdChangesScreenAfterTheTapSound) {
     Match match;
     PlayerScript& s = match.script();
     s.state.seqP1 = 2;
-    s.changePlayer("player1");
+    s.changePlayer(rules::Player::One);
     ASSERT_TRUE(match.object("winnerAnim").isShown());
     ASSERT_TRUE(match.tap("wonCancel"));
     EXPECT_FALSE(s.state.showingAd);
@@ -360,7 +360,7 @@ TEST(TurnCycle, LeavingWithoutAnAdChangesScreenAfterTheTapSound) {
 TEST(TurnCycle, ReplayOpensAFreshMatch) {
     Match match;
     match.script().state.seqP1 = 2;
-    match.script().changePlayer("player1");
+    match.script().changePlayer(rules::Player::One);
     match.script().setupChip(5, "player1", "R");
     ASSERT_TRUE(match.tap("wonReplay"));
     match.frames(10);

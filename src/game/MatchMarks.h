@@ -36,16 +36,16 @@ struct MatchMarks {
     // The player the steady turn marker shows, none once the match has a result.
     std::optional<rules::Player> turnShown;
     // Who played the card in the air, and the card on top of the pile.
-    std::string flyingCardOwner;
-    std::string pileOwner;
+    std::optional<rules::Player> flyingCardOwner;
+    std::optional<rules::Player> pileOwner;
     // The cells lit or marked for the selected card.
     std::vector<int> lit;
     std::vector<int> targets;
     // The finished lines, by player, for the final board.
     std::array<std::vector<int>, 3> sequenceCells;
     bool finalBoardMarked = false;
-    // The owner of the sequence whose banner shows, "" when none.
-    std::string sequenceShown;
+    // The owner of the sequence whose banner shows, none when none does.
+    std::optional<rules::Player> sequenceShown;
     // Which end panel the player has put aside to look at the board, "" when none.
     std::string panelAside;
     float ghostLeft = 0;

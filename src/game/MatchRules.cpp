@@ -8,7 +8,7 @@
 
 namespace jl {
 
-rules::Player turnAfter(std::optional<rules::Player> player, int totalPlayers) {
+rules::Player turnAfter(rules::Player player, int totalPlayers) {
     if (player == rules::Player::One) return rules::Player::Two;
     if (player == rules::Player::Two && totalPlayers > 2) return rules::Player::Three;
     return rules::Player::One;
@@ -37,16 +37,15 @@ int drawForHuman(MatchState& state, Random& random, const std::function<int(int)
                                state.testMode ? &state.trialPickedCards : nullptr, forced);
 }
 
-int drawForComputer(MatchState& state, std::string_view player, Random& random) {
+int drawForComputer(MatchState& state, rules::Player player, Random& random) {
     const rules::Difficulty difficulty = state.difficulty;
     state.difficultCardsCount =
         difficulty == rules::Difficulty::Easy ? kBoardCells : kCatalogueSize;
     rules::JackAllowance jacks;
     jacks.taken[1] = state.p2Jacks;
     jacks.taken[2] = state.p3Jacks;
-    const auto p = rules::playerNamed(player).value_or(rules::Player::Two);
     const int drawn =
-        rules::drawForComputer(state.board, state.handCards, p, difficulty, jacks, random);
+        rules::drawForComputer(state.board, state.handCards, player, difficulty, jacks, random);
     state.p2Jacks = jacks.taken[1];
     state.p3Jacks = jacks.taken[2];
     return drawn;

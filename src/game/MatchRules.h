@@ -15,9 +15,9 @@
 
 namespace jl {
 
-// The player whose turn follows `player`'s among `totalPlayers` (2 or 3); "player1" after a text
-// that names nobody, and after "player3" whatever the count.
-rules::Player turnAfter(std::optional<rules::Player> player, int totalPlayers);
+// The player whose turn follows `player`'s among `totalPlayers` (2 or 3); the human after the
+// third player whatever the count.
+rules::Player turnAfter(rules::Player player, int totalPlayers);
 
 // Whether one of the human's cards can still go somewhere: a card with a free cell, a two-eyed
 // Jack while any cell is free, a one-eyed Jack while an opponent's chip may be taken.
@@ -32,6 +32,6 @@ int drawForHuman(MatchState& state, Random& random, const std::function<int(int)
 
 // One draw for a computer player: as the human's, but "easy" picks no Jack and no corner 99,
 // and at "medium" each computer may take at most two Jacks. The index drawn, or -1.
-int drawForComputer(MatchState& state, std::string_view player, Random& random);
+int drawForComputer(MatchState& state, rules::Player player, Random& random);
 
 }  // namespace jl

@@ -30,6 +30,14 @@ inline constexpr float kSwapTime = 3.12f;
 inline constexpr float kGameOverTime = 4.5f;
 
 
+// How the match ended for the human, as the payout and the end panel take it: "won", "wonlost"
+// (a computer won), "lost" (the human quit or missed a turn) or "draw" in the tools' words.
+enum class EndResult { Won, WonLost, Lost, Draw };
+// The human lost: a computer won, or the human quit or missed a turn.
+constexpr bool isLoss(EndResult result) {
+    return result == EndResult::WonLost || result == EndResult::Lost;
+}
+
 // A match that ended without a winner, by a draw or because the human left, is kept as a draw.
 inline constexpr rules::MatchResult kOverWithoutWinner = rules::MatchResult::Draw;
 
@@ -93,7 +101,7 @@ struct MatchState {
 
     // ---- Sequences ----
     int seqP1 = 0, seqP2 = 0, seqP3 = 0;
-    std::string seqCheckPlayer;
+    std::optional<rules::Player> seqCheckPlayer;  // whose lines the animation shows
     // The cells of the one or two lines the animation walks, five each (kNone when unused).
     int seqAnim1 = kNone, seqAnim2 = kNone, seqAnim3 = kNone, seqAnim4 = kNone, seqAnim5 = kNone;
     int seqAnim11 = kNone, seqAnim21 = kNone, seqAnim31 = kNone, seqAnim41 = kNone,

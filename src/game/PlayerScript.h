@@ -67,7 +67,7 @@ class PlayerScript : public Component {
     void init();
     // The turn passes on, or the match ends; a mode may hold the match here instead (a
     // completed level shows its panel).
-    virtual void changePlayer(const std::string& playerNow);
+    virtual void changePlayer(rules::Player playerNow);
     void quit();
     // The back key, as the match's panels answer it; a mode answers for its own panels.
     virtual void backKey();
@@ -88,10 +88,10 @@ class PlayerScript : public Component {
 
     // ---- Drawing (PlayerScript_drawing.cpp) ----
     void cardPickup(int count);
-    void compPickUp(int count, const std::string& pname);
+    void compPickUp(int count, rules::Player player);
     // Where a player's draws come from: the side's source the mode handed over, or else the
     // platform's random source.
-    Random& drawSource(const std::string& player);
+    Random& drawSource(rules::Player player);
     void swapCards(const std::string& cardInHand);
 
     // ---- The human's moves (PlayerScript_moves.cpp) ----
@@ -106,8 +106,8 @@ class PlayerScript : public Component {
     void timer(const Frame& frame);
 
     // ---- Sequences (PlayerScript_sequences.cpp) ----
-    void sequenceCheck(const std::string& pname);
-    void seqAnimation(const std::string& pname, int iz, int count, int f, int iz1, int count1,
+    void sequenceCheck(rules::Player player);
+    void seqAnimation(rules::Player player, int iz, int count, int f, int iz1, int count1,
                       int f1);
 
     // ---- The computer (PlayerScript_computer.cpp) ----
@@ -115,8 +115,8 @@ class PlayerScript : public Component {
 
     // ---- Match end (PlayerScript_end.cpp) ----
     void findWinner();
-    void gameOver(const std::string& type);
-    void givePoints(const std::string& type);
+    void gameOver(EndResult result);
+    void givePoints(EndResult result);
     void gameOverTimer(const Frame& frame);
     // The board as the match ended: every chip back on its cell, none falling or cleared away.
     void showEndedBoard();
@@ -150,8 +150,8 @@ class PlayerScript : public Component {
     void markTurn(std::optional<rules::Player> player);
     void lightSelection();
     void clearLights();
-    void markPileOwner(const std::string& player);
-    void markSequenceOwner(const std::string& pname);
+    void markPileOwner(rules::Player player);
+    void markSequenceOwner(rules::Player player);
     void recordSequence();
     void updateMarks(const Frame& frame);
     // The dealt cards are in the hand at once (a test's hand is a finished deal).
@@ -160,7 +160,7 @@ class PlayerScript : public Component {
     // and "viewBoardGO", and "showResult"); false for others.
     bool marksTap(std::string_view name);
     // A player's name as the screen shows it: "YOU", "PLAYER 2", or the presented opponent's.
-    std::string displayName(const std::string& player) const;
+    std::string displayName(rules::Player player) const;
 
     // ---- Test setup, for tests and the headless tool's scripts ----
     // The record gets owner and status; its chip "coin_<index>" appears under AllCoins at the
@@ -331,14 +331,6 @@ class PlayerScript : public Component {
     // The screen's catalogue, held by its CardsDatabase.
     std::vector<Cards>& cards() const { return *catalogue_; }
     bool soundOn() const { return state.soundOn; }
-    // Whose turn it is, as the steps named with a player's text take it ("player1" ...).
-    std::string currentPlayerName() const {
-        return std::string(rules::nameOf(state.currentPlayer));
-    }
-    // The player a text names, "player1" for a text that names nobody (as the seats read it).
-    static rules::Player seatPlayer(std::string_view player) {
-        return rules::playerNamed(player).value_or(rules::Player::One);
-    }
     bool matchDecided() const { return state.matchDecided(); }
     void tapSound();
     ObjectHandle& slotObject(int slot);  // card1..card5 for slots 0..4
@@ -389,7 +381,7 @@ class PlayerScript : public Component {
     void callOffAnimations();
     // The result paid and counted once, inside the caller's change to the store; true when it
     // was settled now, so that the save may go.
-    bool payResult(const std::string& type);
+    bool payResult(EndResult result);
 };
 
 }  // namespace jl

@@ -85,7 +85,7 @@ void PlayerScript::carryOutBoardCard(const rules::Move& move) {
     move_.chipPlaced = c;
     state.coinAnimationOn = true;
     cardAnimation(cards()[c].cardName);
-    compPickUp(1, currentPlayerName());
+    compPickUp(1, state.currentPlayer);
     startChangeTimer();
 }
 
@@ -112,7 +112,7 @@ void PlayerScript::carryOutJack(const rules::Move& move) {
     move_.jackPlayed = cnumber;
     state.jackCardDestroyNumber = c;
     if (!twoEyed) removeJackFromHand(cnumber);
-    compPickUp(1, currentPlayerName());
+    compPickUp(1, state.currentPlayer);
 }
 
 void PlayerScript::removeJackFromHand(int cnumber) {

@@ -20,7 +20,7 @@ void PlayerScript::cardPickup(int count) {
     state.cardClicked = -1;
     // One draw per card.
     for (int n = 0; n < count; ++n) {
-        const int r = drawForHuman(state, drawSource("player1"), [this](int pick) {
+        const int r = drawForHuman(state, drawSource(rules::Player::One), [this](int pick) {
             if (forcedDrawsTaken >= static_cast<int>(forcedHumanDraws.size())) return pick;
             return forcedHumanDraws[static_cast<std::size_t>(forcedDrawsTaken++)];
         });
@@ -47,10 +47,10 @@ void PlayerScript::placeHumanDraw(int r, int count) {
     }
 }
 
-void PlayerScript::compPickUp(int count, const std::string& pname) {
-    const SlotRange range = slotsOf(pname);
+void PlayerScript::compPickUp(int count, rules::Player player) {
+    const SlotRange range = rules::slotsOf(player);
     for (int n = 0; n < count; ++n) {
-        const int accepted = drawForComputer(state, pname, drawSource(pname));
+        const int accepted = drawForComputer(state, player, drawSource(player));
         if (accepted < 0) continue;
         // A full hand keeps nothing; the draw still ends.
         for (int slot = range.begin;
@@ -64,8 +64,8 @@ void PlayerScript::compPickUp(int count, const std::string& pname) {
     }
 }
 
-Random& PlayerScript::drawSource(const std::string& player) {
-    Random* source = rules::playerNamed(player) == rules::Player::One ? humanDraws : computerDraws;
+Random& PlayerScript::drawSource(rules::Player player) {
+    Random* source = player == rules::Player::One ? humanDraws : computerDraws;
     return source ? *source : platform().random;
 }
 

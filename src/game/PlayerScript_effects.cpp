@@ -60,7 +60,7 @@ void PlayerScript::cardAnimation(const std::string& cn) {
     cardObject.setImage("Cards/" + cn);
     cardObject.show();
     state.startCardAnimation = true;
-    marks.flyingCardOwner = currentPlayerName();
+    marks.flyingCardOwner = state.currentPlayer;
 }
 
 void PlayerScript::landFlyingCard() {
@@ -68,7 +68,7 @@ void PlayerScript::landFlyingCard() {
     if (!cardObject.valid()) return;
     if (!centerCards.isShown()) centerCards.show();
     cardTarget.setImage(cardObject.image());
-    markPileOwner(marks.flyingCardOwner);
+    if (marks.flyingCardOwner) markPileOwner(*marks.flyingCardOwner);
     cardObject.destroy();
     cardObject = {};
 }
@@ -163,7 +163,7 @@ void PlayerScript::stepSequenceCell(ObjectHandle overlay, int cell, ObjectHandle
     // The overlay's sound plays whatever the sound setting.
     if (!seqCanvas.isSoundPlaying()) seqCanvas.playSound();
     // A chip reused from an earlier sequence shows its sequence picture at once.
-    const std::string picture = chipPicture(seatPlayer(state.seqCheckPlayer)).image();
+    const std::string picture = chipPicture(state.seqCheckPlayer.value_or(rules::Player::One)).image();
     coinObject.setImage(state.board.inSequence(cell) ? seqVariant(picture) : picture);
     const Vec3 at = overlay.position();
     const std::string number = std::to_string(state.destroyCoinsCount);
@@ -209,7 +209,7 @@ void PlayerScript::finishSequenceAnimation() {
     state.seqCount = state.seqCount1 = 0;
     state.destroyCoinsCount = 0;
     seqAnimCard = seqAnimCard1 = {};
-    state.seqCheckPlayer = "";
+    state.seqCheckPlayer.reset();
 }
 
 // Each overlay chip first shows the plain chip and turns into the sequence chip shortly after.
@@ -218,7 +218,7 @@ void PlayerScript::timerSeqAnimParticle(const Frame& frame) {
     if (!particle.running || !particle.expired(frame.deltaTime)) return;
     for (ObjectHandle* coin : {&seqAnimCoin, &seqAnimCoin1}) {
         if (coin->valid())
-            coin->setImage(seqVariant(chipPicture(seatPlayer(state.seqCheckPlayer)).image()));
+            coin->setImage(seqVariant(chipPicture(state.seqCheckPlayer.value_or(rules::Player::One)).image()));
         *coin = {};
     }
     // Later chips of the same animation turn a little sooner than the first.
@@ -239,7 +239,7 @@ void PlayerScript::timerJackAnimation(const Frame& frame) {
         jackAnimObject.hide();
         show.reset();
         cardTarget.setImage(jackAnimCard.image());
-        markPileOwner(currentPlayerName());
+        markPileOwner(state.currentPlayer);
         startChangeTimer();
     } else {
         r -= frame.deltaTime;

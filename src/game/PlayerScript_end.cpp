@@ -27,24 +27,6 @@ struct ForgetSaveAtEnd {
     }
 };
 
-// The results gameOver and givePoints are told as text, read once into a value.
-enum class EndResult { None, Won, WonLost, Lost, Draw };
-constexpr std::array<std::pair<std::string_view, EndResult>, 4> kResultNames{{
-    {"won", EndResult::Won},
-    {"wonlost", EndResult::WonLost},
-    {"lost", EndResult::Lost},
-    {"draw", EndResult::Draw},
-}};
-// None for any other text.
-EndResult resultNamed(std::string_view type) {
-    const auto found = std::find_if(kResultNames.begin(), kResultNames.end(),
-                                    [&](const auto& entry) { return entry.first == type; });
-    return found == kResultNames.end() ? EndResult::None : found->second;
-}
-// The human lost: a computer won, or the human quit or missed a turn.
-constexpr bool isLoss(EndResult result) {
-    return result == EndResult::WonLost || result == EndResult::Lost;
-}
 }  // namespace
 
 void PlayerScript::findWinner() {
@@ -59,16 +41,16 @@ void PlayerScript::findWinner() {
         state.winner = rules::MatchResult::PlayerOneWon;
         winnerPic.setImage(p1Image.image());
         winnerText.setText("You");
-        forget.armed = payResult("won");
+        forget.armed = payResult(EndResult::Won);
     } else if (state.seqP2 > 1) {
         state.winner = rules::MatchResult::PlayerTwoWon;
         winnerPic.setImage(p2Image.image());
-        forget.armed = payResult("wonlost");
+        forget.armed = payResult(EndResult::WonLost);
         winnerText.setText(random ? state.oppoName : "Player2");
     } else if (state.seqP3 > 1) {
         state.winner = rules::MatchResult::PlayerThreeWon;
         winnerPic.setImage(p3Image.image());
-        forget.armed = payResult("wonlost");
+        forget.armed = payResult(EndResult::WonLost);
         winnerText.setText(random ? state.oppoName : "Player3");
     } else {
         // A draw: the player to move holds nothing playable, or the board is full.
@@ -93,7 +75,7 @@ void PlayerScript::findWinner() {
             p1Turn.hide();
             p2Turn.hide();
             p3Turn.hide();
-            gameOver("draw");
+            gameOver(EndResult::Draw);
         }
         return;
     }
@@ -119,7 +101,7 @@ void PlayerScript::findWinner() {
     if (const auto winner = rules::winnerOf(state.winner)) matchWon(*winner);
 }
 
-void PlayerScript::gameOver(const std::string& type) {
+void PlayerScript::gameOver(EndResult result) {
     connectionLost.hide();
     goOppoSeqCount.setText("0" + std::to_string(state.seqP2));
     goPlayerSeqCount.setText("0" + std::to_string(state.seqP1));
@@ -129,31 +111,30 @@ void PlayerScript::gameOver(const std::string& type) {
         if (!state.plainChip(i)) continue;
         if (ObjectHandle chip = scene().find("coin_" + std::to_string(i))) chip.addFallingBody();
     }
-    givePoints(type);
+    givePoints(result);
     state.gameOverShown = true;
     state.gameOverTimer.run();
     // A result decided without a known ending: a draw had nothing playable, a loss was a leave.
     if (marks.ending == MatchEnding::None)
         marks.ending =
-            resultNamed(type) == EndResult::Draw ? MatchEnding::NoPlayableCard : MatchEnding::Left;
+            result == EndResult::Draw ? MatchEnding::NoPlayableCard : MatchEnding::Left;
     showResultTexts();
 }
 
-void PlayerScript::givePoints(const std::string& type) {
+void PlayerScript::givePoints(EndResult result) {
     // The payout, the statistics and the mark that settles this match's save are one change: a
     // crash keeps all or none. The save goes only after that change: a start that still finds
     // it knows the match as settled and pays nothing again.
     ForgetSaveAtEnd forget{*this};
     StoreBatch batch(platform().store);
-    forget.armed = payResult(type);
+    forget.armed = payResult(result);
 }
 
-bool PlayerScript::payResult(const std::string& type) {
+bool PlayerScript::payResult(EndResult result) {
     if (!paysResults) return true;
     // One result per match is paid and counted, however many end paths run.
     if (state.pointsGiven) return false;
     state.pointsGiven = true;
-    const EndResult result = resultNamed(type);
     SettingsStore& store = platform().store;
     settleSavedMatch(store);
     const int balance = store.getInt(keys::kPlayerCoins, 0);

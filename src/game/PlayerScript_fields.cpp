@@ -53,7 +53,8 @@ std::optional<std::string> PlayerScript::field(std::string_view name) const {
     JL_FIELD(seqP1);
     JL_FIELD(seqP2);
     JL_FIELD(seqP3);
-    JL_FIELD(seqCheckPlayer);
+    JL_FIELD_AS(seqCheckPlayer,
+                state.seqCheckPlayer ? rules::nameOf(*state.seqCheckPlayer) : std::string_view{});
     JL_FIELD(seqAnim1);
     JL_FIELD(seqAnim2);
     JL_FIELD(seqAnim3);

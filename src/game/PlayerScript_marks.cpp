@@ -14,24 +14,16 @@ namespace jl {
 namespace {
 constexpr float kGhostAlpha = 0.55f;
 
-// 1 to 3, and 0 for a text that names nobody.
-int playerNumber(const std::string& player) {
-    const auto named = rules::playerNamed(player);
-    return named ? rules::indexOf(*named) + 1 : 0;
-}
-
 std::string numbered(std::string_view prefix, int n) {
     return std::string(prefix) + std::to_string(n);
 }
 }  // namespace
 
-std::string PlayerScript::displayName(const std::string& player) const {
-    const std::optional<rules::Player> named = rules::playerNamed(player);
-    if (!named) return "";
-    if (*named == rules::Player::One) return "YOU";
-    if (*named == rules::Player::Two && state.randomMode && !state.oppoName.empty())
+std::string PlayerScript::displayName(rules::Player player) const {
+    if (player == rules::Player::One) return "YOU";
+    if (player == rules::Player::Two && state.randomMode && !state.oppoName.empty())
         return state.oppoName;
-    return numbered("PLAYER ", rules::indexOf(*named) + 1);
+    return numbered("PLAYER ", rules::indexOf(player) + 1);
 }
 
 void PlayerScript::setupMarks() {
@@ -169,20 +161,19 @@ void PlayerScript::lightSelection() {
     }
 }
 
-void PlayerScript::markPileOwner(const std::string& player) {
-    if (player.empty()) return;
+void PlayerScript::markPileOwner(rules::Player player) {
     marks.pileOwner = player;
-    scene().find("pileOwnerChip").setImage(chipPicture(seatPlayer(player)).image());
+    scene().find("pileOwnerChip").setImage(chipPicture(player).image());
     scene().find("pileOwnerText").setText(displayName(player));
 }
 
-void PlayerScript::markSequenceOwner(const std::string& pname) {
-    marks.sequenceShown = pname;
-    scene().find("seqOwnerChip").setImage(chipPicture(seatPlayer(pname)).image());
-    const bool own = rules::playerNamed(pname) == rules::Player::One;
+void PlayerScript::markSequenceOwner(rules::Player player) {
+    marks.sequenceShown = player;
+    scene().find("seqOwnerChip").setImage(chipPicture(player).image());
+    const bool own = player == rules::Player::One;
     scene()
         .find("seqOwnerText")
-        .setText(own ? "YOUR SEQUENCE!" : "SEQUENCE FOR " + displayName(pname));
+        .setText(own ? "YOUR SEQUENCE!" : "SEQUENCE FOR " + displayName(player));
     // The human's own sequence gets the celebration; an opponent's only the quiet banner.
     ObjectHandle cheer = scene().find("seqCheer");
     cheer.setActive(own);
@@ -191,12 +182,11 @@ void PlayerScript::markSequenceOwner(const std::string& pname) {
 
 // Called as the sequence animation finishes, before its cells are forgotten.
 void PlayerScript::recordSequence() {
-    const int n = playerNumber(state.seqCheckPlayer);
-    if (n == 0) return;
+    if (!state.seqCheckPlayer) return;
+    std::vector<int>& line = marks.sequenceCells[rules::indexOf(*state.seqCheckPlayer)];
     for (int cell :
          {state.seqAnim1, state.seqAnim2, state.seqAnim3, state.seqAnim4, state.seqAnim5,
           state.seqAnim11, state.seqAnim21, state.seqAnim31, state.seqAnim41, state.seqAnim51}) {
-        std::vector<int>& line = marks.sequenceCells[n - 1];
         if (isBoardCell(cell) && std::find(line.begin(), line.end(), cell) == line.end())
             line.push_back(cell);
     }
@@ -309,11 +299,11 @@ void PlayerScript::updateMarks(const Frame& frame) {
     }
 
     // Whose sequence the banner celebrates.
-    if (state.seqTimer.running && !state.seqCheckPlayer.empty() &&
+    if (state.seqTimer.running && state.seqCheckPlayer &&
         state.seqCheckPlayer != marks.sequenceShown) {
-        markSequenceOwner(state.seqCheckPlayer);
-    } else if (!state.seqTimer.running && !marks.sequenceShown.empty()) {
-        marks.sequenceShown.clear();
+        markSequenceOwner(*state.seqCheckPlayer);
+    } else if (!state.seqTimer.running && marks.sequenceShown) {
+        marks.sequenceShown.reset();
         scene().find("seqCheer").hide();
     }
 

@@ -32,7 +32,7 @@ void PlayerScript::tap(ObjectHandle control) {
         quit();
         state.winner = kOverWithoutWinner;
         marks.ending = MatchEnding::Left;
-        gameOver("lost");
+        gameOver(EndResult::Lost);
     } else if (name == kExitGame || name == kQuitNo || name == kQuitCancel) {
         tapSound();
         quit();

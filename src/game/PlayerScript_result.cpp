@@ -27,8 +27,7 @@ std::string PlayerScript::endingLine() const {
         case MatchEnding::Sequences: {
             const std::optional<rules::Player> winner = rules::winnerOf(state.winner);
             if (winner == rules::Player::One) return "You made two sequences";
-            return displayName(winner ? std::string(rules::nameOf(*winner)) : "") +
-                   " made two sequences";
+            return (winner ? displayName(*winner) : "") + " made two sequences";
         }
         case MatchEnding::TimeRanOut:
             return "Your time ran out";
@@ -84,7 +83,7 @@ void PlayerScript::showResultTexts() {
         if (!shown) continue;
         label.moveTo({columns[side], label.position().y, 0});
         count.moveTo({columns[side], count.position().y, 0});
-        label.setText(displayName("player" + std::to_string(side + 1)));
+        label.setText(displayName(rules::playerAt(side)));
     }
     scene().find("goThirdSeqCount").setText("0" + std::to_string(state.seqP3));
 }

@@ -133,10 +133,10 @@ MatchSnapshot PlayerScript::snapshot() const {
     s.lastMoves = marks.lastMove;
     if (state.startCardAnimation && cardObject.valid()) {
         s.pileCard = cardNameOfPicture(cardObject.image());
-        s.pileOwner = marks.flyingCardOwner;
+        if (marks.flyingCardOwner) s.pileOwner = rules::nameOf(*marks.flyingCardOwner);
     } else if (centerCards.isShown()) {
         s.pileCard = cardNameOfPicture(cardTarget.image());
-        s.pileOwner = marks.pileOwner;
+        if (marks.pileOwner) s.pileOwner = rules::nameOf(*marks.pileOwner);
     }
     if (s.pileOwner.empty()) s.pileCard.clear();
     s.sequenceCells = marks.sequenceCells;
@@ -196,11 +196,11 @@ void PlayerScript::restoreMarks(const MatchSnapshot& s) {
     }
     if (s.pileCard.empty()) {
         centerCards.hide();
-        marks.pileOwner.clear();
+        marks.pileOwner.reset();
     } else {
         centerCards.show();
         cardTarget.setImage("Cards/" + s.pileCard);
-        markPileOwner(s.pileOwner);
+        if (const auto owner = rules::playerNamed(s.pileOwner)) markPileOwner(*owner);
     }
     marks.sequenceCells = s.sequenceCells;
 }

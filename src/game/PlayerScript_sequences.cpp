@@ -7,31 +7,28 @@
 
 namespace jl {
 
-void PlayerScript::sequenceCheck(const std::string& pname) {
-    const auto player = rules::playerNamed(pname);
-    const rules::SequencesFound found =
-        player ? rules::findSequences(state.board, *player) : rules::SequencesFound{};
+void PlayerScript::sequenceCheck(rules::Player player) {
+    const rules::SequencesFound found = rules::findSequences(state.board, player);
     if (!found.first.exists()) {
-        state.seqCheckPlayer = "";
+        state.seqCheckPlayer.reset();
     } else {
         // At most two lines count per check, fewer where the mode says so.
         const int gained = std::min(found.second.exists() ? 2 : 1, sequencesPerMove);
-        state.seqOf(*player) += gained;  // a line was found, so the text named a player
+        state.seqOf(player) += gained;
         const rules::SequenceLine& second = found.second;
-        seqAnimation(pname, found.first.start, found.first.count, found.first.direction,
+        seqAnimation(player, found.first.start, found.first.count, found.first.direction,
                      second.exists() ? second.start : kNone, second.exists() ? second.count : 0,
                      second.exists() ? second.direction : 0);
     }
-    if (!player) return;
     MoveReport done = std::exchange(move_, MoveReport{});
-    done.mover = *player;
+    done.mover = player;
     done.sequences = found;
     moveFinished(done);
 }
 
 // The animation's step counter and remaining time are not reset here: it resets them itself
 // when it ends.
-void PlayerScript::seqAnimation(const std::string& pname, int iz, int count, int f, int iz1,
+void PlayerScript::seqAnimation(rules::Player player, int iz, int count, int f, int iz1,
                                 int count1, int f1) {
     state.seqAnim1 = iz;
     state.seqAnim2 = state.seqAnim3 = state.seqAnim4 = state.seqAnim5 = kNone;
@@ -56,7 +53,7 @@ void PlayerScript::seqAnimation(const std::string& pname, int iz, int count, int
     if (count1 <= 4) state.seqAnim51 = kNone;
     state.seqTimer.run();
     seqConfetti.show();
-    state.seqCheckPlayer = pname;
+    state.seqCheckPlayer = player;
     state.seqCount = count + 1 + (count < count1 ? 1 : 0);
     seqCanvas.show();
 }

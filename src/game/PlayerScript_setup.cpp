@@ -122,8 +122,8 @@ void PlayerScript::init() {
 
     // The deal; the human moves first.
     cardPickup(5);
-    compPickUp(5, "player2");
-    if (state.totalPlayers > 2) compPickUp(5, "player3");
+    compPickUp(5, rules::Player::Two);
+    if (state.totalPlayers > 2) compPickUp(5, rules::Player::Three);
     p1Turn.show();
     p2Turn.hide();
     p3Turn.hide();
@@ -328,7 +328,7 @@ void PlayerScript::setupTurn(const std::string& player) {
     p3Turn.hide();
     turnMarker(before).show();
     state.currentPlayer = before;
-    changePlayer(currentPlayerName());
+    changePlayer(state.currentPlayer);
 }
 
 }  // namespace jl

@@ -69,7 +69,7 @@ NextChange PlayerScript::nextChange() const {
         return NextChange::now();
     if (!marks.cornerHintGiven && !matchDecided() && s.handCards != marks.handLookedAt)
         return NextChange::now();
-    if (!marks.sequenceShown.empty() || (matchDecided() && !marks.finalBoardMarked))
+    if (marks.sequenceShown || (matchDecided() && !marks.finalBoardMarked))
         return NextChange::now();
     if (marks.hintLeft > 0 && matchDecided()) return NextChange::now();
     // What is left are waits that end at a known time.
@@ -128,7 +128,7 @@ void PlayerScript::changeTimer(const Frame& frame) {
         state.turnTimer.remaining = 0;
         pickupObject(state.currentPlayer).playAnimation("pickup");
         if (soundOn()) p2Main.playSound();
-        sequenceCheck(currentPlayerName());
+        sequenceCheck(state.currentPlayer);
         r -= dt;
         // A frame without elapsed time must not run the first-frame work twice.
         if (change.atStart()) r = std::nextafter(kChangeTime, 0.0f);
@@ -147,14 +147,14 @@ void PlayerScript::changeTimer(const Frame& frame) {
         } else {
             change.reset();
             turnEnds();
-            if (state.winner == rules::MatchResult::Undecided) changePlayer(currentPlayerName());
+            if (state.winner == rules::MatchResult::Undecided) changePlayer(state.currentPlayer);
         }
     } else {
         r -= dt;
     }
 }
 
-void PlayerScript::changePlayer(const std::string& playerNow) {
+void PlayerScript::changePlayer(rules::Player playerNow) {
     const rules::Player before = state.currentPlayer;
     // Two sequences end the match.
     if (state.seqP1 > 1 || state.seqP2 > 1 || state.seqP3 > 1) {
@@ -178,9 +178,8 @@ void PlayerScript::changePlayer(const std::string& playerNow) {
     }
     // The next player, and the turn marker moves to them.
     // (playerNow is often the current player itself, so it is read before the change.)
-    const std::optional<rules::Player> from = rules::playerNamed(playerNow);
-    turnMarker(from.value_or(rules::Player::One)).hide();
-    state.currentPlayer = turnAfter(from, state.totalPlayers);
+    turnMarker(playerNow).hide();
+    state.currentPlayer = turnAfter(playerNow, state.totalPlayers);
     turnMarker(state.currentPlayer).show();
     const SlotRange range = slotsOf(state.currentPlayer);
     state.startLoop = range.begin;
@@ -288,7 +287,7 @@ void PlayerScript::closeCountdown(bool mayLose) {
         // A missed turn loses the match; the result also closes the board to further taps.
         state.winner = kOverWithoutWinner;
         marks.ending = MatchEnding::TimeRanOut;
-        gameOver("lost");
+        gameOver(EndResult::Lost);
     }
     if (expired && state.currentPlayer != rules::Player::One) {
         // A computer's countdown running out costs nobody anything: the bar is reset and the

@@ -55,7 +55,7 @@ class LevelGameScript : public PlayerScript {
 
     // ---- The changed operation of the match ----
     // A completed level stands still behind its panel: the turn no longer passes.
-    void changePlayer(const std::string& playerNow) override;
+    void changePlayer(rules::Player playerNow) override;
 
     // ---- The level's own operations ----
     void LevelPopupDisplay();

@@ -181,13 +181,13 @@ std::string LevelGameScript::failureReason(bool left) const {
     if (const LevelGoal* goal = levelGoal(level)) {
         if (const GoalSpoiler* spoiled = spoiler(*goal)) return std::string(spoiled->reason);
     }
-    if (state.seqP2 >= 2) return displayName("player2") + " made two sequences";
-    if (state.seqP3 >= 2) return displayName("player3") + " made two sequences";
+    if (state.seqP2 >= 2) return displayName(rules::Player::Two) + " made two sequences";
+    if (state.seqP3 >= 2) return displayName(rules::Player::Three) + " made two sequences";
     return "The goal was not met";
 }
 
 // A completed level stands still behind its panel: the turn no longer passes.
-void LevelGameScript::changePlayer(const std::string& playerNow) {
+void LevelGameScript::changePlayer(rules::Player playerNow) {
     if (levelComplete) {
         levelAnimation();
         return;

@@ -149,7 +149,7 @@ TEST(ResultPanelsFit, EveryLineFitsItsBoxAndNothingOverlaps) {
         jl::test::LevelMatch done({.level = level, .coins = 99000});
         done.tap("LevelStart");
         done.script().levelComplete = true;
-        done.script().changePlayer("player1");
+        done.script().changePlayer(rules::Player::One);
         checkPanel(*done.host.scene(), fonts, "levelMain", "levelMainPanel");
         // The goal's line under the top bar holds it at its own size too.
         const SceneObject& goal = *done.object("levelGoalText").get();
