@@ -122,7 +122,7 @@ class Match {
             const std::string slot = "card" + std::to_string(k);
             if (!object(slot).isActiveInHierarchy()) continue;
             tap(slot);
-            const std::string selected = script().state.cname;
+            const std::string selected = script().field("cname").value_or("");
             for (int cell : targetsFor(selected)) {
                 tapCell(cell);
                 if (script().state.p1Played) return true;

@@ -68,7 +68,7 @@ TEST(PlayerMoves, NumberedCardPlacesAChipAndDraws) {
     EXPECT_EQ(chip.parent(), match.object("AllCoins"));
     EXPECT_TRUE(s.state.p1Played);
     EXPECT_TRUE(s.state.changeTimer.running);
-    EXPECT_EQ(s.state.cname, "");
+    EXPECT_EQ(s.field("cname"), "");
     EXPECT_EQ(highlighted(match), std::vector<int>{});
     EXPECT_TRUE(s.state.startCardAnimation);
     EXPECT_EQ(match.object("card_animation").image(), "Cards/d6");
@@ -108,7 +108,7 @@ TEST(PlayerMoves, RefusedCellTaps) {
         EXPECT_EQ(match.status(c.cell), status);
         EXPECT_EQ(match.status(c.card), "Y");
         // Still selected, and shown so: the card's frame and (but for a Jack) its free cells.
-        EXPECT_NE(s.state.cname, "");
+        EXPECT_NE(s.field("cname"), "");
         EXPECT_TRUE(match.object("borderCard1").isShown());
         EXPECT_EQ(!highlighted(match).empty(), c.rehighlight);
         // A second tap on a cell that takes the card plays it.
@@ -174,7 +174,7 @@ TEST(PlayerMoves, DeadCardIsSwappedOnlyInTheHumansTurn) {
     EXPECT_NE(s.state.handCards[0], kD6a);
     EXPECT_TRUE(s.state.swapTimer.running);
     // The exchange ends the selection: no frame, nothing selected, nothing lit.
-    EXPECT_EQ(s.state.cname, "");
+    EXPECT_EQ(s.field("cname"), "");
     EXPECT_FALSE(match.object("borderCard1").isShown());
     EXPECT_TRUE(highlighted(match).empty());
     EXPECT_FALSE(match.object("card1").isShown());

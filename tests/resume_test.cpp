@@ -52,7 +52,7 @@ struct GameRun {
             const std::string slot = "card" + std::to_string(k);
             if (!object(slot).isActiveInHierarchy()) continue;
             host.tapByName(slot);
-            const std::string card = script().state.cname;
+            const std::string card = script().field("cname").value_or("");
             for (int i = 0; i < kBoardCells; ++i) {
                 const bool target =
                     card == "j2"   ? state.board.isFree(i)

@@ -179,7 +179,7 @@ TEST(TutorialGating, ACardThatIsNotTheTurnsOnlyPlaysTheTapSound) {
     t.tap("card1");
     EXPECT_EQ(t.soundsPlayed(), sounds + 1);
     EXPECT_EQ(t.platform.sound.played.back(), "tap");
-    EXPECT_EQ(t.script().state.cname, "");
+    EXPECT_EQ(t.script().field("cname"), "");
     EXPECT_EQ(t.script().state.cardClicked, -1);
     EXPECT_FALSE(t.shown("borderCard1"));
     EXPECT_TRUE(t.shown("demoHand3"));  // the turn's pointer stays
@@ -191,7 +191,7 @@ TEST(TutorialGating, TheOtherCellOfTheSelectedCardShowsTheSelectionAgain) {
     Tutorial t;
     playTurns(t, 1);
     t.tap("card2");
-    ASSERT_EQ(t.script().state.cname, "d2");
+    ASSERT_EQ(t.script().field("cname"), "d2");
     ASSERT_EQ(t.cards()[41].cardName, "d2");
     ASSERT_EQ(t.status(41), "Y");
     t.tapCell(41);
@@ -219,7 +219,7 @@ TEST(TutorialGating, AOneEyedJackOnTheHumansOwnChipChangesNothing) {
     playTurns(t, 5);
     ASSERT_EQ(t.script().demoShowCount, 6);
     t.tap("card1");
-    ASSERT_EQ(t.script().state.cname, "j1");
+    ASSERT_EQ(t.script().field("cname"), "j1");
     t.tap("41");  // the human's own chip, on a scripted cell
     EXPECT_EQ(t.owner(35), "player1");
     EXPECT_FALSE(t.script().state.p1Played);

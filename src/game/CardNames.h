@@ -1,20 +1,21 @@
-// The catalogue record's card read as what it says: the record keeps it as the text the
-// catalogue is built with ("j", "j1", "j2" ...), and these are the places that read it back.
+// The cards a match tells apart from the suit-and-rank ones.
 #pragma once
 
-#include <string_view>
+#include "rules/Catalogue.h"
 
 namespace jl {
 
-// The cards a match tells apart from the suit-and-rank ones, by the record's cardName.
-inline bool isCornerCard(std::string_view cardName) {
-    return cardName == "j";
+inline constexpr bool isCornerCard(rules::Card card) {
+    return card == rules::kCornerCard;
 }
-inline bool isOneEyedJackCard(std::string_view cardName) {
-    return cardName == "j1";
+inline constexpr bool isOneEyedJackCard(rules::Card card) {
+    return card == rules::kOneEyedJack;
 }
-inline bool isTwoEyedJackCard(std::string_view cardName) {
-    return cardName == "j2";
+inline constexpr bool isTwoEyedJackCard(rules::Card card) {
+    return card == rules::kTwoEyedJack;
+}
+inline constexpr bool isJackCard(rules::Card card) {
+    return isOneEyedJackCard(card) || isTwoEyedJackCard(card);
 }
 
 }  // namespace jl

@@ -14,18 +14,17 @@ rules::Player turnAfter(rules::Player player, int totalPlayers) {
     return rules::Player::One;
 }
 
-bool humanHasPlayableCard(const std::vector<Cards>& cards, const rules::Board& board,
-                          const std::vector<int>& handCards) {
+bool humanHasPlayableCard(const rules::Board& board, const std::vector<int>& handCards) {
     for (int slot = 0; slot < 5 && slot < static_cast<int>(handCards.size()); ++slot) {
         const int held = handCards[slot];
-        if (held < 0 || held >= static_cast<int>(cards.size())) continue;
-        const std::string& name = cards[held].cardName;
+        if (held < 0 || held >= kCatalogueSize) continue;
+        const rules::Card card = rules::cardOfRecord(held);
         for (int i = 0; i < kBoardCells; ++i) {
             const bool plainChip = !board.isFree(i) && !board.inSequence(i);
-            const bool fits = isTwoEyedJackCard(name) ? board.isFree(i)
-                              : isOneEyedJackCard(name)
+            const bool fits = isTwoEyedJackCard(card) ? board.isFree(i)
+                              : isOneEyedJackCard(card)
                                   ? plainChip && !board.ownedBy(i, rules::Player::One)
-                                  : cards[i].cardName == name && board.isFree(i);
+                                  : rules::cardOfRecord(i) == card && board.isFree(i);
             if (fits) return true;
         }
     }

@@ -21,9 +21,7 @@ rules::Player turnAfter(rules::Player player, int totalPlayers);
 
 // Whether one of the human's cards can still go somewhere: a card with a free cell, a two-eyed
 // Jack while any cell is free, a one-eyed Jack while an opponent's chip may be taken.
-// The catalogue gives the held cards' names.
-bool humanHasPlayableCard(const std::vector<Cards>& cards, const rules::Board& board,
-                          const std::vector<int>& handCards);
+bool humanHasPlayableCard(const rules::Board& board, const std::vector<int>& handCards);
 
 // One draw for the human: up to 22 attempts, random picks over 0..106 first (the scripted picks
 // in test mode), the lowest drawable index at the last two, on the match's board. `forced`, when

@@ -10,6 +10,7 @@
 
 #include "game/Countdown.h"
 #include "rules/Board.h"
+#include "rules/Catalogue.h"
 #include "rules/Geometry.h"
 #include "rules/Vocabulary.h"
 #include "state/GameSpeed.h"
@@ -90,7 +91,7 @@ struct MatchState {
     std::vector<int> swapPendingSlots;
 
     // ---- The human's selection ----
-    std::string cname;     // the selected card's name, "" when nothing is selected
+    std::optional<rules::Card> selectedCard;  // the selected card; none when nothing is
     int cardClicked = -1;  // the hand slot (0..4) of the tapped card, -1 when none
     int cardNo = 0;        // the idNo of the last tapped cell
     // The cells under the four arrows (catalogue indices, kNone when an arrow is unused), and

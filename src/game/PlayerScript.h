@@ -346,7 +346,7 @@ class PlayerScript : public Component {
     ObjectHandle overlayCell(int index) const;           // "s" + idNo on the sequence overlay
     static int slotOfObjectName(std::string_view name);  // "card3" -> 2, -1 when not a slot
     static int cellIndexOfName(std::string_view name);   // "13" -> 11, -1 when not a cell
-    std::string cardShownBy(std::string_view objectName) const;
+    std::optional<rules::Card> cardShownBy(std::string_view objectName) const;
     static std::string seqVariant(const std::string& image);
     void moveWithChildren(ObjectHandle object, Vec3 position);
     void startChangeTimer() { state.changeTimer.run(); }

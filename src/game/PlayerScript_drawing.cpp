@@ -12,7 +12,7 @@ namespace jl {
 
 void PlayerScript::cardPickup(int count) {
     // The selection ends and the played slot empties.
-    state.cname = "";
+    state.selectedCard.reset();
     if (state.cardClicked >= 0) {
         slotObject(state.cardClicked).hide();
         state.handCards[state.cardClicked] = kNone;
@@ -74,7 +74,7 @@ void PlayerScript::swapCards(const std::string& cardInHand) {
     if (slot < 0) return;
     const int replacement = rules::deadCardReplacement(state.board, state.handCards, platform().random);
     // The exchange ends the selection: the new card is tapped like any other once it shows.
-    state.cname = "";
+    state.selectedCard.reset();
     state.cardClicked = -1;
     ObjectHandle& object = slotObject(slot);
     if (replacement < 0) {

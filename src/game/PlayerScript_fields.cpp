@@ -39,7 +39,8 @@ std::optional<std::string> PlayerScript::field(std::string_view name) const {
                                   ? std::string("NA")
                                   : std::string(controls::kHandSlotPrefix) +
                                         std::to_string(state.lateShownSlot + 1));
-    JL_FIELD(cname);
+    JL_FIELD_AS(cname, state.selectedCard ? rules::cardName(*state.selectedCard)
+                                          : std::string_view{});
     JL_FIELD(testMode);
     JL_FIELD(trialPickedCards);
     JL_FIELD(showingAd);

@@ -116,8 +116,8 @@ void PlayerScript::clearLights() {
 // chip it may take away.
 void PlayerScript::lightSelection() {
     clearLights();
-    const std::string& card = state.cname;
-    if (card.empty()) return;
+    if (!state.selectedCard) return;
+    const rules::Card card = *state.selectedCard;
     ObjectHandle lights = scene().find("boardLights");
     ObjectHandle marksRoot = scene().find("boardMarks");
     ObjectHandle ringTemplate = scene().find("ringTemplate");
@@ -281,7 +281,7 @@ void PlayerScript::updateMarks(const Frame& frame) {
         for (int slot = 0; slot < 5 && slot < static_cast<int>(state.handCards.size()); ++slot) {
             const int index = state.handCards[slot];
             if (index < 0 || index >= static_cast<int>(cards().size()) ||
-                !isCornerCard(cards()[index].cardName))
+                !isCornerCard(rules::cardOfRecord(index)))
                 continue;
             if (!slotObject(slot).isShown()) {
                 marks.handLookedAt.clear();

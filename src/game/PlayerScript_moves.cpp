@@ -12,9 +12,6 @@ namespace jl {
 namespace {
 constexpr Vec3 kArrowAboveCell{0, 6, 0};
 
-bool isJackName(std::string_view name) {
-    return isOneEyedJackCard(name) || isTwoEyedJackCard(name);
-}
 }  // namespace
 
 void PlayerScript::tap(ObjectHandle control) {
@@ -23,7 +20,7 @@ void PlayerScript::tap(ObjectHandle control) {
     if (name.starts_with(kHandSlotPrefix)) {
         cardSelection(control);  // also outside the human's turn
     } else if (control.tag() == kBoardCardTag) {
-        if (state.currentPlayer == rules::Player::One && !state.cname.empty() &&
+        if (state.currentPlayer == rules::Player::One && state.selectedCard &&
             state.winner == rules::MatchResult::Undecided && !state.p1Played) {
             cellTap(control);
         }
@@ -50,7 +47,7 @@ void PlayerScript::tap(ObjectHandle control) {
 }
 
 void PlayerScript::cardSelection(ObjectHandle h) {
-    state.cname = "";
+    state.selectedCard.reset();
     clearSelection();
     state.cardSelectedMain = kNone;
     state.cardClicked = slotOfObjectName(h.name());
@@ -64,26 +61,26 @@ void PlayerScript::cardSelection(ObjectHandle h) {
     lightSelection();
 }
 
-// The card a hand slot or a board cell shows, by the state: "" for an empty slot.
-std::string PlayerScript::cardShownBy(std::string_view objectName) const {
+// The card a hand slot or a board cell shows, by the state: none for an empty slot.
+std::optional<rules::Card> PlayerScript::cardShownBy(std::string_view objectName) const {
     int index = kNone;
     if (const int slot = slotOfObjectName(objectName); slot >= 0) {
         index = slot < static_cast<int>(state.handCards.size()) ? state.handCards[slot] : kNone;
     } else {
         index = cellIndexOfName(objectName);
     }
-    if (index < 0 || index >= static_cast<int>(cards().size())) return "";
-    return cards()[index].cardName;
+    if (index < 0 || index >= static_cast<int>(cards().size())) return std::nullopt;
+    return rules::cardOfRecord(index);
 }
 
 void PlayerScript::playerClicked(ObjectHandle cardName) {
-    state.cname = cardShownBy(cardName.name());
+    state.selectedCard = cardShownBy(cardName.name());
     // A Jack highlights nothing; neither does a slot without a card.
-    if (state.cname.empty() || isJackName(state.cname)) return;
+    if (!state.selectedCard || isJackCard(*state.selectedCard)) return;
     bool anyFree = false;
     for (int i = 0; i < static_cast<int>(cards().size()); ++i) {
-        const Cards& record = cards()[i];
-        if (record.cardName != state.cname || !state.board.recordFree(i) || !highlightable(i))
+        if (rules::cardOfRecord(i) != *state.selectedCard || !state.board.recordFree(i) ||
+            !highlightable(i))
             continue;
         ObjectHandle cell = cellObject(i);
         if (!cell) continue;
@@ -108,7 +105,8 @@ bool PlayerScript::highlightable(int index) const {
 
 void PlayerScript::cellTap(ObjectHandle x) {
     clearSelection();
-    if (!isJackName(state.cname) && state.cname != cardShownBy(x.name())) {
+    const std::optional<rules::Card>& selected = state.selectedCard;
+    if (!selected || (!isJackCard(*selected) && selected != cardShownBy(x.name()))) {
         showSelectionAgain();
         return;
     }
@@ -127,7 +125,8 @@ void PlayerScript::playerSelected(ObjectHandle cardName) {
         return;
     }
     const Cards& record = cards()[c];
-    if (isOneEyedJackCard(state.cname)) {
+    const std::optional<rules::Card> selected = state.selectedCard;
+    if (selected && isOneEyedJackCard(*selected)) {
         // A one-eyed Jack takes an opponent's plain chip; chips of a sequence stay.
         if (!isBoardCell(c) || !state.plainChip(c) ||
             state.recordOwner(c) == state.currentPlayer) {
@@ -143,7 +142,7 @@ void PlayerScript::playerSelected(ObjectHandle cardName) {
         }
         markMove(state.currentPlayer, c);
         cardAnimation("j1");
-    } else if (isTwoEyedJackCard(state.cname)) {
+    } else if (selected && isTwoEyedJackCard(*selected)) {
         if (!state.board.recordFree(c)) {
             refuseMove();
             return;
@@ -176,7 +175,7 @@ void PlayerScript::showSelectionAgain() {
         playerClicked(cellObject(state.cardSelectedMain));
         state.arrowTimer.restart();
     }
-    if (state.cardClicked >= 0 && !state.cname.empty()) {
+    if (state.cardClicked >= 0 && state.selectedCard) {
         borderObject(state.cardClicked).show();
         state.borderSlot = state.cardClicked;
     }
@@ -208,8 +207,8 @@ void PlayerScript::markJackUsed() {
 // of the card in the hand takes the tapped slot's record instead.
 void PlayerScript::slotExchange(int c) {
     const int tapped = state.cardClicked;
-    if (tapped < 0) return;
-    const std::vector<int> records = findCard(cards(), state.cname);
+    if (tapped < 0 || !state.selectedCard) return;
+    const rules::RecordsOfCard& records = rules::recordsOf(*state.selectedCard);
     std::vector<int> holding;
     for (int slot = 0; slot < 5; ++slot) {
         if (std::find(records.begin(), records.end(), state.handCards[slot]) != records.end()) {

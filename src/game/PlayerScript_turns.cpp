@@ -344,7 +344,7 @@ void PlayerScript::DelayedLoad(const std::string& sceneName) {
 void PlayerScript::passIfHumanIsStuck() {
     if (state.currentPlayer != rules::Player::One || state.p1Played || matchDecided()) return;
     if (rules::lowestDrawable(state.board, state.handCards, kCatalogueSize) >= 0 ||
-        humanHasPlayableCard(cards(), state.board, state.handCards))
+        humanHasPlayableCard(state.board, state.handCards))
         return;
     findWinner();
     if (matchDecided()) return;

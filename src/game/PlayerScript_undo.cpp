@@ -82,7 +82,7 @@ void PlayerScript::restoreTurn(const MatchSnapshot& s) {
     callOffAnimations();
     clearHint();
     clearSelection();
-    state.cname = "";
+    state.selectedCard.reset();
     state.cardClicked = -1;
     state.cardSelectedMain = kNone;
 

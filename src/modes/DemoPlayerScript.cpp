@@ -18,19 +18,20 @@ namespace {
 // The pointers of the tutorial's special cards: the one that goes when the card is selected in
 // the hand, and the one that goes when it is played on the board.
 struct SpecialCardPointers {
-    std::string_view card;
+    rules::Card card;
     ObjectHandle DemoPlayerScript::*inHand;
     ObjectHandle DemoPlayerScript::*onBoard;
 };
 constexpr std::array<SpecialCardPointers, 3> kSpecialCards{{
-    {"j1", &DemoPlayerScript::demoHand1, &DemoPlayerScript::demoHand6},
-    {"j2", &DemoPlayerScript::demoHand5, &DemoPlayerScript::demoHand7},
-    {"j", &DemoPlayerScript::demoHand2, &DemoPlayerScript::bonusCardImage},
+    {rules::kOneEyedJack, &DemoPlayerScript::demoHand1, &DemoPlayerScript::demoHand6},
+    {rules::kTwoEyedJack, &DemoPlayerScript::demoHand5, &DemoPlayerScript::demoHand7},
+    {rules::kCornerCard, &DemoPlayerScript::demoHand2, &DemoPlayerScript::bonusCardImage},
 }};
 
-const SpecialCardPointers* specialCard(std::string_view card) {
+const SpecialCardPointers* specialCard(std::optional<rules::Card> card) {
+    if (!card) return nullptr;
     const auto found = std::find_if(kSpecialCards.begin(), kSpecialCards.end(),
-                                    [&](const SpecialCardPointers& s) { return s.card == card; });
+                                    [&](const SpecialCardPointers& s) { return s.card == *card; });
     return found == kSpecialCards.end() ? nullptr : &*found;
 }
 
@@ -203,7 +204,7 @@ void DemoPlayerScript::handCardTap(ObjectHandle control) {
 }
 
 void DemoPlayerScript::boardTap(ObjectHandle control) {
-    if (state.currentPlayer != rules::Player::One || state.cname.empty() ||
+    if (state.currentPlayer != rules::Player::One || !state.selectedCard ||
         state.winner != rules::MatchResult::Undecided || state.p1Played) {
         return;
     }
@@ -211,7 +212,7 @@ void DemoPlayerScript::boardTap(ObjectHandle control) {
         reshowSelection();
         return;
     }
-    const std::string selected = state.cname;
+    const std::optional<rules::Card> selected = state.selectedCard;
     cellTap(control);
     if (!state.p1Played) return;  // a mismatch or a refused move: the pointers stay
     if (const SpecialCardPointers* special = specialCard(selected))
