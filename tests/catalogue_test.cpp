@@ -85,7 +85,7 @@ TEST(Catalogue, ANewMatchScreenStartsFromAFreshCatalogue) {
     }
 }
 
-TEST(Catalogue, FindCardGivesIndicesInIncreasingOrder) {
+TEST(Catalogue, ACardNameGivesItsRecordsInIncreasingOrder) {
     const std::vector<Cards> cards = test::freshCatalogue();
     struct Case {
         const char* name;
@@ -100,12 +100,25 @@ TEST(Catalogue, FindCardGivesIndicesInIncreasingOrder) {
         {"j2", {104, 105, 106, 107}},
         {"dj", {}},
     };
+    // The records a card name names, and their cells' numbers.
+    auto recordsNamed = [](std::string_view name) {
+        std::vector<int> found;
+        if (const auto card = rules::cardNamed(name))
+            for (int index : rules::recordsOf(*card)) found.push_back(index);
+        return found;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(findCard(cards, c.name), c.indices);
+        EXPECT_EQ(recordsNamed(c.name), c.indices);
+        for (int index : c.indices) EXPECT_EQ(cards[index].cardName, c.name);
     }
-    EXPECT_EQ(findCardId(cards, "d2"), (std::vector<int>{49, 53}));
-    EXPECT_EQ(findCardId(cards, "j"), (std::vector<int>{0, 9, 108, 117}));
+    auto idNos = [&](std::string_view name) {
+        std::vector<int> found;
+        for (int index : recordsNamed(name)) found.push_back(cards[index].idNo);
+        return found;
+    };
+    EXPECT_EQ(idNos("d2"), (std::vector<int>{49, 53}));
+    EXPECT_EQ(idNos("j"), (std::vector<int>{0, 9, 108, 117}));
 }
 
 }  // namespace

@@ -205,7 +205,7 @@ void checkNoMoveIsForced(const TurnRecord& r) {
     for (int slot = slots.begin; slot < slots.end; ++slot) {
         const int card = r.after[slot];
         if (!isBoardCell(card)) continue;
-        for (int cell : findCard(kCatalogue, kCatalogue[card].cardName)) {
+        for (int cell : rules::recordsOf(rules::cardOfRecord(card))) {
             EXPECT_FALSE(r.board.isFree(cell)) << "slot " << slot << " could have been played";
         }
     }

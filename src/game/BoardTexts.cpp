@@ -1,15 +1,23 @@
 // A record's texts read off the board, and the status texts read back.
 #include "game/BoardTexts.h"
 
+#include <array>
+#include <utility>
+
 #include "rules/Geometry.h"
 #include "rules/Vocabulary.h"
 
 namespace jl {
 
 std::optional<RecordStatus> statusNamed(std::string_view text) {
-    if (text == kStatusFree) return RecordStatus::Free;
-    if (text == kStatusTaken) return RecordStatus::Taken;
-    if (text == kStatusInSequence) return RecordStatus::InSequence;
+    constexpr std::array<std::pair<std::string_view, RecordStatus>, 3> kNames{{
+        {kStatusFree, RecordStatus::Free},
+        {kStatusTaken, RecordStatus::Taken},
+        {kStatusInSequence, RecordStatus::InSequence},
+    }};
+    for (const auto& [name, status] : kNames) {
+        if (name == text) return status;
+    }
     return std::nullopt;
 }
 

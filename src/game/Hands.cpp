@@ -1,4 +1,4 @@
-// Hand slots and lookups by card name.
+// Hand slots by player, and whether a record is in any hand.
 #include "game/Hands.h"
 
 #include <algorithm>
@@ -15,22 +15,6 @@ int seatOf(std::string_view player) {
 
 SlotRange slotsOf(std::string_view player) {
     return rules::slotsOf(rules::playerAt(seatOf(player)));
-}
-
-std::vector<int> findCard(const std::vector<Cards>& cards, std::string_view cardName) {
-    std::vector<int> found;
-    for (int i = 0; i < static_cast<int>(cards.size()); ++i) {
-        if (cards[i].cardName == cardName) found.push_back(i);
-    }
-    return found;
-}
-
-std::vector<int> findCardId(const std::vector<Cards>& cards, std::string_view cardName) {
-    std::vector<int> found;
-    for (const Cards& card : cards) {
-        if (card.cardName == cardName) found.push_back(card.idNo);
-    }
-    return found;
 }
 
 bool inAnyHand(const std::vector<int>& handCards, int index) {

@@ -1,4 +1,4 @@
-// Hand slots and lookups by card name over the catalogue.
+// Hand slots by player, and whether a record is in any hand.
 #pragma once
 
 #include <string_view>
@@ -21,10 +21,6 @@ inline int seatOf(rules::Player player) {
 using SlotRange = rules::SlotRange;
 SlotRange slotsOf(std::string_view player);
 
-// The catalogue indices whose cardName equals the name, in increasing order.
-std::vector<int> findCard(const std::vector<Cards>& cards, std::string_view cardName);
-// The same, with the records' idNo values.
-std::vector<int> findCardId(const std::vector<Cards>& cards, std::string_view cardName);
 
 bool inAnyHand(const std::vector<int>& handCards, int index);
 

@@ -5,9 +5,10 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "rules/Geometry.h"
 #include "game/BoardTexts.h"
 #include "game/CardsDatabase.h"
+#include "rules/Catalogue.h"
+#include "rules/Geometry.h"
 #include "rules/Vocabulary.h"
 #include "state/ChipDesigns.h"
 
@@ -157,9 +158,29 @@ bool isChipPicture(const std::string& picture) {
 }
 
 bool isCardName(const std::string& name) {
-    if (name == "j1" || name == "j2") return true;
-    return std::find(rules::kBoardCardNames.begin(), rules::kBoardCardNames.end(), name) != rules::kBoardCardNames.end();
+    return rules::cardNamed(name).has_value();
 }
+
+// The kinds of save in the file's words.
+constexpr std::array<std::pair<std::string_view, MatchSnapshot::Kind>, 2> kKindNames{{
+    {"resume", MatchSnapshot::Kind::Resume},
+    {"forfeit", MatchSnapshot::Kind::Forfeit},
+}};
+std::optional<MatchSnapshot::Kind> kindNamed(std::string_view name) {
+    for (const auto& [text, kind] : kKindNames) {
+        if (text == name) return kind;
+    }
+    return std::nullopt;
+}
+std::string_view kindName(MatchSnapshot::Kind kind) {
+    for (const auto& [text, named] : kKindNames) {
+        if (named == kind) return text;
+    }
+    return {};
+}
+
+// The screens whose match goes on after the game was closed.
+constexpr std::array<std::string_view, 2> kResumableScreens{"MainGame", "LevelGame"};
 
 bool isCellOrNone(const Json& value) {
     if (!value.is_number_integer()) return false;
@@ -253,7 +274,7 @@ bool readLooks(const Json& document, MatchSnapshot& s, std::string& fault) {
 std::string snapshotText(const MatchSnapshot& s) {
     Json document = Json::object();
     document["format"] = kFormat;
-    document["kind"] = s.forfeit() ? "forfeit" : "resume";
+    document["kind"] = kindName(s.kind);
     document["screen"] = s.screen;
     if (s.forfeit()) {
         document["id"] = s.id;
@@ -306,27 +327,28 @@ std::optional<MatchSnapshot> readSnapshot(std::string_view text, std::string& fa
         !readText(document, "screen", s.screen, fault)) {
         return std::nullopt;
     }
-    if (s.screen != "MainGame" && s.screen != "LevelGame") {
+    if (std::find(kResumableScreens.begin(), kResumableScreens.end(), s.screen) ==
+        kResumableScreens.end()) {
         fault = "names the screen \"" + s.screen + "\", which is not a match that goes on";
         return std::nullopt;
     }
-    if (kind == "forfeit") {
-        s.kind = MatchSnapshot::Kind::Forfeit;
+    const std::optional<MatchSnapshot::Kind> named = kindNamed(kind);
+    if (!named) {
+        fault = "is of the kind \"" + kind + "\", which the game does not know";
+        return std::nullopt;
+    }
+    s.kind = *named;
+    if (s.forfeit()) {
         if (!readId(document, true, s.id, fault) ||
             !readInt(document, "seqP1", 0, 2, s.seqP1, fault))
             return std::nullopt;
         return s;
     }
-    if (kind != "resume") {
-        fault = "is of the kind \"" + kind + "\", which the game does not know";
-        return std::nullopt;
-    }
     if (!readId(document, false, s.id, fault) ||
         !readInt(document, "totalPlayers", 2, 3, s.totalPlayers, fault) ||
         !readText(document, "difficultyLevel", s.difficultyLevel, fault))
         return std::nullopt;
-    if (std::find(rules::kDifficultyNames.begin(), rules::kDifficultyNames.end(),
-                  s.difficultyLevel) == rules::kDifficultyNames.end()) {
+    if (!rules::difficultyIfNamed(s.difficultyLevel)) {
         fault = "the difficulty \"" + s.difficultyLevel + "\" is not one of the game's";
         return std::nullopt;
     }

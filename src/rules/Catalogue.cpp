@@ -16,17 +16,16 @@ constexpr Tables makeTables() {
     t.name[kCornerCard] = "j";
     t.name[kOneEyedJack] = "j1";
     t.name[kTwoEyedJack] = "j2";
+    // Each name the board shows gets the next number the first time it is met; the corner's
+    // already has 0.
     int next = 1;
     for (int i = 0; i < kBoardCells; ++i) {
         const std::string_view name = kBoardCardNames[i];
-        Card card = kCornerCard;
-        if (name != "j") {
-            card = static_cast<Card>(next);
-            for (int k = 1; k < next; ++k) {
-                if (t.name[k] == name) card = static_cast<Card>(k);
-            }
-            if (card == next) t.name[next++] = name;
+        Card card = static_cast<Card>(next);
+        for (int k = 0; k < next; ++k) {
+            if (t.name[k] == name) card = static_cast<Card>(k);
         }
+        if (card == next) t.name[next++] = name;
         t.cardOf[i] = card;
     }
     for (int i = kBoardCells; i < kCatalogueSize; ++i) {
@@ -53,6 +52,13 @@ Card cardOfRecord(int index) {
 
 std::string_view cardName(Card card) {
     return tables().name[card];
+}
+
+std::optional<Card> cardNamed(std::string_view name) {
+    for (int k = 0; k < kCardKinds; ++k) {
+        if (tables().name[k] == name) return static_cast<Card>(k);
+    }
+    return std::nullopt;
 }
 
 const RecordsOfCard& recordsOf(Card card) {

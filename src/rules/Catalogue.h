@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "rules/Geometry.h"
@@ -39,6 +40,8 @@ inline constexpr std::array<std::string_view, kBoardCells> kBoardCardNames{
 Card cardOfRecord(int index);
 // The card's name as the pictures and the catalogue write it ("d6", "j", "j1", "j2").
 std::string_view cardName(Card card);
+// The card a name names; none for a name no card has ("dj").
+std::optional<Card> cardNamed(std::string_view name);
 
 // The records that carry a card: both cells of a board card, the four corners of "j", the
 // four records of a Jack kind; in increasing order.

@@ -82,13 +82,17 @@ inline constexpr CellOwner ownerNamed(std::string_view name) {
     const auto player = playerNamed(name);
     return player ? ownerOf(*player) : CellOwner::None;
 }
-// The difficulty a text names; any other text plays as "hard", the strongest computer, as the
-// computer's own tests of "easy" and "medium" leave it.
-inline constexpr Difficulty difficultyNamed(std::string_view name) {
-    for (int i = 0; i < 2; ++i) {
+// The difficulty a text names; none for any other text.
+inline constexpr std::optional<Difficulty> difficultyIfNamed(std::string_view name) {
+    for (int i = 0; i < static_cast<int>(kDifficultyNames.size()); ++i) {
         if (kDifficultyNames[i] == name) return static_cast<Difficulty>(i);
     }
-    return Difficulty::Hard;
+    return std::nullopt;
+}
+// The difficulty the match plays a text at: any text but "easy" and "medium" plays as "hard",
+// the strongest computer, as the computer's own tests of "easy" and "medium" leave it.
+inline constexpr Difficulty difficultyNamed(std::string_view name) {
+    return difficultyIfNamed(name).value_or(Difficulty::Hard);
 }
 
 }  // namespace jl::rules
