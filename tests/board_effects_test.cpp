@@ -17,14 +17,18 @@ int countNamed(Match& match, const std::string& prefix) {
     return found;
 }
 
-// A line of five of "player2": five overlay chips turning into sequence chips, then "S".
-TEST(BoardEffects, SequenceAnimationMarksItsCells) {
+// A line of five of "player2": counted and "S" at the check, then five overlay chips turning
+// into sequence chips show it.
+TEST(BoardEffects, SequenceAnimationShowsTheCheckedLine) {
     Match match;
     PlayerScript& s = match.script();
     for (int cell : {23, 33, 43, 53, 63}) s.setupChip(cell, "player2", "R");
     s.state.currentPlayer = rules::Player::Two;
     s.sequenceCheck(rules::Player::Two);
     EXPECT_EQ(s.state.seqP2, 1);
+    for (int cell : {23, 33, 43, 53, 63}) EXPECT_EQ(match.status(cell), "S") << cell;
+    EXPECT_FALSE(s.state.seqTimer.running);  // the show waits for the turn's change timer
+    s.showMoveSequences();
     EXPECT_EQ(s.state.seqCheckPlayer, rules::Player::Two);
     EXPECT_EQ(s.state.seqCount, 6);
     EXPECT_EQ((std::vector<int>{s.state.seqAnim1, s.state.seqAnim2, s.state.seqAnim3, s.state.seqAnim4, s.state.seqAnim5}),
@@ -43,7 +47,7 @@ TEST(BoardEffects, SequenceAnimationMarksItsCells) {
     ASSERT_TRUE(match.runUntil([&] { return !s.state.particleTimer.running; }, 60));
     EXPECT_EQ(overlayChip.image(), "Coins/blueCoin_seq");
     EXPECT_EQ(s.state.particleTimer.remaining, 0.4f);
-    EXPECT_EQ(match.status(23), "R");  // marked only at the end
+    EXPECT_EQ(match.status(23), "S");
     ASSERT_TRUE(match.runUntil([&] { return !s.state.seqTimer.running; }, 600));
     for (int cell : {23, 33, 43, 53, 63}) EXPECT_EQ(match.status(cell), "S") << cell;
     EXPECT_FALSE(match.object("seqCanvas").isShown());
@@ -62,6 +66,8 @@ TEST(BoardEffects, TwoLinesAtOnceIncludingACornerLine) {
     for (int cell : {0, 1, 2, 3, 10, 20, 30}) s.setupChip(cell, "player1", "R");
     s.sequenceCheck(rules::Player::One);
     EXPECT_EQ(s.state.seqP1, 2);
+    for (int cell : {0, 1, 2, 3, 10, 20, 30}) EXPECT_EQ(match.status(cell), "S") << cell;
+    s.showMoveSequences();
     ASSERT_TRUE(match.runUntil([&] { return !s.state.seqTimer.running; }, 600));
     for (int cell : {0, 1, 2, 3, 10, 20, 30}) EXPECT_EQ(match.status(cell), "S") << cell;
     EXPECT_EQ(s.state.seqCount, 0);
@@ -74,6 +80,7 @@ TEST(BoardEffects, ReusedSequenceChipShowsTheSequencePictureAtOnce) {
     s.setupChip(40, "player1", "S");
     for (int cell : {41, 42, 43, 44}) s.setupChip(cell, "player1", "R");
     s.sequenceCheck(rules::Player::One);
+    s.showMoveSequences();
     ASSERT_TRUE(match.runUntil([&] { return s.state.destroyCoinsCount == 1; }, 120));
     EXPECT_EQ(match.object("scoin_0").image(), "Coins/greenCoin_seq");
     match.frames(60);

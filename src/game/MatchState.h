@@ -12,6 +12,7 @@
 #include "rules/Board.h"
 #include "rules/Catalogue.h"
 #include "rules/Geometry.h"
+#include "rules/Sequences.h"
 #include "rules/Vocabulary.h"
 #include "state/GameSpeed.h"
 
@@ -103,6 +104,13 @@ struct MatchState {
     // ---- Sequences ----
     int seqP1 = 0, seqP2 = 0, seqP3 = 0;
     std::optional<rules::Player> seqCheckPlayer;  // whose lines the animation shows
+    // The move's check ran (its lines are counted and marked) and its show has not started;
+    // the lines to show, when it found any.
+    bool sequencesChecked = false;
+    std::optional<rules::SequencesFound> sequencesToShow;
+    // The sequence chips from before the lines on show: such a chip shows its sequence picture
+    // at once when a new line reuses it.
+    rules::CellSet sequenceCellsBefore;
     // The cells of the one or two lines the animation walks, five each (kNone when unused).
     int seqAnim1 = kNone, seqAnim2 = kNone, seqAnim3 = kNone, seqAnim4 = kNone, seqAnim5 = kNone;
     int seqAnim11 = kNone, seqAnim21 = kNone, seqAnim31 = kNone, seqAnim41 = kNone,

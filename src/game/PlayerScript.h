@@ -106,7 +106,14 @@ class PlayerScript : public Component {
     void timer(const Frame& frame);
 
     // ---- Sequences (PlayerScript_sequences.cpp) ----
+    // The move just made is checked for the player's lines: they are counted and their chips
+    // become sequence chips at once, and the move is reported to the mode. The show waits for
+    // the turn's change timer.
     void sequenceCheck(rules::Player player);
+    // The turn's change timer has started: the lines the move made (checked now if the move was
+    // not) begin their show.
+    void showMoveSequences();
+    // The show of one or two lines, of cells that are sequence chips already.
     void seqAnimation(rules::Player player, int iz, int count, int f, int iz1, int count1,
                       int f1);
 

@@ -86,6 +86,7 @@ void PlayerScript::carryOutBoardCard(const rules::Move& move) {
     state.coinAnimationOn = true;
     cardAnimation(cards()[c].cardName);
     compPickUp(1, state.currentPlayer);
+    sequenceCheck(state.currentPlayer);
     startChangeTimer();
 }
 
@@ -113,6 +114,7 @@ void PlayerScript::carryOutJack(const rules::Move& move) {
     state.jackCardDestroyNumber = c;
     if (!twoEyed) removeJackFromHand(cnumber);
     compPickUp(1, state.currentPlayer);
+    sequenceCheck(state.currentPlayer);
 }
 
 void PlayerScript::removeJackFromHand(int cnumber) {

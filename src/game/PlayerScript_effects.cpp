@@ -164,7 +164,7 @@ void PlayerScript::stepSequenceCell(ObjectHandle overlay, int cell, ObjectHandle
     if (!seqCanvas.isSoundPlaying()) seqCanvas.playSound();
     // A chip reused from an earlier sequence shows its sequence picture at once.
     const std::string picture = chipPicture(state.seqCheckPlayer.value_or(rules::Player::One)).image();
-    coinObject.setImage(state.board.inSequence(cell) ? seqVariant(picture) : picture);
+    coinObject.setImage(state.sequenceCellsBefore.test(cell) ? seqVariant(picture) : picture);
     const Vec3 at = overlay.position();
     const std::string number = std::to_string(state.destroyCoinsCount);
     ObjectHandle burst =
@@ -189,7 +189,8 @@ void PlayerScript::finishSequenceAnimation() {
         if (ObjectHandle coin = scene().find("scoin_" + number)) coin.destroy();
         if (ObjectHandle burst = scene().find("particle_" + number)) burst.destroy();
     }
-    // The recorded cells become chips of a completed sequence.
+    // The shown cells are chips of a completed sequence (the check marked them already when the
+    // show followed a move).
     const std::array<int, 5> first{state.seqAnim1, state.seqAnim2, state.seqAnim3, state.seqAnim4,
                                    state.seqAnim5};
     const std::array<int, 5> second{state.seqAnim11, state.seqAnim21, state.seqAnim31,

@@ -160,6 +160,7 @@ void PlayerScript::playerSelected(ObjectHandle cardName) {
         slotExchange(c);
     }
     cardPickup(1);
+    sequenceCheck(state.currentPlayer);
     startChangeTimer();
 }
 

@@ -122,13 +122,13 @@ void PlayerScript::changeTimer(const Frame& frame) {
     const float dt = frame.deltaTime;
     if (change.atStart()) {
         // The first frame after a move: the countdown closes without a loss, the mover's
-        // draw shows, and the move is checked for sequences.
+        // draw shows, and the lines the move made begin their show.
         state.turnMissedIndicator = false;
         state.indicatorTime = 1;
         state.turnTimer.remaining = 0;
         pickupObject(state.currentPlayer).playAnimation("pickup");
         if (soundOn()) p2Main.playSound();
-        sequenceCheck(state.currentPlayer);
+        showMoveSequences();
         r -= dt;
         // A frame without elapsed time must not run the first-frame work twice.
         if (change.atStart()) r = std::nextafter(kChangeTime, 0.0f);

@@ -64,6 +64,8 @@ void PlayerScript::callOffAnimations() {
     state.coinAnimationOn = false;
     state.jackCardDestroyNumber = kNone;
     state.swapPendingSlots.clear();
+    state.sequencesChecked = false;
+    state.sequencesToShow.reset();
     state.lateShownSlot = -1;
     jackAnimObject.hide();
     swapAnimObject.hide();
