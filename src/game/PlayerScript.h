@@ -19,6 +19,7 @@
 #include "platform/Component.h"
 #include "rules/CellSet.h"
 #include "rules/Geometry.h"
+#include "rules/Match.h"
 
 namespace jl {
 
@@ -104,6 +105,16 @@ class PlayerScript : public Component {
     void playerSelected(ObjectHandle cardName);
     void clearSelection();
     void timer(const Frame& frame);
+
+    // ---- One move's rule, whoever makes it (PlayerScript_step.cpp) ----
+    // The match as the rules see it now.
+    rules::Match matchValue() const;
+    // The move the human's selected card makes on the tapped cell; none when the rules refuse it.
+    std::optional<rules::Move> humanMove(int cell) const;
+    // Carries out a legal move's rule for the player whose turn it is: the chip placed or taken
+    // away, the Jack played, the card out of the hand (the human's twin keeping a free record).
+    // The draw and the sequence check follow once the mover's looks are shown.
+    void carryOutRule(const rules::Move& move);
 
     // ---- Sequences (PlayerScript_sequences.cpp) ----
     // The move just made is checked for the player's lines: they are counted and their chips
@@ -359,13 +370,11 @@ class PlayerScript : public Component {
     void startChangeTimer() { state.changeTimer.run(); }
     void passIfHumanIsStuck();
     void closeCountdown(bool mayLose);
-    void placeHumanChip(int c, ObjectHandle x);
+    void showHumanChip(int c, ObjectHandle x);
     // The owner's chip on the board and its object "coin_<cell>" at the cell, replacing one there.
     void putChip(int cell, rules::Player owner, bool inSequence);
     void refuseMove();
     void showSelectionAgain();
-    void markJackUsed();
-    void slotExchange(int c);
     void placeHumanDraw(int r, int count);
     ObjectHandle computerChip(rules::Player player, const std::string& name, float scale);
     // The expert's move for the computer to move, its dead cards exchanged first; none when it
@@ -373,7 +382,6 @@ class PlayerScript : public Component {
     std::optional<rules::Move> expertMove(ComputerContext& context);
     void carryOutBoardCard(const rules::Move& move);
     void carryOutJack(const rules::Move& move);
-    void removeJackFromHand(int cnumber);
     void stepSequenceCell(ObjectHandle overlay, int cell, ObjectHandle& madeCoin);
     void finishSequenceAnimation();
     void landFlyingCard();

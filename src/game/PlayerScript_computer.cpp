@@ -75,14 +75,11 @@ ObjectHandle PlayerScript::computerChip(rules::Player player, const std::string&
 
 void PlayerScript::carryOutBoardCard(const rules::Move& move) {
     const int c = move.cell;
-    state.board.place(c, state.currentPlayer);
+    carryOutRule(move);
     animCOIN_MAIN = computerChip(state.currentPlayer, "coin_" + std::to_string(c), 0.9f);
     state.removalFlight = false;
-    if (move.slot >= 0 && move.slot < static_cast<int>(state.handCards.size()))
-        state.handCards[move.slot] = kNone;
     animCOIN_TARGET = cellObject(c);
     markMove(state.currentPlayer, c);
-    move_.chipPlaced = c;
     state.coinAnimationOn = true;
     cardAnimation(cards()[c].cardName);
     compPickUp(1, state.currentPlayer);
@@ -93,39 +90,18 @@ void PlayerScript::carryOutBoardCard(const rules::Move& move) {
 // The chip flies, and the turn moves on, when the Jack animation ends.
 void PlayerScript::carryOutJack(const rules::Move& move) {
     const int c = move.cell;
-    const int cnumber = state.handCards[move.slot];
     const bool twoEyed = move.kind == rules::Move::Kind::Place;
     jackAnimCard.setImage(twoEyed ? "Cards/j2" : "Cards/j1");
     state.jackTimer.run();
-    if (twoEyed) {
-        state.board.place(c, state.currentPlayer);
-    } else {
-        state.board.remove(c);
-    }
-    state.playJack(cnumber, state.currentPlayer);
-    if (twoEyed) removeJackFromHand(cnumber);
+    carryOutRule(move);
     animCOIN_MAIN = twoEyed ? computerChip(state.currentPlayer, "coin_" + std::to_string(c), 0.9f)
                             : computerChip(state.currentPlayer, "coin_555", 1.2f);
     state.removalFlight = !twoEyed;
     animCOIN_TARGET = cellObject(c);
     markMove(state.currentPlayer, c);
-    (twoEyed ? move_.chipPlaced : move_.chipRemoved) = c;
-    move_.jackPlayed = cnumber;
     state.jackCardDestroyNumber = c;
-    if (!twoEyed) removeJackFromHand(cnumber);
     compPickUp(1, state.currentPlayer);
     sequenceCheck(state.currentPlayer);
-}
-
-void PlayerScript::removeJackFromHand(int cnumber) {
-    const SlotRange range = slotsOf(state.currentPlayer);
-    for (int slot = range.begin;
-         slot < range.end && slot < static_cast<int>(state.handCards.size()); ++slot) {
-        if (state.handCards[slot] == cnumber) {
-            state.handCards[slot] = kNone;
-            return;
-        }
-    }
 }
 
 }  // namespace jl

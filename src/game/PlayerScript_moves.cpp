@@ -124,40 +124,25 @@ void PlayerScript::playerSelected(ObjectHandle cardName) {
         refuseMove();
         return;
     }
-    const Cards& record = cards()[c];
-    const std::optional<rules::Card> selected = state.selectedCard;
-    if (selected && isOneEyedJackCard(*selected)) {
-        // A one-eyed Jack takes an opponent's plain chip; chips of a sequence stay.
-        if (!isBoardCell(c) || !state.plainChip(c) ||
-            state.recordOwner(c) == state.currentPlayer) {
-            refuseMove();
-            return;
-        }
-        state.board.remove(c);
-        markJackUsed();
-        move_.chipRemoved = c;
+    // The tap becomes a move of the selected card, which the rules take or refuse; a one-eyed
+    // Jack takes an opponent's plain chip, and chips of a sequence stay.
+    const std::optional<rules::Move> move = humanMove(c);
+    if (!move) {
+        refuseMove();
+        return;
+    }
+    const rules::Card played = *state.selectedCard;
+    carryOutRule(*move);
+    if (move->kind == rules::Move::Kind::Remove) {
         if (ObjectHandle chip = scene().find("coin_" + std::to_string(c))) {
             leaveGhost(chip);
             chip.destroy();
         }
         markMove(state.currentPlayer, c);
         cardAnimation("j1");
-    } else if (selected && isTwoEyedJackCard(*selected)) {
-        if (!state.board.recordFree(c)) {
-            refuseMove();
-            return;
-        }
-        placeHumanChip(c, cardName);
-        markJackUsed();
-        cardAnimation("j2");
     } else {
-        if (!state.board.recordFree(c)) {
-            refuseMove();
-            return;
-        }
-        placeHumanChip(c, cardName);
-        cardAnimation(record.cardName);
-        slotExchange(c);
+        showHumanChip(c, cardName);
+        cardAnimation(isTwoEyedJackCard(played) ? "j2" : cards()[c].cardName);
     }
     cardPickup(1);
     sequenceCheck(state.currentPlayer);
@@ -184,45 +169,13 @@ void PlayerScript::showSelectionAgain() {
 }
 
 // The human's chip is placed at once; it does not fly.
-void PlayerScript::placeHumanChip(int c, ObjectHandle x) {
-    state.board.place(c, state.currentPlayer);
+void PlayerScript::showHumanChip(int c, ObjectHandle x) {
     coinObject.setImage(coin1.image());
     cObject =
         scene().copy(coinObject, allCoins, "coin_" + std::to_string(c), x.position() + kChipOnCell);
     cObject.setScale(0.9f);
     cObject.show();
     markMove(state.currentPlayer, c);
-    move_.chipPlaced = c;
-}
-
-void PlayerScript::markJackUsed() {
-    const int slot = state.cardClicked;
-    if (slot < 0 || slot >= static_cast<int>(state.handCards.size())) return;
-    const int index = state.handCards[slot];
-    if (index < 0 || index >= static_cast<int>(cards().size())) return;
-    move_.jackPlayed = index;
-    if (isJack(index) && !state.board.jackPlayed(index)) state.playJack(index, state.currentPlayer);
-}
-
-// No slot that stays in the hand may hold the record of the cell just taken: a second copy
-// of the card in the hand takes the tapped slot's record instead.
-void PlayerScript::slotExchange(int c) {
-    const int tapped = state.cardClicked;
-    if (tapped < 0 || !state.selectedCard) return;
-    const rules::RecordsOfCard& records = rules::recordsOf(*state.selectedCard);
-    std::vector<int> holding;
-    for (int slot = 0; slot < 5; ++slot) {
-        if (std::find(records.begin(), records.end(), state.handCards[slot]) != records.end()) {
-            holding.push_back(slot);
-        }
-    }
-    if (holding.size() < 2) return;
-    for (int slot : holding) {
-        if (state.handCards[slot] == c && slot != tapped) {
-            state.handCards[slot] = state.handCards[tapped];
-            return;
-        }
-    }
 }
 
 void PlayerScript::clearSelection() {

@@ -107,23 +107,11 @@ bool isLegal(const Match& match, const Move& move) {
     return false;
 }
 
-StepResult applyMove(Match& match, const Move& move, DrawSource& draws) {
+StepResult playCard(Board& board, std::vector<int>& hands, Player mover, const Move& move) {
     StepResult step;
-    if (!isLegal(match, move)) return step;
     step.legal = true;
-    const Player mover = match.turn;
-    const int record = match.hands[move.slot];
-    Board& board = match.board;
-
-    if (move.kind == Move::Kind::Exchange) {
-        match.hands[move.slot] = kNone;
-        const int replacement = draws.replacement(board, match.hands, mover);
-        // With nothing left to draw the dead card leaves the hand all the same.
-        match.hands[move.slot] = replacement >= 0 ? replacement : kNone;
-        step.drawn = replacement;
-        return step;
-    }
-
+    const bool held = move.slot >= 0 && move.slot < static_cast<int>(hands.size());
+    const int record = held ? hands[move.slot] : kNone;
     if (move.kind == Move::Kind::Place) {
         board.place(move.cell, mover);
         step.chipPlaced = move.cell;
@@ -131,8 +119,8 @@ StepResult applyMove(Match& match, const Move& move, DrawSource& draws) {
         // taken: that slot takes the played slot's record, which stays free.
         if (mover == Player::One && isBoardCell(record)) {
             for (int slot = 0; slot < kHandSize; ++slot) {
-                if (slot != move.slot && match.hands[slot] == move.cell) {
-                    match.hands[slot] = record;
+                if (slot != move.slot && hands[slot] == move.cell) {
+                    hands[slot] = record;
                     break;
                 }
             }
@@ -145,7 +133,27 @@ StepResult applyMove(Match& match, const Move& move, DrawSource& draws) {
         board.playJack(record);
         step.jackPlayed = record;
     }
-    match.hands[move.slot] = kNone;
+    if (held) hands[move.slot] = kNone;
+    return step;
+}
+
+StepResult applyMove(Match& match, const Move& move, DrawSource& draws) {
+    StepResult step;
+    if (!isLegal(match, move)) return step;
+    step.legal = true;
+    const Player mover = match.turn;
+    Board& board = match.board;
+
+    if (move.kind == Move::Kind::Exchange) {
+        match.hands[move.slot] = kNone;
+        const int replacement = draws.replacement(board, match.hands, mover);
+        // With nothing left to draw the dead card leaves the hand all the same.
+        match.hands[move.slot] = replacement >= 0 ? replacement : kNone;
+        step.drawn = replacement;
+        return step;
+    }
+
+    step = playCard(board, match.hands, mover, move);
     step.drawn = draws.draw(board, match.hands, mover);
     if (step.drawn >= 0) putInFirstEmptySlot(match, mover, step.drawn);
 

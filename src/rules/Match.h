@@ -47,6 +47,12 @@ bool isLegal(const Match& match, const Move& move);
 // illegal move changes nothing.
 StepResult applyMove(Match& match, const Move& move, DrawSource& draws);
 
+// The part of a legal chip move (not an exchange) that is the card's own: the chip placed or
+// taken away, the Jack played, the card out of the mover's hand (the human's twin of a board card
+// keeping a free record). applyMove goes on from here with the draw and the turn's end; the
+// match screen with its draw after the mover's looks and the turn's end after its shows.
+StepResult playCard(Board& board, std::vector<int>& hands, Player mover, const Move& move);
+
 // The turn passes without a move (nothing playable): the result is decided as at any turn end.
 StepResult passTurn(Match& match);
 
