@@ -21,12 +21,20 @@ Scene::Scene(Sound* sound, Log* log, std::uint32_t serial)
     : sound_(sound), log_(log), serial_(serial) {
     objects_.reserve(kRoomForObjects);
     markedMoving_.reserve(kRoomForObjects);
+    nextSameName_.reserve(kRoomForObjects);
     byName_.reserve(kRoomForObjects);
 }
 
 ObjectHandle Scene::add(SceneObject object, ObjectHandle parent) {
-    ObjectId id{static_cast<std::uint32_t>(objects_.size())};
-    object.parent = parent.valid() && parent.scene() == this ? parent.id() : ObjectId{};
+    const ObjectId parentId = parent.valid() && parent.scene() == this ? parent.id() : ObjectId{};
+    objects_.push_back(std::move(object));
+    return settleLast(parentId);
+}
+
+ObjectHandle Scene::settleLast(ObjectId parentId) {
+    ObjectId id{static_cast<std::uint32_t>(objects_.size() - 1)};
+    SceneObject& object = objects_.back();
+    object.parent = parentId;
     object.children.clear();
     object.destroyed = false;
     for (const AnimationSpec& animation : object.animations) {
@@ -34,12 +42,15 @@ ObjectHandle Scene::add(SceneObject object, ObjectHandle parent) {
             startAnimation(object, animation.name);
         }
     }
-    byName_[object.name].push_back(id.index);
-    ObjectId parentId = object.parent;
-    objects_.push_back(std::move(object));
+    auto [named, first] = byName_.try_emplace(object.name, NameChain{id.index, id.index});
+    if (!first) {
+        nextSameName_[named->second.last] = id.index;
+        named->second.last = id.index;
+    }
+    nextSameName_.push_back(kNoObject);
     markedMoving_.push_back(0);
-    const SceneObject& added = objects_.back();
-    if (!added.playingAnimation.empty() || added.particlesPlaying || added.falling) markMoving(id);
+    if (!object.playingAnimation.empty() || object.particlesPlaying || object.falling)
+        markMoving(id);
     if (!parentId.isNone()) objects_[parentId.index].children.push_back(id);
     ++live_;
     return ObjectHandle(this, id);
@@ -47,25 +58,28 @@ ObjectHandle Scene::add(SceneObject object, ObjectHandle parent) {
 
 ObjectHandle Scene::copy(ObjectHandle original, ObjectHandle parent, std::string_view name,
                          Vec3 position) {
-    const SceneObject* source = original.get();
-    if (!source) {
+    if (!original.get()) {
         logOnce("copy:" + std::string(name),
                 "cannot copy a missing template into " + std::string(name));
         return {};
     }
-    SceneObject clone = *source;
-    std::vector<ObjectId> children = clone.children;
-    Vec3 offset = position - clone.position;
-    clone.name = std::string(name);
+    // The name may lie in an object of this scene: it is taken before the list can grow.
+    std::string newName(name);
+    const ObjectId parentId = parent.valid() && parent.scene() == this ? parent.id() : ObjectId{};
+    // The template is copied straight into the list, so the list grows first if it must.
+    if (objects_.size() == objects_.capacity()) objects_.reserve(objects_.capacity() * 2 + 1);
+    objects_.push_back(*original.get());
+    SceneObject& clone = objects_.back();
+    const std::vector<ObjectId> children = clone.children;
+    const Vec3 offset = position - clone.position;
+    clone.name = std::move(newName);
     clone.position = position;
     clone.falling = false;
-    ObjectHandle made = add(std::move(clone), parent);
+    ObjectHandle made = settleLast(parentId);
     for (ObjectId child : children) {
         const SceneObject* c = get(child);
         if (!c) continue;
-        std::string childName = c->name;
-        Vec3 childPosition = c->position + offset;
-        copy(handle(child), made, childName, childPosition);
+        copy(handle(child), made, c->name, c->position + offset);
     }
     return made;
 }
@@ -73,7 +87,7 @@ ObjectHandle Scene::copy(ObjectHandle original, ObjectHandle parent, std::string
 ObjectHandle Scene::find(std::string_view name) {
     auto it = byName_.find(name);
     if (it == byName_.end()) return {};
-    for (std::uint32_t index : it->second) {
+    for (std::uint32_t index = it->second.first; index != kNoObject; index = nextSameName_[index]) {
         if (!objects_[index].destroyed) return ObjectHandle(this, ObjectId{index});
     }
     return {};
@@ -82,7 +96,7 @@ ObjectHandle Scene::find(std::string_view name) {
 ObjectId Scene::firstActive(std::string_view name) const {
     auto it = byName_.find(name);
     if (it == byName_.end()) return {};
-    for (std::uint32_t index : it->second) {
+    for (std::uint32_t index = it->second.first; index != kNoObject; index = nextSameName_[index]) {
         if (!objects_[index].destroyed && isActiveInHierarchy(ObjectId{index}))
             return ObjectId{index};
     }
@@ -101,7 +115,7 @@ ObjectHandle Scene::findActiveControl(std::string_view name) {
     if (it == byName_.end()) return {};
     int active = 0;
     ObjectId only;
-    for (std::uint32_t index : it->second) {
+    for (std::uint32_t index = it->second.first; index != kNoObject; index = nextSameName_[index]) {
         const SceneObject& object = objects_[index];
         if (object.destroyed || !object.isControl || !isActiveInHierarchy(ObjectId{index}))
             continue;
@@ -231,12 +245,12 @@ NextChange Scene::nextChange() const {
 }
 
 void Scene::forEachInOrder(const std::function<void(ObjectId, const SceneObject&)>& visit) const {
-    std::function<void(ObjectId)> walk = [&](ObjectId id) {
+    auto walk = [&](auto& self, ObjectId id) -> void {
         const SceneObject& object = objects_[id.index];
         visit(id, object);
-        for (ObjectId child : object.children) walk(child);
+        for (ObjectId child : object.children) self(self, child);
     };
-    for (ObjectId root : roots()) walk(root);
+    for (ObjectId root : roots()) walk(walk, root);
 }
 
 std::vector<ObjectId> Scene::roots() const {

@@ -279,6 +279,8 @@ class Scene {
     // The frame's step for the objects listed as moving (most frames list none).
     void advanceMoving(float deltaTime);
     void startAnimation(SceneObject& object, std::string_view name);
+    // Makes the object last listed a part of the scene under the parent (none: a root).
+    ObjectHandle settleLast(ObjectId parent);
 
     Sound* sound_;
     Log* log_;
@@ -295,7 +297,14 @@ class Scene {
             return std::hash<std::string_view>{}(name);
         }
     };
-    std::unordered_map<std::string, std::vector<std::uint32_t>, NameHash, std::equal_to<>> byName_;
+    // The objects of one name in creation order: the first and the last, and per object the
+    // next one of its name (kNoObject: none), so that a new name costs no list of its own.
+    struct NameChain {
+        std::uint32_t first, last;
+    };
+    static constexpr std::uint32_t kNoObject = UINT32_MAX;
+    std::unordered_map<std::string, NameChain, NameHash, std::equal_to<>> byName_;
+    std::vector<std::uint32_t> nextSameName_;
     std::size_t live_ = 0;
     std::set<std::string> logged_;
 };
