@@ -81,7 +81,10 @@ std::string HumanBot::slotCard(int slot) const {
 std::vector<int> HumanBot::highlightedCells() const {
     std::vector<int> lit;
     for (int i = 0; i < 100; ++i) {
-        Color tint = cells_[static_cast<std::size_t>(i)].tint();
+        // Read in place; a cell that is gone goes through the handle, which says so once.
+        const ObjectHandle& cell = cells_[static_cast<std::size_t>(i)];
+        const SceneObject* object = cell.get();
+        const Color tint = object ? object->tint : cell.tint();
         if (tint.r > 0.9f && tint.g > 0.85f && tint.g < 0.97f && tint.b < 0.1f) lit.push_back(i);
     }
     return lit;
@@ -96,11 +99,10 @@ BotHand HumanBot::hand() const {
     return hand;
 }
 
-BotPlan HumanBot::choose() {
+BotPlan HumanBot::choose(const rules::Board& board, const BotHand& cards) {
     if (expert_) {
-        const BotHand cards = hand();
         const std::optional<rules::Move> move = chooseHumanExpertMove(
-            boardOf(match_.catalogue()), cards,
+            board, cards,
             {match_.seqCount(1), match_.seqCount(2), match_.seqCount(3)}, match_.totalPlayers(),
             expertRandom_);
         if (!move) return {};
@@ -114,7 +116,7 @@ BotPlan HumanBot::choose() {
     for (const Cards& cell : match_.catalogue()) {
         if (cell.playerName == "player3") players = 3;
     }
-    return chooseBotPlan(boardOf(match_.catalogue()), hand(), players);
+    return chooseBotPlan(board, cards, players);
 }
 
 int HumanBot::refusedCellFor(const std::string& card) {
@@ -139,10 +141,13 @@ void HumanBot::startTurn(Driver& driver) {
     }
     // A dead card is exchanged first: tapping it swaps it for a new one. The expert names its
     // exchange as its move.
+    // The board and the hand are read once: nothing changes them before the card is tapped.
+    const rules::Board board = boardOf(match_.catalogue());
+    const BotHand cards = hand();
     Plan expertPlan;
-    if (expert_) expertPlan = choose();
+    if (expert_) expertPlan = choose(board, cards);
     const int dead = expert_ ? (expertPlan.slot >= 0 && expertPlan.cell < 0 ? expertPlan.slot : -1)
-                             : deadSlot(boardOf(match_.catalogue()), hand());
+                             : deadSlot(board, cards);
     if (dead >= 0) {
         ++counts_.swaps;
         tap(driver, "card" + std::to_string(dead + 1));
@@ -151,7 +156,7 @@ void HumanBot::startTurn(Driver& driver) {
         waited_ = 0;
         return;
     }
-    plan_ = expert_ ? expertPlan : choose();
+    plan_ = expert_ ? expertPlan : choose(board, cards);
     if (plan_.slot < 0) {
         wait(20, 40);  // no playable card: look again later
         return;
