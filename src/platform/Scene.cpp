@@ -25,7 +25,7 @@ Scene::Scene(Sound* sound, Log* log, std::uint32_t serial)
     byName_.reserve(kRoomForObjects);
 }
 
-ObjectHandle Scene::add(SceneObject object, ObjectHandle parent) {
+ObjectHandle Scene::add(SceneObject&& object, ObjectHandle parent) {
     const ObjectId parentId = parent.valid() && parent.scene() == this ? parent.id() : ObjectId{};
     objects_.push_back(std::move(object));
     return settleLast(parentId);

@@ -212,8 +212,12 @@ class Scene {
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    // Adds an object built by the caller under the parent (none: a root).
-    ObjectHandle add(SceneObject object, ObjectHandle parent = {});
+    // Adds an object built by the caller under the parent (none: a root); one the caller keeps
+    // is copied.
+    ObjectHandle add(SceneObject&& object, ObjectHandle parent = {});
+    ObjectHandle add(const SceneObject& object, ObjectHandle parent = {}) {
+        return add(SceneObject(object), parent);
+    }
     // Copies a template with its children under the parent, renamed, at a new position
     // (the template's children keep their offsets from it).
     ObjectHandle copy(ObjectHandle original, ObjectHandle parent, std::string_view name,
