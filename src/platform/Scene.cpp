@@ -22,7 +22,40 @@ Scene::Scene(Sound* sound, Log* log, std::uint32_t serial)
     objects_.reserve(kRoomForObjects);
     markedMoving_.reserve(kRoomForObjects);
     nextSameName_.reserve(kRoomForObjects);
-    byName_.reserve(kRoomForObjects);
+    nameSlots_.resize(2 * kRoomForObjects);
+}
+
+std::size_t Scene::nameSlot(std::string_view name, std::uint64_t hash) const {
+    const std::size_t mask = nameSlots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const NameSlot& slot = nameSlots_[i];
+        if (slot.first == kNoObject || (slot.hash == hash && objects_[slot.first].name == name))
+            return i;
+    }
+}
+
+void Scene::indexName(std::uint32_t index) {
+    const std::string& name = objects_[index].name;
+    const std::uint64_t hash = nameHash(name);
+    NameSlot& slot = nameSlots_[nameSlot(name, hash)];
+    nextSameName_.push_back(kNoObject);
+    if (slot.first != kNoObject) {
+        nextSameName_[slot.last] = index;
+        slot.last = index;
+        return;
+    }
+    slot = {index, index, hash};
+    if (2 * ++namesUsed_ <= nameSlots_.size()) return;
+    // Half full: twice the slots, every name in its new place.
+    std::vector<NameSlot> old(2 * nameSlots_.size());
+    old.swap(nameSlots_);
+    const std::size_t mask = nameSlots_.size() - 1;
+    for (const NameSlot& kept : old) {
+        if (kept.first == kNoObject) continue;
+        std::size_t i = kept.hash & mask;
+        while (nameSlots_[i].first != kNoObject) i = (i + 1) & mask;
+        nameSlots_[i] = kept;
+    }
 }
 
 ObjectHandle Scene::add(SceneObject&& object, ObjectHandle parent) {
@@ -42,12 +75,7 @@ ObjectHandle Scene::settleLast(ObjectId parentId) {
             startAnimation(object, animation.name);
         }
     }
-    auto [named, first] = byName_.try_emplace(object.name, NameChain{id.index, id.index});
-    if (!first) {
-        nextSameName_[named->second.last] = id.index;
-        named->second.last = id.index;
-    }
-    nextSameName_.push_back(kNoObject);
+    indexName(id.index);
     markedMoving_.push_back(0);
     if (!object.playingAnimation.empty() || object.particlesPlaying || object.falling)
         markMoving(id);
@@ -85,18 +113,14 @@ ObjectHandle Scene::copy(ObjectHandle original, ObjectHandle parent, std::string
 }
 
 ObjectHandle Scene::find(std::string_view name) {
-    auto it = byName_.find(name);
-    if (it == byName_.end()) return {};
-    for (std::uint32_t index = it->second.first; index != kNoObject; index = nextSameName_[index]) {
+    for (std::uint32_t index = firstNamed(name); index != kNoObject; index = nextSameName_[index]) {
         if (!objects_[index].destroyed) return ObjectHandle(this, ObjectId{index});
     }
     return {};
 }
 
 ObjectId Scene::firstActive(std::string_view name) const {
-    auto it = byName_.find(name);
-    if (it == byName_.end()) return {};
-    for (std::uint32_t index = it->second.first; index != kNoObject; index = nextSameName_[index]) {
+    for (std::uint32_t index = firstNamed(name); index != kNoObject; index = nextSameName_[index]) {
         if (!objects_[index].destroyed && isActiveInHierarchy(ObjectId{index}))
             return ObjectId{index};
     }
@@ -111,11 +135,9 @@ ObjectHandle Scene::findActive(std::string_view name) {
 ObjectHandle Scene::findActiveControl(std::string_view name) {
     // The name index finds the candidates; only when several active controls share the name
     // does the walk in drawing order decide (the last one drawn, the one on top, wins).
-    auto it = byName_.find(name);
-    if (it == byName_.end()) return {};
     int active = 0;
     ObjectId only;
-    for (std::uint32_t index = it->second.first; index != kNoObject; index = nextSameName_[index]) {
+    for (std::uint32_t index = firstNamed(name); index != kNoObject; index = nextSameName_[index]) {
         const SceneObject& object = objects_[index];
         if (object.destroyed || !object.isControl || !isActiveInHierarchy(ObjectId{index}))
             continue;
