@@ -234,7 +234,9 @@ bool PlayerScript::marksTap(std::string_view name) {
 void PlayerScript::updateMarks(const Frame& frame) {
     const float dt = frame.deltaTime;
     // The counts change a few times a match; a frame that finds them shown goes on at once.
-    if (marks.scoresShown != std::array<int, 3>{state.seqP1, state.seqP2, state.seqP3})
+    // (Compared count by count: an array comparison calls the library's memcmp every frame.)
+    const std::array<int, 3>& shown = marks.scoresShown;
+    if (shown[0] != state.seqP1 || shown[1] != state.seqP2 || shown[2] != state.seqP3)
         showScores();
     // The steady marker follows the turn as it really passes, and goes with the result.
     if (matchDecided()) {
