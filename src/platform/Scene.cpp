@@ -165,11 +165,12 @@ std::vector<ObjectHandle> Scene::findByTag(std::string_view tag) {
 void Scene::destroy(ObjectId id) {
     SceneObject* object = get(id);
     if (!object) return;
-    std::vector<ObjectId> children = object->children;
+    // The children leave with their list: none of them has a place in it to give up any more.
+    const std::vector<ObjectId> children = std::move(object->children);
+    object->children.clear();
     for (ObjectId child : children) destroy(child);
     object = get(id);
     object->destroyed = true;
-    object->children.clear();
     if (sound_ && object->sound) sound_->stop(soundSource(id));
     --live_;
     if (SceneObject* parent = get(object->parent)) {
@@ -302,8 +303,8 @@ void Scene::playSoundsOnShow(ObjectId id) {
     if (object->sound && object->sound->playOnShow && !object->sound->muted && sound_) {
         sound_->play(soundSource(id), object->sound->clip, object->sound->volume);
     }
-    std::vector<ObjectId> children = object->children;
-    for (ObjectId child : children) playSoundsOnShow(child);
+    // Sounds change no object, so the children are walked where they lie.
+    for (std::size_t i = 0; i < object->children.size(); ++i) playSoundsOnShow(object->children[i]);
 }
 
 void Scene::restartAutoplay(ObjectId id) {
@@ -316,8 +317,9 @@ void Scene::restartAutoplay(ObjectId id) {
             break;
         }
     }
-    std::vector<ObjectId> children = object->children;
-    for (ObjectId child : children) {
+    // Starting an animation adds and removes no object, so the children are walked where they lie.
+    for (std::size_t i = 0; i < object->children.size(); ++i) {
+        const ObjectId child = object->children[i];
         if (const SceneObject* c = get(child); c && c->active) restartAutoplay(child);
     }
 }
