@@ -89,10 +89,13 @@ void PlayerScript::leaveGhost(ObjectHandle removedChip) {
 void PlayerScript::markTurn(std::optional<rules::Player> player) {
     const bool cue = player == rules::Player::One && marks.turnShown != rules::Player::One;
     marks.turnShown = player;
+    // Every turn change asks for these six by name: the names are written out, not made.
+    static constexpr std::string_view kFrames[] = {"p1TurnFrame", "p2TurnFrame", "p3TurnFrame"};
+    static constexpr std::string_view kLabels[] = {"p1TurnLabel", "p2TurnLabel", "p3TurnLabel"};
     for (int p = 1; p <= 3; ++p) {
         const bool mine = player == rules::playerAt(p - 1);
-        scene().find(numbered("p", p) + "TurnFrame").setActive(mine);
-        scene().find(numbered("p", p) + "TurnLabel").setActive(mine);
+        scene().find(kFrames[p - 1]).setActive(mine);
+        scene().find(kLabels[p - 1]).setActive(mine);
     }
     ObjectHandle cueObject = scene().find("yourTurnCue");
     if (cue) {
