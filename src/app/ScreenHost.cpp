@@ -107,7 +107,9 @@ void ScreenHost::run(float moving) {
     const float deltaTime = lastFrame_.deltaTime;
     platform_.ads.deliverPending();
     platform_.sound.advance(deltaTime);
-    for (std::size_t i = 0; i < updating_.size(); ++i) updating_[i]->update(lastFrame_);
+    // No update opens a screen (the change waits for the end of the frame), so the list
+    // cannot change under the walk.
+    for (Component* const component : updating_) component->update(lastFrame_);
     if (!updatingPruned_) {
         std::erase_if(updating_, [](const Component* component) { return !component->updates(); });
         updatingPruned_ = true;
