@@ -291,23 +291,9 @@ void Scene::logOnce(const std::string& key, std::string_view line) {
 
 // An object that becomes shown wakes up with everything shown beneath it: their autoplay
 // animations restart and their play-on-show sounds play, as a panel's coin sound does when the
-// panel appears.
+// panel appears. One walk does both: an animation and a sound have nothing to do with each other,
+// and the animations start and the sounds play in the same order as two walks would make them.
 void Scene::onShown(ObjectId id) {
-    restartAutoplay(id);
-    playSoundsOnShow(id);
-}
-
-void Scene::playSoundsOnShow(ObjectId id) {
-    SceneObject* object = get(id);
-    if (!object || !object->active) return;
-    if (object->sound && object->sound->playOnShow && !object->sound->muted && sound_) {
-        sound_->play(soundSource(id), object->sound->clip, object->sound->volume);
-    }
-    // Sounds change no object, so the children are walked where they lie.
-    for (std::size_t i = 0; i < object->children.size(); ++i) playSoundsOnShow(object->children[i]);
-}
-
-void Scene::restartAutoplay(ObjectId id) {
     SceneObject* object = get(id);
     if (!object) return;
     for (const AnimationSpec& animation : object->animations) {
@@ -317,10 +303,14 @@ void Scene::restartAutoplay(ObjectId id) {
             break;
         }
     }
-    // Starting an animation adds and removes no object, so the children are walked where they lie.
+    if (object->active && object->sound && object->sound->playOnShow && !object->sound->muted &&
+        sound_) {
+        sound_->play(soundSource(id), object->sound->clip, object->sound->volume);
+    }
+    // Neither adds nor removes an object, so the children are walked where they lie.
     for (std::size_t i = 0; i < object->children.size(); ++i) {
         const ObjectId child = object->children[i];
-        if (const SceneObject* c = get(child); c && c->active) restartAutoplay(child);
+        if (const SceneObject* c = get(child); c && c->active) onShown(child);
     }
 }
 

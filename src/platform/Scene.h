@@ -276,8 +276,6 @@ class Scene {
     friend class ObjectHandle;
     ObjectId firstActive(std::string_view name) const;
     void onShown(ObjectId id);
-    void restartAutoplay(ObjectId id);
-    void playSoundsOnShow(ObjectId id);
     void markMoving(ObjectId id);
     // The frame's step for the objects listed as moving (most frames list none).
     void advanceMoving(float deltaTime);
