@@ -1,6 +1,9 @@
 // The scene tree: handles stay safe, copies keep their children, hiding reaches children.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/headless/HeadlessSound.h"
@@ -92,6 +95,43 @@ TEST(Scene, FallingBodyFallsAndAnimationsEnd) {
     EXPECT_TRUE(panel.isAnimationPlaying());
     for (int i = 0; i < 31; ++i) scene.advance(1.0f / 60);
     EXPECT_FALSE(panel.isAnimationPlaying());
+}
+
+// Thousands of names, more than a match screen holds: every one is still found, the objects of
+// one name in the order they were made, and a name never given is not.
+TEST(Scene, NamesAreFoundAfterTheSceneOutgrowsItsRoom) {
+    Scene scene;
+    std::vector<ObjectHandle> made;
+    for (int i = 0; i < 3000; ++i) made.push_back(scene.add(named("light_" + std::to_string(i))));
+    ObjectHandle second = scene.add(named("light_7"));
+    for (int i = 0; i < 3000; ++i)
+        ASSERT_EQ(scene.find("light_" + std::to_string(i)), made[static_cast<std::size_t>(i)]) << i;
+    EXPECT_FALSE(scene.find("light_3000"));
+    EXPECT_FALSE(scene.find(""));
+    made[7].destroy();
+    EXPECT_EQ(scene.find("light_7"), second);
+    second.destroy();
+    EXPECT_FALSE(scene.find("light_7"));
+}
+
+// A copy that fills the scene's list takes its template's look and children all the same,
+// though the template and its child move in memory as the list grows under the child's copy.
+TEST(Scene, CopyIntoAFullListKeepsTheTemplate) {
+    Scene scene;
+    ObjectHandle templ = scene.add(named("ringTemplate", {1, 1, 0}));
+    templ.setImage("Extra/lightRing");
+    scene.add(named("ringGlow", {1, 2, 0}), templ);
+    while (scene.createdCount() < 1023) scene.add(named("filler"));
+    ObjectHandle made = scene.copy(templ, {}, "ring_12", {5, 5, 0});
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made.name(), "ring_12");
+    EXPECT_EQ(made.image(), "Extra/lightRing");
+    ASSERT_EQ(made.get()->children.size(), 1u);
+    ObjectHandle glow = scene.handle(made.get()->children[0]);
+    EXPECT_EQ(glow.name(), "ringGlow");
+    EXPECT_EQ(glow.position(), (Vec3{5, 6, 0}));
+    EXPECT_EQ(scene.find("ring_12"), made);
+    EXPECT_EQ(templ.name(), "ringTemplate");
 }
 
 TEST(Scene, ImageNameIsThePictureAfterTheFolder) {

@@ -43,6 +43,7 @@ void ScreenHost::open(const std::string& id) {
         return;
     }
     for (const auto& component : components_) forgetListeners(platform_.ads, component.get());
+    updating_.clear();
     components_.clear();
     context_.reset();
     scene_ = std::make_unique<Scene>(&platform_.sound, &platform_.log, ++sceneSerial_);
@@ -55,6 +56,8 @@ void ScreenHost::open(const std::string& id) {
     it->second.layout(*scene_);
     for (const ComponentFactory& make : it->second.components)
         components_.push_back(make(*context_));
+    for (const auto& component : components_) updating_.push_back(component.get());
+    updatingPruned_ = false;
     for (const auto& component : components_) component->created();
     for (const auto& component : components_) component->start();
     if (onScreenOpened) onScreenOpened(id);
@@ -104,7 +107,13 @@ void ScreenHost::run(float moving) {
     const float deltaTime = lastFrame_.deltaTime;
     platform_.ads.deliverPending();
     platform_.sound.advance(deltaTime);
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->update(lastFrame_);
+    // No update opens a screen (the change waits for the end of the frame), so the list
+    // cannot change under the walk.
+    for (Component* const component : updating_) component->update(lastFrame_);
+    if (!updatingPruned_) {
+        std::erase_if(updating_, [](const Component* component) { return !component->updates(); });
+        updatingPruned_ = true;
+    }
     updated_ = true;
     if (scene_) scene_->advance(moving);
     if (delayed_) {

@@ -87,6 +87,10 @@ class ScreenHost : public ScreenChanges {
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<ScreenContext> context_;
     std::vector<std::unique_ptr<Component>> components_;
+    // The components whose update does something, in layout order: after a screen's first
+    // frame those that keep the base's empty update are left out.
+    std::vector<Component*> updating_;
+    bool updatingPruned_ = false;
     std::string current_;
     std::optional<std::string> requested_;
     std::optional<std::string> delayed_;

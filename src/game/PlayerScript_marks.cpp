@@ -81,10 +81,13 @@ void PlayerScript::leaveGhost(ObjectHandle removedChip) {
 void PlayerScript::markTurn(std::optional<rules::Player> player) {
     const bool cue = player == rules::Player::One && marks.turnShown != rules::Player::One;
     marks.turnShown = player;
+    // Every turn change asks for these six by name: the names are written out, not made.
+    static constexpr std::string_view kFrames[] = {"p1TurnFrame", "p2TurnFrame", "p3TurnFrame"};
+    static constexpr std::string_view kLabels[] = {"p1TurnLabel", "p2TurnLabel", "p3TurnLabel"};
     for (int p = 1; p <= 3; ++p) {
         const bool mine = player == rules::playerAt(p - 1);
-        scene().find(numbered("p", p) + "TurnFrame").setActive(mine);
-        scene().find(numbered("p", p) + "TurnLabel").setActive(mine);
+        scene().find(kFrames[p - 1]).setActive(mine);
+        scene().find(kLabels[p - 1]).setActive(mine);
     }
     ObjectHandle cueObject = scene().find("yourTurnCue");
     if (cue) {
@@ -224,7 +227,9 @@ bool PlayerScript::marksTap(std::string_view name) {
 void PlayerScript::updateMarks(const Frame& frame) {
     const float dt = frame.deltaTime;
     // The counts change a few times a match; a frame that finds them shown goes on at once.
-    if (marks.scoresShown != std::array<int, 3>{state.seqP1, state.seqP2, state.seqP3})
+    // (Compared count by count: an array comparison calls the library's memcmp every frame.)
+    const std::array<int, 3>& shown = marks.scoresShown;
+    if (shown[0] != state.seqP1 || shown[1] != state.seqP2 || shown[2] != state.seqP3)
         showScores();
     // The steady marker follows the turn as it really passes, and goes with the result.
     if (matchDecided()) {

@@ -2,6 +2,7 @@
 #include "layouts/LayoutKit.h"
 
 #include <string>
+#include <utility>
 
 namespace jl {
 
@@ -27,47 +28,47 @@ SceneObject canvas(std::string_view name, float x, float y, float width, float h
     return object(name, Space::Canvas, {x, y, 0}, width, height, image);
 }
 
-SceneObject hidden(SceneObject made) {
+SceneObject&& hidden(SceneObject&& made) {
     made.active = false;
-    return made;
+    return std::move(made);
 }
 
-SceneObject anchored(SceneObject made, Anchor anchor) {
+SceneObject&& anchored(SceneObject&& made, Anchor anchor) {
     made.anchor = anchor;
-    return made;
+    return std::move(made);
 }
 
-SceneObject control(SceneObject made) {
+SceneObject&& control(SceneObject&& made) {
     made.isControl = true;
-    return made;
+    return std::move(made);
 }
 
-SceneObject withSound(SceneObject made, std::string_view clip, bool playOnShow) {
+SceneObject&& withSound(SceneObject&& made, std::string_view clip, bool playOnShow) {
     made.sound = SoundSpec{std::string(clip), 1.0f, playOnShow, false};
-    return made;
+    return std::move(made);
 }
 
-SceneObject withText(SceneObject made, std::string_view text, float fontSize, Color color) {
+SceneObject&& withText(SceneObject&& made, std::string_view text, float fontSize, Color color) {
     made.text = std::string(text);
     made.fontSize = fontSize;
     made.textColor = color;
-    return made;
+    return std::move(made);
 }
 
-SceneObject withAnimation(SceneObject made, std::string_view name, float length, bool loop,
-                          bool autoplay) {
+SceneObject&& withAnimation(SceneObject&& made, std::string_view name, float length, bool loop,
+                            bool autoplay) {
     made.animations.push_back(AnimationSpec{std::string(name), length, loop, autoplay});
-    return made;
+    return std::move(made);
 }
 
-SceneObject withHoldingAnimation(SceneObject made, std::string_view name, float length) {
+SceneObject&& withHoldingAnimation(SceneObject&& made, std::string_view name, float length) {
     made.animations.push_back(AnimationSpec{std::string(name), length, false, false, true});
-    return made;
+    return std::move(made);
 }
 
-SceneObject withParticles(SceneObject made, ParticleKind kind, float duration, Color color) {
+SceneObject&& withParticles(SceneObject&& made, ParticleKind kind, float duration, Color color) {
     made.particles = ParticleSpec{kind, duration, color};
-    return made;
+    return std::move(made);
 }
 
 // A canvas button: the rounded button picture with its label.

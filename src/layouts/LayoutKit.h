@@ -20,18 +20,47 @@ SceneObject world(std::string_view name, Vec3 position, float width = 0, float h
 SceneObject canvas(std::string_view name, float x, float y, float width = 0, float height = 0,
                    std::string_view image = "");
 
-SceneObject hidden(SceneObject made);
+// The touches take the object being made and hand that same object on, so that a chain of them
+// moves it once, into the scene; an object the caller keeps is copied first. What they hand on
+// is the caller's temporary: take it by value, never by reference.
+SceneObject&& hidden(SceneObject&& made);
 // Where the object goes on a screen taller than 9:16 that its screen lays itself out for.
-SceneObject anchored(SceneObject made, Anchor anchor);
-SceneObject control(SceneObject made);
-SceneObject withSound(SceneObject made, std::string_view clip, bool playOnShow = false);
-SceneObject withText(SceneObject made, std::string_view text, float fontSize,
-                     Color color = kTextDark);
-SceneObject withAnimation(SceneObject made, std::string_view name, float length, bool loop,
-                          bool autoplay);
+SceneObject&& anchored(SceneObject&& made, Anchor anchor);
+SceneObject&& control(SceneObject&& made);
+SceneObject&& withSound(SceneObject&& made, std::string_view clip, bool playOnShow = false);
+SceneObject&& withText(SceneObject&& made, std::string_view text, float fontSize,
+                       Color color = kTextDark);
+SceneObject&& withAnimation(SceneObject&& made, std::string_view name, float length, bool loop,
+                            bool autoplay);
 // An animation after which the object keeps its last look (a slider that stays open).
-SceneObject withHoldingAnimation(SceneObject made, std::string_view name, float length);
-SceneObject withParticles(SceneObject made, ParticleKind kind, float duration, Color color);
+SceneObject&& withHoldingAnimation(SceneObject&& made, std::string_view name, float length);
+SceneObject&& withParticles(SceneObject&& made, ParticleKind kind, float duration, Color color);
+
+inline SceneObject hidden(const SceneObject& kept) { return hidden(SceneObject(kept)); }
+inline SceneObject anchored(const SceneObject& kept, Anchor anchor) {
+    return anchored(SceneObject(kept), anchor);
+}
+inline SceneObject control(const SceneObject& kept) { return control(SceneObject(kept)); }
+inline SceneObject withSound(const SceneObject& kept, std::string_view clip,
+                             bool playOnShow = false) {
+    return withSound(SceneObject(kept), clip, playOnShow);
+}
+inline SceneObject withText(const SceneObject& kept, std::string_view text, float fontSize,
+                            Color color = kTextDark) {
+    return withText(SceneObject(kept), text, fontSize, color);
+}
+inline SceneObject withAnimation(const SceneObject& kept, std::string_view name, float length,
+                                 bool loop, bool autoplay) {
+    return withAnimation(SceneObject(kept), name, length, loop, autoplay);
+}
+inline SceneObject withHoldingAnimation(const SceneObject& kept, std::string_view name,
+                                        float length) {
+    return withHoldingAnimation(SceneObject(kept), name, length);
+}
+inline SceneObject withParticles(const SceneObject& kept, ParticleKind kind, float duration,
+                                 Color color) {
+    return withParticles(SceneObject(kept), kind, duration, color);
+}
 
 // A canvas button: the rounded button picture with its label.
 SceneObject button(std::string_view name, float x, float y, std::string_view label);

@@ -50,13 +50,18 @@ class Component {
 
     virtual void created() {}
     virtual void start() {}
-    virtual void update(const Frame&) {}
+    // The base has nothing to do each frame: a component that keeps it says so the first time
+    // it is called, and its host need not call it again.
+    virtual void update(const Frame&) { updates_ = false; }
     virtual void tap(ObjectHandle) {}
     // Asked after a frame: when this component's update next does anything by itself. A
     // component that does not say is taken to change every frame.
     virtual NextChange nextChange() const { return NextChange::now(); }
     // A field by its name in the code, as text, for the tools' queries; none when unknown.
     virtual std::optional<std::string> field(std::string_view) const { return std::nullopt; }
+
+    // False once the base update has run: the component does nothing frame by frame.
+    bool updates() const { return updates_; }
 
   protected:
     Scene& scene() const { return context_.scene; }
@@ -80,6 +85,7 @@ class Component {
 
   private:
     ScreenContext& context_;
+    bool updates_ = true;
 };
 
 }  // namespace jl

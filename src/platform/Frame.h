@@ -16,7 +16,17 @@ struct Frame {
 // flights driven by it do not jerk after one slow frame.
 class FrameClock {
   public:
-    Frame next(float deltaTime);
+    // Made every frame, so it is kept where its callers can see it.
+    Frame next(float deltaTime) {
+        if (frames_ == 0)
+            smooth_ = deltaTime;
+        else
+            smooth_ += (deltaTime - smooth_) * 0.2f;
+        Frame frame{deltaTime, smooth_, time_, frames_};
+        time_ += deltaTime;
+        ++frames_;
+        return frame;
+    }
     // The frame that ends a rest of `seconds` in which nothing moved: its frame time and its
     // smoothed one are the whole rest, and the smoothing goes on afterwards as if it had not
     // been, so that the next flight does not start with a long step.

@@ -21,12 +21,53 @@ Scene::Scene(Sound* sound, Log* log, std::uint32_t serial)
     : sound_(sound), log_(log), serial_(serial) {
     objects_.reserve(kRoomForObjects);
     markedMoving_.reserve(kRoomForObjects);
-    byName_.reserve(kRoomForObjects);
+    nextSameName_.reserve(kRoomForObjects);
+    nameSlots_.resize(2 * kRoomForObjects);
 }
 
-ObjectHandle Scene::add(SceneObject object, ObjectHandle parent) {
-    ObjectId id{static_cast<std::uint32_t>(objects_.size())};
-    object.parent = parent.valid() && parent.scene() == this ? parent.id() : ObjectId{};
+std::size_t Scene::nameSlot(std::string_view name, std::uint64_t hash) const {
+    const std::size_t mask = nameSlots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const NameSlot& slot = nameSlots_[i];
+        if (slot.first == kNoObject || (slot.hash == hash && objects_[slot.first].name == name))
+            return i;
+    }
+}
+
+void Scene::indexName(std::uint32_t index) {
+    const std::string& name = objects_[index].name;
+    const std::uint64_t hash = nameHash(name);
+    NameSlot& slot = nameSlots_[nameSlot(name, hash)];
+    nextSameName_.push_back(kNoObject);
+    if (slot.first != kNoObject) {
+        nextSameName_[slot.last] = index;
+        slot.last = index;
+        return;
+    }
+    slot = {index, index, hash};
+    if (2 * ++namesUsed_ <= nameSlots_.size()) return;
+    // Half full: twice the slots, every name in its new place.
+    std::vector<NameSlot> old(2 * nameSlots_.size());
+    old.swap(nameSlots_);
+    const std::size_t mask = nameSlots_.size() - 1;
+    for (const NameSlot& kept : old) {
+        if (kept.first == kNoObject) continue;
+        std::size_t i = kept.hash & mask;
+        while (nameSlots_[i].first != kNoObject) i = (i + 1) & mask;
+        nameSlots_[i] = kept;
+    }
+}
+
+ObjectHandle Scene::add(SceneObject&& object, ObjectHandle parent) {
+    const ObjectId parentId = parent.valid() && parent.scene() == this ? parent.id() : ObjectId{};
+    objects_.push_back(std::move(object));
+    return settleLast(parentId);
+}
+
+ObjectHandle Scene::settleLast(ObjectId parentId) {
+    ObjectId id{static_cast<std::uint32_t>(objects_.size() - 1)};
+    SceneObject& object = objects_.back();
+    object.parent = parentId;
     object.children.clear();
     object.destroyed = false;
     for (const AnimationSpec& animation : object.animations) {
@@ -34,12 +75,10 @@ ObjectHandle Scene::add(SceneObject object, ObjectHandle parent) {
             startAnimation(object, animation.name);
         }
     }
-    byName_[object.name].push_back(id.index);
-    ObjectId parentId = object.parent;
-    objects_.push_back(std::move(object));
+    indexName(id.index);
     markedMoving_.push_back(0);
-    const SceneObject& added = objects_.back();
-    if (!added.playingAnimation.empty() || added.particlesPlaying || added.falling) markMoving(id);
+    if (!object.playingAnimation.empty() || object.particlesPlaying || object.falling)
+        markMoving(id);
     if (!parentId.isNone()) objects_[parentId.index].children.push_back(id);
     ++live_;
     return ObjectHandle(this, id);
@@ -47,42 +86,41 @@ ObjectHandle Scene::add(SceneObject object, ObjectHandle parent) {
 
 ObjectHandle Scene::copy(ObjectHandle original, ObjectHandle parent, std::string_view name,
                          Vec3 position) {
-    const SceneObject* source = original.get();
-    if (!source) {
+    if (!original.get()) {
         logOnce("copy:" + std::string(name),
                 "cannot copy a missing template into " + std::string(name));
         return {};
     }
-    SceneObject clone = *source;
-    std::vector<ObjectId> children = clone.children;
-    Vec3 offset = position - clone.position;
-    clone.name = std::string(name);
+    // The name may lie in an object of this scene: it is taken before the list can grow.
+    std::string newName(name);
+    const ObjectId parentId = parent.valid() && parent.scene() == this ? parent.id() : ObjectId{};
+    // The template is copied straight into the list, so the list grows first if it must.
+    if (objects_.size() == objects_.capacity()) objects_.reserve(objects_.capacity() * 2 + 1);
+    objects_.push_back(*original.get());
+    SceneObject& clone = objects_.back();
+    const std::vector<ObjectId> children = clone.children;
+    const Vec3 offset = position - clone.position;
+    clone.name = std::move(newName);
     clone.position = position;
     clone.falling = false;
-    ObjectHandle made = add(std::move(clone), parent);
+    ObjectHandle made = settleLast(parentId);
     for (ObjectId child : children) {
         const SceneObject* c = get(child);
         if (!c) continue;
-        std::string childName = c->name;
-        Vec3 childPosition = c->position + offset;
-        copy(handle(child), made, childName, childPosition);
+        copy(handle(child), made, c->name, c->position + offset);
     }
     return made;
 }
 
 ObjectHandle Scene::find(std::string_view name) {
-    auto it = byName_.find(name);
-    if (it == byName_.end()) return {};
-    for (std::uint32_t index : it->second) {
+    for (std::uint32_t index = firstNamed(name); index != kNoObject; index = nextSameName_[index]) {
         if (!objects_[index].destroyed) return ObjectHandle(this, ObjectId{index});
     }
     return {};
 }
 
 ObjectId Scene::firstActive(std::string_view name) const {
-    auto it = byName_.find(name);
-    if (it == byName_.end()) return {};
-    for (std::uint32_t index : it->second) {
+    for (std::uint32_t index = firstNamed(name); index != kNoObject; index = nextSameName_[index]) {
         if (!objects_[index].destroyed && isActiveInHierarchy(ObjectId{index}))
             return ObjectId{index};
     }
@@ -97,11 +135,9 @@ ObjectHandle Scene::findActive(std::string_view name) {
 ObjectHandle Scene::findActiveControl(std::string_view name) {
     // The name index finds the candidates; only when several active controls share the name
     // does the walk in drawing order decide (the last one drawn, the one on top, wins).
-    auto it = byName_.find(name);
-    if (it == byName_.end()) return {};
     int active = 0;
     ObjectId only;
-    for (std::uint32_t index : it->second) {
+    for (std::uint32_t index = firstNamed(name); index != kNoObject; index = nextSameName_[index]) {
         const SceneObject& object = objects_[index];
         if (object.destroyed || !object.isControl || !isActiveInHierarchy(ObjectId{index}))
             continue;
@@ -129,11 +165,12 @@ std::vector<ObjectHandle> Scene::findByTag(std::string_view tag) {
 void Scene::destroy(ObjectId id) {
     SceneObject* object = get(id);
     if (!object) return;
-    std::vector<ObjectId> children = object->children;
+    // The children leave with their list: none of them has a place in it to give up any more.
+    const std::vector<ObjectId> children = std::move(object->children);
+    object->children.clear();
     for (ObjectId child : children) destroy(child);
     object = get(id);
     object->destroyed = true;
-    object->children.clear();
     if (sound_ && object->sound) sound_->stop(soundSource(id));
     --live_;
     if (SceneObject* parent = get(object->parent)) {
@@ -231,12 +268,12 @@ NextChange Scene::nextChange() const {
 }
 
 void Scene::forEachInOrder(const std::function<void(ObjectId, const SceneObject&)>& visit) const {
-    std::function<void(ObjectId)> walk = [&](ObjectId id) {
+    auto walk = [&](auto& self, ObjectId id) -> void {
         const SceneObject& object = objects_[id.index];
         visit(id, object);
-        for (ObjectId child : object.children) walk(child);
+        for (ObjectId child : object.children) self(self, child);
     };
-    for (ObjectId root : roots()) walk(root);
+    for (ObjectId root : roots()) walk(walk, root);
 }
 
 std::vector<ObjectId> Scene::roots() const {
@@ -254,23 +291,9 @@ void Scene::logOnce(const std::string& key, std::string_view line) {
 
 // An object that becomes shown wakes up with everything shown beneath it: their autoplay
 // animations restart and their play-on-show sounds play, as a panel's coin sound does when the
-// panel appears.
+// panel appears. One walk does both: an animation and a sound have nothing to do with each other,
+// and the animations start and the sounds play in the same order as two walks would make them.
 void Scene::onShown(ObjectId id) {
-    restartAutoplay(id);
-    playSoundsOnShow(id);
-}
-
-void Scene::playSoundsOnShow(ObjectId id) {
-    SceneObject* object = get(id);
-    if (!object || !object->active) return;
-    if (object->sound && object->sound->playOnShow && !object->sound->muted && sound_) {
-        sound_->play(soundSource(id), object->sound->clip, object->sound->volume);
-    }
-    std::vector<ObjectId> children = object->children;
-    for (ObjectId child : children) playSoundsOnShow(child);
-}
-
-void Scene::restartAutoplay(ObjectId id) {
     SceneObject* object = get(id);
     if (!object) return;
     for (const AnimationSpec& animation : object->animations) {
@@ -280,9 +303,14 @@ void Scene::restartAutoplay(ObjectId id) {
             break;
         }
     }
-    std::vector<ObjectId> children = object->children;
-    for (ObjectId child : children) {
-        if (const SceneObject* c = get(child); c && c->active) restartAutoplay(child);
+    if (object->active && object->sound && object->sound->playOnShow && !object->sound->muted &&
+        sound_) {
+        sound_->play(soundSource(id), object->sound->clip, object->sound->volume);
+    }
+    // Neither adds nor removes an object, so the children are walked where they lie.
+    for (std::size_t i = 0; i < object->children.size(); ++i) {
+        const ObjectId child = object->children[i];
+        if (const SceneObject* c = get(child); c && c->active) onShown(child);
     }
 }
 

@@ -8,7 +8,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/NextChange.h"
@@ -212,8 +211,12 @@ class Scene {
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    // Adds an object built by the caller under the parent (none: a root).
-    ObjectHandle add(SceneObject object, ObjectHandle parent = {});
+    // Adds an object built by the caller under the parent (none: a root); one the caller keeps
+    // is copied.
+    ObjectHandle add(SceneObject&& object, ObjectHandle parent = {});
+    ObjectHandle add(const SceneObject& object, ObjectHandle parent = {}) {
+        return add(SceneObject(object), parent);
+    }
     // Copies a template with its children under the parent, renamed, at a new position
     // (the template's children keep their offsets from it).
     ObjectHandle copy(ObjectHandle original, ObjectHandle parent, std::string_view name,
@@ -273,12 +276,12 @@ class Scene {
     friend class ObjectHandle;
     ObjectId firstActive(std::string_view name) const;
     void onShown(ObjectId id);
-    void restartAutoplay(ObjectId id);
-    void playSoundsOnShow(ObjectId id);
     void markMoving(ObjectId id);
     // The frame's step for the objects listed as moving (most frames list none).
     void advanceMoving(float deltaTime);
     void startAnimation(SceneObject& object, std::string_view name);
+    // Makes the object last listed a part of the scene under the parent (none: a root).
+    ObjectHandle settleLast(ObjectId parent);
 
     Sound* sound_;
     Log* log_;
@@ -288,14 +291,34 @@ class Scene {
     std::vector<std::uint32_t> moving_;       // objects that may be animating, emitting or falling
     double clock_ = 0;                        // the time advanced so far
     std::vector<std::uint8_t> markedMoving_;  // per object: listed in moving_
-    // Looked up by the name as the caller has it, without a text made for each question.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const {
-            return std::hash<std::string_view>{}(name);
-        }
+    // The name index: per name, the first and the last object of that name in creation order,
+    // and per object the next one of its name (kNoObject: none). The names are looked up where
+    // the first object of each holds it (an object keeps its name), in an open table of a power
+    // of two slots that is never more than half full: a new name costs no allocation of its own
+    // and a question makes no text.
+    static constexpr std::uint32_t kNoObject = UINT32_MAX;
+    struct NameSlot {
+        std::uint32_t first = kNoObject, last = kNoObject;
+        std::uint64_t hash = 0;
     };
-    std::unordered_map<std::string, std::vector<std::uint32_t>, NameHash, std::equal_to<>> byName_;
+    static std::uint64_t nameHash(std::string_view name) {
+        std::uint64_t hash = 0xcbf29ce484222325ULL;  // FNV-1a: names are a few letters long
+        for (const char c : name) {
+            hash ^= static_cast<unsigned char>(c);
+            hash *= 0x100000001b3ULL;
+        }
+        return hash;
+    }
+    // The slot of the name, or the free slot where it would go.
+    std::size_t nameSlot(std::string_view name, std::uint64_t hash) const;
+    // The first object of the name, kNoObject when none has it.
+    std::uint32_t firstNamed(std::string_view name) const {
+        return nameSlots_[nameSlot(name, nameHash(name))].first;
+    }
+    void indexName(std::uint32_t index);
+    std::vector<NameSlot> nameSlots_;
+    std::size_t namesUsed_ = 0;
+    std::vector<std::uint32_t> nextSameName_;
     std::size_t live_ = 0;
     std::set<std::string> logged_;
 };

@@ -108,7 +108,7 @@ void Driver::frame(float deltaTime) {
 }
 
 bool Driver::tap(const std::string& name) {
-    record("tap " + word(name));
+    if (recorder_) record("tap " + word(name));  // the line is made only for a recorder
     return host_.tapByName(name);
 }
 

@@ -47,7 +47,7 @@ CanvasFit canvasFitFor(const TallFit& fit, float left, float top, float right, f
 
 void TallScreenFit::created() {
     scene().forEachInOrder([&](ObjectId id, const SceneObject& o) {
-        if (o.space == Space::Canvas && o.layoutRect) framed_.push_back(id);
+        if (o.space == Space::Canvas && o.layoutRect) framed_.push_back({id, std::nullopt});
     });
     apply();
 }
@@ -60,16 +60,13 @@ bool TallScreenFit::inputsChanged() const {
     // Asked every frame, and nearly always answered no: the panels' rectangles are compared
     // where they lie, without copies.
     const Device& device = platform().device;
-    const std::size_t count = framed_.size();
     if (device.screenWidth() != applied_.width || device.screenHeight() != applied_.height ||
-        applied_.frames.size() != count ||
         !(safeAreaOf(device, SafeAreaMain::Sim) == applied_.safe))
         return true;
     const Scene& shown = scene();
-    for (std::size_t i = 0; i < count; ++i) {
-        const SceneObject* o = shown.get(framed_[i]);
-        const std::optional<LayoutRect>& was = applied_.frames[i];
-        if (o ? !(o->layoutRect == was) : was.has_value()) return true;
+    for (const Framed& framed : framed_) {
+        const SceneObject* o = shown.get(framed.id);
+        if (o ? !(o->layoutRect == framed.applied) : framed.applied.has_value()) return true;
     }
     return false;
 }
@@ -80,13 +77,7 @@ NextChange TallScreenFit::nextChange() const {
 
 TallScreenFit::Inputs TallScreenFit::inputsNow() const {
     const Device& device = platform().device;
-    Inputs now{
-        device.screenWidth(), device.screenHeight(), safeAreaOf(device, SafeAreaMain::Sim), {}};
-    for (ObjectId id : framed_) {
-        const SceneObject* o = scene().get(id);
-        now.frames.push_back(o ? o->layoutRect : std::nullopt);
-    }
-    return now;
+    return {device.screenWidth(), device.screenHeight(), safeAreaOf(device, SafeAreaMain::Sim)};
 }
 
 void TallScreenFit::apply() {
@@ -145,6 +136,10 @@ void TallScreenFit::apply() {
     fit_ = fit;
     canvasFits_ = std::move(fits);
     applied_ = inputs;
+    for (Framed& framed : framed_) {
+        const SceneObject* o = scene().get(framed.id);
+        framed.applied = o ? o->layoutRect : std::nullopt;
+    }
     scene().setWorldView(fit.view);
 }
 

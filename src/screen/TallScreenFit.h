@@ -54,12 +54,15 @@ class TallScreenFit : public Component {
     NextChange nextChange() const override;
 
   private:
-    // What the fit was made for: the screen, its safe area and the panels' rectangles.
+    // What the fit was made for: the screen and its safe area...
     struct Inputs {
         int width = 0, height = 0;
         Rect safe;
-        std::vector<std::optional<LayoutRect>> frames;
-        friend bool operator==(const Inputs&, const Inputs&) = default;
+    };
+    // ...and each canvas object with a layout rectangle, with the rectangle it was fitted to.
+    struct Framed {
+        ObjectId id;
+        std::optional<LayoutRect> applied;
     };
     Inputs inputsNow() const;
     // Whether anything the fit was made for differs now; asked every frame, so it builds nothing.
@@ -70,7 +73,7 @@ class TallScreenFit : public Component {
     TallFit fit_;
     // What was applied in each panel's frame, by the panel's object (none: the screen).
     std::map<std::uint32_t, CanvasFit> canvasFits_;
-    std::vector<ObjectId> framed_;  // the canvas objects with a layout rectangle
+    std::vector<Framed> framed_;
 };
 
 }  // namespace jl

@@ -26,6 +26,8 @@ class HeadlessSound : public Sound {
     double now_ = 0;
     float volume_ = 1;
     std::map<SoundSourceId, double> endTimes_;
+    // No source ends before this time: a frame before it has nothing to forget.
+    double soonestEnd_ = 0;
 };
 
 }  // namespace jl

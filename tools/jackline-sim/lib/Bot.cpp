@@ -79,7 +79,10 @@ std::string HumanBot::slotCard(int slot) const {
 std::vector<int> HumanBot::highlightedCells() const {
     std::vector<int> lit;
     for (int i = 0; i < 100; ++i) {
-        Color tint = cells_[static_cast<std::size_t>(i)].tint();
+        // Read in place; a cell that is gone goes through the handle, which says so once.
+        const ObjectHandle& cell = cells_[static_cast<std::size_t>(i)];
+        const SceneObject* object = cell.get();
+        const Color tint = object ? object->tint : cell.tint();
         if (tint.r > 0.9f && tint.g > 0.85f && tint.g < 0.97f && tint.b < 0.1f) lit.push_back(i);
     }
     return lit;
@@ -94,11 +97,10 @@ BotHand HumanBot::hand() const {
     return hand;
 }
 
-BotPlan HumanBot::choose() {
+BotPlan HumanBot::choose(const rules::Board& board, const BotHand& cards) {
     if (expert_) {
-        const BotHand cards = hand();
         const std::optional<rules::Move> move = chooseHumanExpertMove(
-            match_.board(), cards,
+            board, cards,
             {match_.seqCount(1), match_.seqCount(2), match_.seqCount(3)}, match_.totalPlayers(),
             expertRandom_);
         if (!move) return {};
@@ -112,7 +114,7 @@ BotPlan HumanBot::choose() {
     for (int i = 0; i < static_cast<int>(match_.catalogue().size()); ++i) {
         if (match_.owner(i) == rules::Player::Three) players = 3;
     }
-    return chooseBotPlan(match_.board(), hand(), players);
+    return chooseBotPlan(board, cards, players);
 }
 
 int HumanBot::refusedCellFor(const std::string& card) {
@@ -135,10 +137,13 @@ void HumanBot::startTurn(Driver& driver) {
     }
     // A dead card is exchanged first: tapping it swaps it for a new one. The expert names its
     // exchange as its move.
+    // The board and the hand are read once: nothing changes them before the card is tapped.
+    const rules::Board board = match_.board();
+    const BotHand cards = hand();
     Plan expertPlan;
-    if (expert_) expertPlan = choose();
+    if (expert_) expertPlan = choose(board, cards);
     const int dead = expert_ ? (expertPlan.slot >= 0 && expertPlan.cell < 0 ? expertPlan.slot : -1)
-                             : deadSlot(match_.board(), hand());
+                             : deadSlot(board, cards);
     if (dead >= 0) {
         ++counts_.swaps;
         tap(driver, "card" + std::to_string(dead + 1));
@@ -147,7 +152,7 @@ void HumanBot::startTurn(Driver& driver) {
         waited_ = 0;
         return;
     }
-    plan_ = expert_ ? expertPlan : choose();
+    plan_ = expert_ ? expertPlan : choose(board, cards);
     if (plan_.slot < 0) {
         wait(20, 40);  // no playable card: look again later
         return;

@@ -48,7 +48,7 @@ class HumanBot {
     void wait(int lowFrames, int highFrames);
     std::string slotCard(int slot) const;  // the card name shown by "cardN", "" when hidden
     BotHand hand() const;                  // the cards the slots show
-    Plan choose();
+    Plan choose(const rules::Board& board, const BotHand& cards);
     int refusedCellFor(const std::string& card);
     std::vector<int> highlightedCells() const;
     void startTurn(Driver& driver);
