@@ -334,7 +334,7 @@ TEST(Undo, PutsThePlayedCardBackInTheHand) {
     m.frames(1);
     const std::map<int, std::string> ledger = cardLedger(m);
     // The set-up hand is this turn's as far as undo knows: keep it as the turn's start.
-    s.assist.turns.back() = s.snapshot();
+    s.assist.turns.back() = s.keptTurn();
     const TurnRecord before = recordTurn(m);
     ASSERT_TRUE(m.tap("card1"));
     ASSERT_TRUE(m.tapCell(14));

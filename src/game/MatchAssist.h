@@ -3,11 +3,13 @@
 // match kept at the start of one of the human's turns.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "game/MatchSnapshot.h"
 #include "platform/Scene.h"
+#include "rules/Board.h"
 #include "rules/Geometry.h"
 
 namespace jl {
@@ -23,13 +25,23 @@ struct ShownHint {
     std::vector<int> hand;
 };
 
+// One human turn's start as undo keeps it. Most kept turns are never put back, so the records
+// stay the board's own value here and get their texts (the save's "statuses" and "owners")
+// only when the turn is put back: a turn change then copies a hundred bytes, not two hundred
+// texts.
+struct KeptTurn {
+    MatchSnapshot snapshot;  // everything but the records' texts
+    rules::Board board;
+    std::array<rules::CellOwner, kCatalogueSize - kFirstOneEyedJack> jackPlayedBy{};
+};
+
 struct MatchAssist {
     // The screen has the controls and the match is one they serve (not a coin match).
     bool offered = false;
     ObjectHandle hintButton, undoButton, note, cellRing, cardRing;
     // The match at the start of each of the human's turns, the current one last: undo goes back
     // to the one before it. A turn is kept once, however often it is looked at.
-    std::vector<MatchSnapshot> turns;
+    std::vector<KeptTurn> turns;
     // A move was taken back in this match: its result does not count in the statistics.
     bool undoUsed = false;
     int undos = 0;  // how many times a turn was put back

@@ -197,6 +197,10 @@ class PlayerScript : public Component {
     // ---- Going on after the game was closed (PlayerScript_resume.cpp) ----
     // The match as the save file keeps it.
     MatchSnapshot snapshot() const;
+    // The snapshot but for the records' statuses and owners, which writeRecordTexts adds from
+    // a board (the match's now, or one undo kept).
+    MatchSnapshot snapshotBesideRecords() const;
+    void writeRecordTexts(MatchSnapshot& s, const MatchState& records) const;
     // Saves the match, when the platform keeps one and this match may go on later: the whole
     // match for a standard or level match, the loss that is due for a coin match.
     void saveForResume();
@@ -229,6 +233,10 @@ class PlayerScript : public Component {
     std::string hintField() const;
     // Keeps the match as the human's turn starts, for undo.
     void recordTurnForUndo();
+    // The match as it stands, kept as undo keeps a turn's start.
+    KeptTurn keptTurn() const;
+    // The full snapshot of a kept turn, its records' texts written.
+    MatchSnapshot snapshotOf(const KeptTurn& turn) const;
     bool canUndo() const;
     void undoTap();
     // Puts back the match a snapshot of the start of a human turn holds, board, hands, counts,

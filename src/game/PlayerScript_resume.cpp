@@ -105,17 +105,26 @@ std::string continueLeftBehindMatch(Platform& platform) {
 // ---- The match's own save ----
 
 MatchSnapshot PlayerScript::snapshot() const {
+    MatchSnapshot s = snapshotBesideRecords();
+    writeRecordTexts(s, state);
+    return s;
+}
+
+void PlayerScript::writeRecordTexts(MatchSnapshot& s, const MatchState& records) const {
+    s.statuses.reserve(cards().size());
+    s.owners.reserve(cards().size());
+    for (int i = 0; i < static_cast<int>(cards().size()); ++i) {
+        s.statuses.push_back(std::string(statusText(records, i)));
+        s.owners.push_back(ownerText(records, i));
+    }
+}
+
+MatchSnapshot PlayerScript::snapshotBesideRecords() const {
     MatchSnapshot s;
     s.screen = resumeScreen;
     s.id = savedMatchId_;
     s.totalPlayers = state.totalPlayers;
     s.difficultyLevel = rules::nameOf(state.difficulty);
-    s.statuses.reserve(cards().size());
-    s.owners.reserve(cards().size());
-    for (int i = 0; i < static_cast<int>(cards().size()); ++i) {
-        s.statuses.push_back(std::string(statusText(state, i)));
-        s.owners.push_back(ownerText(state, i));
-    }
     s.handCards = state.handCards;
     s.currentPlayer = rules::nameOf(state.currentPlayer);
     s.seqP1 = state.seqP1;

@@ -20,14 +20,28 @@ void PlayerScript::recordTurnForUndo() {
         return;
     }
     if (state.currentPlayer != rules::Player::One || state.p1Played || matchDecided()) return;
-    if (!assist.turns.empty() && assist.turns.back().usedCards == state.usedCards) return;
-    assist.turns.push_back(snapshot());
+    if (!assist.turns.empty() && assist.turns.back().snapshot.usedCards == state.usedCards)
+        return;
+    assist.turns.push_back(keptTurn());
+}
+
+KeptTurn PlayerScript::keptTurn() const {
+    return {snapshotBesideRecords(), state.board, state.jackPlayedBy};
+}
+
+MatchSnapshot PlayerScript::snapshotOf(const KeptTurn& turn) const {
+    MatchSnapshot s = turn.snapshot;
+    MatchState records;
+    records.board = turn.board;
+    records.jackPlayedBy = turn.jackPlayedBy;
+    writeRecordTexts(s, records);
+    return s;
 }
 
 // There is a turn of the human's before this one to go back to.
 bool PlayerScript::canUndo() const {
     if (assist.turns.empty()) return false;
-    return assist.turns.size() >= 2 || assist.turns.back().usedCards != state.usedCards;
+    return assist.turns.size() >= 2 || assist.turns.back().snapshot.usedCards != state.usedCards;
 }
 
 void PlayerScript::undoTap() {
@@ -41,10 +55,10 @@ void PlayerScript::undoTap() {
         return;
     }
     // The current turn's own start goes: the turn before it becomes the current one again.
-    if (assist.turns.back().usedCards == state.usedCards) assist.turns.pop_back();
+    if (assist.turns.back().snapshot.usedCards == state.usedCards) assist.turns.pop_back();
     assist.undoUsed = true;
     ++assist.undos;
-    restoreTurn(assist.turns.back());
+    restoreTurn(snapshotOf(assist.turns.back()));
     saveForResume();
 }
 
