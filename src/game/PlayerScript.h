@@ -274,6 +274,26 @@ class PlayerScript : public Component {
     ObjectHandle allCoins, sAllCoins;
 
   private:
+    // A screen object asked for often, found by name the first time and again only once it is
+    // gone: an object keeps its name, and one made later never comes before it, so the kept
+    // one is the one a search by name would find.
+    ObjectHandle foundOnce(ObjectHandle& kept, std::string_view name) const {
+        if (!kept.valid()) kept = scene().find(name);
+        return kept;
+    }
+    // The marks' own objects, by the name they are found by.
+    struct MarkObjects {
+        ObjectHandle ghost, cue, cornerHint, seqCheer, seqOwnerChip, seqOwnerText;
+        ObjectHandle pileOwnerChip, pileOwnerText;
+        std::array<ObjectHandle, 3> turnFrames, turnLabels;
+    };
+    MarkObjects markObjects_;
+    // The board's cells and the sequence overlay's, by board index.
+    mutable std::array<ObjectHandle, kBoardCells> cellObjects_{}, overlayCells_{};
+    // The lights and rings of the selected card, made by lightSelection: the light
+    // ("light_<idNo>", none for other cards) and the ring or target beside each of marks.lit
+    // and marks.targets.
+    std::vector<ObjectHandle> litLights_, litRings_, targetMarks_;
     // The dealt cards' flying pictures and the gaps they fill, found once.
     std::array<ObjectHandle, 5> dealCards_{}, dealGaps_{};
     // The sheets behind the screen's panels, and the human's seconds left ("p1TurnSeconds")

@@ -69,7 +69,7 @@ void PlayerScript::markMove(rules::Player player, int cell) {
 
 void PlayerScript::leaveGhost(ObjectHandle removedChip) {
     if (!removedChip.valid()) return;
-    ObjectHandle ghost = scene().find("removedGhost");
+    ObjectHandle ghost = foundOnce(markObjects_.ghost, "removedGhost");
     ghost.setImage(removedChip.image());
     ghost.moveTo(removedChip.position());
     ghost.setScale(removedChip.scale());
@@ -81,15 +81,15 @@ void PlayerScript::leaveGhost(ObjectHandle removedChip) {
 void PlayerScript::markTurn(std::optional<rules::Player> player) {
     const bool cue = player == rules::Player::One && marks.turnShown != rules::Player::One;
     marks.turnShown = player;
-    // Every turn change asks for these six by name: the names are written out, not made.
+    // Every turn change asks for these six: they are found once.
     static constexpr std::string_view kFrames[] = {"p1TurnFrame", "p2TurnFrame", "p3TurnFrame"};
     static constexpr std::string_view kLabels[] = {"p1TurnLabel", "p2TurnLabel", "p3TurnLabel"};
     for (int p = 1; p <= 3; ++p) {
         const bool mine = player == rules::playerAt(p - 1);
-        scene().find(kFrames[p - 1]).setActive(mine);
-        scene().find(kLabels[p - 1]).setActive(mine);
+        foundOnce(markObjects_.turnFrames[p - 1], kFrames[p - 1]).setActive(mine);
+        foundOnce(markObjects_.turnLabels[p - 1], kLabels[p - 1]).setActive(mine);
     }
-    ObjectHandle cueObject = scene().find("yourTurnCue");
+    ObjectHandle cueObject = foundOnce(markObjects_.cue, "yourTurnCue");
     if (cue) {
         cueObject.show();
         marks.cueLeft = kTurnCueTime;
@@ -99,17 +99,19 @@ void PlayerScript::markTurn(std::optional<rules::Player> player) {
     }
 }
 
+// The lights go as they were made, light and ring cell by cell, then the targets; each is
+// destroyed through the handle it was made with, without looking its name up again.
 void PlayerScript::clearLights() {
-    for (int cell : marks.lit) {
-        const std::string id = std::to_string(idNoOf(cell));
-        if (ObjectHandle light = scene().find("light_" + id)) light.destroy();
-        if (ObjectHandle ring = scene().find(std::string(kTakeMarkPrefix) + id)) ring.destroy();
+    for (std::size_t k = 0; k < litRings_.size(); ++k) {
+        if (litLights_[k].valid()) litLights_[k].destroy();
+        if (litRings_[k].valid()) litRings_[k].destroy();
     }
-    for (int cell : marks.targets) {
-        if (ObjectHandle target =
-                scene().find(std::string(kTargetMarkPrefix) + std::to_string(idNoOf(cell))))
-            target.destroy();
+    for (ObjectHandle& target : targetMarks_) {
+        if (target.valid()) target.destroy();
     }
+    litLights_.clear();
+    litRings_.clear();
+    targetMarks_.clear();
     marks.lit.clear();
     marks.targets.clear();
 }
@@ -124,12 +126,14 @@ void PlayerScript::lightSelection() {
     ObjectHandle lights = scene().find("boardLights");
     ObjectHandle marksRoot = scene().find("boardMarks");
     ObjectHandle ringTemplate = scene().find("ringTemplate");
-    auto ring = [&](int cell) {
+    auto ring = [&](int cell, ObjectHandle light) {
         ObjectHandle made = scene().copy(
             ringTemplate, marksRoot, std::string(kTakeMarkPrefix) + std::to_string(idNoOf(cell)),
             cellObject(cell).position());
         made.show();
         marks.lit.push_back(cell);
+        litLights_.push_back(light);
+        litRings_.push_back(made);
     };
     if (isTwoEyedJackCard(card)) {
         ObjectHandle lightTemplate = scene().find("lightTemplate");
@@ -141,7 +145,7 @@ void PlayerScript::lightSelection() {
             light.setImage("Cards/" + cards()[i].cardName);
             light.setTint(kHighlight);
             light.show();
-            ring(i);
+            ring(i, light);
         }
     } else if (isOneEyedJackCard(card)) {
         ObjectHandle targetTemplate = scene().find("targetTemplate");
@@ -156,29 +160,29 @@ void PlayerScript::lightSelection() {
                              cellObject(i).position() + kChipOnCell);
             target.show();
             marks.targets.push_back(i);
+            targetMarks_.push_back(target);
         }
     } else {
         for (int cell : state.cardSelected) {
-            if (cell != kNone) ring(cell);
+            if (cell != kNone) ring(cell, {});
         }
     }
 }
 
 void PlayerScript::markPileOwner(rules::Player player) {
     marks.pileOwner = player;
-    scene().find("pileOwnerChip").setImage(chipPicture(player).image());
-    scene().find("pileOwnerText").setText(displayName(player));
+    foundOnce(markObjects_.pileOwnerChip, "pileOwnerChip").setImage(chipPicture(player).image());
+    foundOnce(markObjects_.pileOwnerText, "pileOwnerText").setText(displayName(player));
 }
 
 void PlayerScript::markSequenceOwner(rules::Player player) {
     marks.sequenceShown = player;
-    scene().find("seqOwnerChip").setImage(chipPicture(player).image());
+    foundOnce(markObjects_.seqOwnerChip, "seqOwnerChip").setImage(chipPicture(player).image());
     const bool own = player == rules::Player::One;
-    scene()
-        .find("seqOwnerText")
+    foundOnce(markObjects_.seqOwnerText, "seqOwnerText")
         .setText(own ? "YOUR SEQUENCE!" : "SEQUENCE FOR " + displayName(player));
     // The human's own sequence gets the celebration; an opponent's only the quiet banner.
-    ObjectHandle cheer = scene().find("seqCheer");
+    ObjectHandle cheer = foundOnce(markObjects_.seqCheer, "seqCheer");
     cheer.setActive(own);
     if (own) cheer.playParticles();
 }
@@ -240,12 +244,13 @@ void PlayerScript::updateMarks(const Frame& frame) {
     } else if (state.currentPlayer != marks.turnShown) {
         markTurn(state.currentPlayer);
     }
-    if (marks.cueLeft > 0 && (marks.cueLeft -= dt) <= 0) scene().find("yourTurnCue").hide();
+    if (marks.cueLeft > 0 && (marks.cueLeft -= dt) <= 0)
+        foundOnce(markObjects_.cue, "yourTurnCue").hide();
 
     // A removed chip's ghost fades out.
     if (marks.ghostLeft > 0) {
         marks.ghostLeft -= dt;
-        ObjectHandle ghost = scene().find("removedGhost");
+        ObjectHandle ghost = foundOnce(markObjects_.ghost, "removedGhost");
         if (marks.ghostLeft <= 0)
             ghost.hide();
         else
@@ -294,13 +299,13 @@ void PlayerScript::updateMarks(const Frame& frame) {
             }
             marks.cornerHintGiven = true;
             marks.hintLeft = kCornerHintTime;
-            scene().find("cornerHint").show();
+            foundOnce(markObjects_.cornerHint, "cornerHint").show();
             break;
         }
     }
     if (marks.hintLeft > 0 && ((marks.hintLeft -= dt) <= 0 || matchDecided())) {
         marks.hintLeft = 0;
-        scene().find("cornerHint").hide();
+        foundOnce(markObjects_.cornerHint, "cornerHint").hide();
     }
 
     // Whose sequence the banner celebrates.
@@ -309,7 +314,7 @@ void PlayerScript::updateMarks(const Frame& frame) {
         markSequenceOwner(*state.seqCheckPlayer);
     } else if (!state.seqTimer.running && marks.sequenceShown) {
         marks.sequenceShown.reset();
-        scene().find("seqCheer").hide();
+        foundOnce(markObjects_.seqCheer, "seqCheer").hide();
     }
 
     // The final board: the winner's lines stay ringed in the winner's colour.

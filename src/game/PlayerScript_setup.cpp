@@ -200,14 +200,19 @@ ObjectHandle& PlayerScript::chipPicture(rules::Player player) {
     return ofPlayer(player, coin1, coin2, coin3);
 }
 
+// Every tap, light and move asks for cells: their names are made the first time only.
 ObjectHandle PlayerScript::cellObject(int index) const {
     if (!isBoardCell(index)) return {};
-    return scene().find(std::to_string(idNoOf(index)));
+    ObjectHandle& kept = cellObjects_[index];
+    if (!kept.valid()) kept = scene().find(std::to_string(idNoOf(index)));
+    return kept;
 }
 
 ObjectHandle PlayerScript::overlayCell(int index) const {
     if (!isBoardCell(index)) return {};
-    return scene().find("s" + std::to_string(idNoOf(index)));
+    ObjectHandle& kept = overlayCells_[index];
+    if (!kept.valid()) kept = scene().find("s" + std::to_string(idNoOf(index)));
+    return kept;
 }
 
 int PlayerScript::slotOfObjectName(std::string_view name) {

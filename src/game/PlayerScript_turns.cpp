@@ -40,7 +40,8 @@ void PlayerScript::update(const Frame& frame) {
     if (state.swapTimer.running) timerSwapAnimation(waiting);
     if (state.gameOverTimer.running) gameOverTimer(frame);
     if (state.turnTimer.running) turnCountdown(frame);
-    showTurnSeconds();
+    // The seconds show only while the countdown runs: once hidden they wait for it to run.
+    if (state.turnTimer.running || secondsShown_ != -1) showTurnSeconds();
     if (state.thinkTimer.running) thinkTimer(waiting);
     if (state.showingAd) adHandOff();
     updateMarks(frame);
