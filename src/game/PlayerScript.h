@@ -172,6 +172,12 @@ class PlayerScript : public Component {
     void markSequenceOwner(rules::Player player);
     void recordSequence();
     void updateMarks(const Frame& frame);
+    // The steps of updateMarks, each run only in a frame that has something for it.
+    void followTurn(bool decided);
+    void stepTimedMarks(float dt);
+    void lookForCornerCard();
+    void followSequenceBanner();
+    void markFinalBoard();
     // The dealt cards are in the hand at once (a test's hand is a finished deal).
     void finishDeal();
     // The controls of the marks (the end panels' "SEE BOARD" controls such as "viewBoardWon"

@@ -228,22 +228,47 @@ bool PlayerScript::marksTap(std::string_view name) {
     return false;
 }
 
+// Every frame asks each mark whether it has something to do, and nearly every frame the answer
+// is no: the questions are asked here, in the order the marks follow, and each mark's work lies
+// in a step of its own.
 void PlayerScript::updateMarks(const Frame& frame) {
     const float dt = frame.deltaTime;
+    const bool decided = matchDecided();
     // The counts change a few times a match; a frame that finds them shown goes on at once.
     // (Compared count by count: an array comparison calls the library's memcmp every frame.)
     const std::array<int, 3>& shown = marks.scoresShown;
     if (shown[0] != state.seqP1 || shown[1] != state.seqP2 || shown[2] != state.seqP3)
         showScores();
     // The steady marker follows the turn as it really passes, and goes with the result.
-    if (matchDecided()) {
-        if (!marks.turnFramesCleared) {
-            markTurn(std::nullopt);
-            marks.turnFramesCleared = true;
-        }
-    } else if (state.currentPlayer != marks.turnShown) {
+    if (decided ? !marks.turnFramesCleared : state.currentPlayer != marks.turnShown)
+        followTurn(decided);
+    if (marks.cueLeft > 0 || marks.ghostLeft > 0 || marks.dealing) stepTimedMarks(dt);
+    // A hand looked at is looked at again only once it changes.
+    if (!marks.cornerHintGiven && !marks.dealing && !decided &&
+        state.handCards != marks.handLookedAt)
+        lookForCornerCard();
+    if (marks.hintLeft > 0 && ((marks.hintLeft -= dt) <= 0 || decided)) {
+        marks.hintLeft = 0;
+        foundOnce(markObjects_.cornerHint, "cornerHint").hide();
+    }
+    // Whose sequence the banner celebrates.
+    if (state.seqTimer.running ? state.seqCheckPlayer && state.seqCheckPlayer != marks.sequenceShown
+                               : marks.sequenceShown.has_value())
+        followSequenceBanner();
+    if (decided && !marks.finalBoardMarked) markFinalBoard();
+}
+
+void PlayerScript::followTurn(bool decided) {
+    if (decided) {
+        markTurn(std::nullopt);
+        marks.turnFramesCleared = true;
+    } else {
         markTurn(state.currentPlayer);
     }
+}
+
+// The cue's time, the ghost's fading and the deal, in that order.
+void PlayerScript::stepTimedMarks(float dt) {
     if (marks.cueLeft > 0 && (marks.cueLeft -= dt) <= 0)
         foundOnce(markObjects_.cue, "yourTurnCue").hide();
 
@@ -281,55 +306,49 @@ void PlayerScript::updateMarks(const Frame& frame) {
         }
         marks.dealing = flying;
     }
+}
 
-    // The corner card's hint, the first time the human holds one in this match.
-    // A hand looked at is looked at again only once it changes, unless its corner card was
-    // still hidden (a drawn card shows a moment later).
-    if (!marks.cornerHintGiven && !marks.dealing && !matchDecided() &&
-        state.handCards != marks.handLookedAt) {
-        marks.handLookedAt = state.handCards;
-        for (int slot = 0; slot < 5 && slot < static_cast<int>(state.handCards.size()); ++slot) {
-            const int index = state.handCards[slot];
-            if (index < 0 || index >= static_cast<int>(cards().size()) ||
-                !isCornerCard(rules::cardOfRecord(index)))
-                continue;
-            if (!slotObject(slot).isShown()) {
-                marks.handLookedAt.clear();
-                continue;
-            }
-            marks.cornerHintGiven = true;
-            marks.hintLeft = kCornerHintTime;
-            foundOnce(markObjects_.cornerHint, "cornerHint").show();
-            break;
+// The corner card's hint, the first time the human holds one in this match. A hand whose
+// corner card was still hidden is looked at again (a drawn card shows a moment later).
+void PlayerScript::lookForCornerCard() {
+    marks.handLookedAt = state.handCards;
+    for (int slot = 0; slot < 5 && slot < static_cast<int>(state.handCards.size()); ++slot) {
+        const int index = state.handCards[slot];
+        if (index < 0 || index >= static_cast<int>(cards().size()) ||
+            !isCornerCard(rules::cardOfRecord(index)))
+            continue;
+        if (!slotObject(slot).isShown()) {
+            marks.handLookedAt.clear();
+            continue;
         }
+        marks.cornerHintGiven = true;
+        marks.hintLeft = kCornerHintTime;
+        foundOnce(markObjects_.cornerHint, "cornerHint").show();
+        break;
     }
-    if (marks.hintLeft > 0 && ((marks.hintLeft -= dt) <= 0 || matchDecided())) {
-        marks.hintLeft = 0;
-        foundOnce(markObjects_.cornerHint, "cornerHint").hide();
-    }
+}
 
-    // Whose sequence the banner celebrates.
-    if (state.seqTimer.running && state.seqCheckPlayer &&
-        state.seqCheckPlayer != marks.sequenceShown) {
+void PlayerScript::followSequenceBanner() {
+    if (state.seqTimer.running) {
         markSequenceOwner(*state.seqCheckPlayer);
-    } else if (!state.seqTimer.running && marks.sequenceShown) {
+    } else {
         marks.sequenceShown.reset();
         foundOnce(markObjects_.seqCheer, "seqCheer").hide();
     }
+}
 
-    // The final board: the winner's lines stay ringed in the winner's colour.
-    if (matchDecided() && !marks.finalBoardMarked) {
-        marks.finalBoardMarked = true;
-        if (const std::optional<rules::Player> winner = rules::winnerOf(state.winner)) {
-            ObjectHandle lineTemplate = scene().find("winLineTemplate");
-            lineTemplate.setImage("Extra/ring_" + chipPicture(*winner).imageName());
-            for (int cell : marks.sequenceCells[rules::indexOf(*winner)]) {
-                scene()
-                    .copy(lineTemplate, scene().find("boardMarks"),
-                          "winLine_" + std::to_string(idNoOf(cell)), cellObject(cell).position())
-                    .show();
-            }
-        }
+// The final board: the winner's lines stay ringed in the winner's colour.
+void PlayerScript::markFinalBoard() {
+    marks.finalBoardMarked = true;
+    const std::optional<rules::Player> winner = rules::winnerOf(state.winner);
+    if (!winner) return;
+    ObjectHandle lineTemplate = scene().find("winLineTemplate");
+    lineTemplate.setImage("Extra/ring_" + chipPicture(*winner).imageName());
+    for (int cell : marks.sequenceCells[rules::indexOf(*winner)]) {
+        scene()
+            .copy(lineTemplate, scene().find("boardMarks"),
+                  "winLine_" + std::to_string(idNoOf(cell)), cellObject(cell).position())
+            .show();
     }
 }
 
