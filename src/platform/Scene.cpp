@@ -66,6 +66,7 @@ ObjectHandle Scene::add(SceneObject&& object, ObjectHandle parent) {
 
 ObjectHandle Scene::settleLast(ObjectId parentId) {
     ObjectId id{static_cast<std::uint32_t>(objects_.size() - 1)};
+    settled_ = id.index + 1;
     SceneObject& object = objects_.back();
     object.parent = parentId;
     object.children.clear();

@@ -288,6 +288,9 @@ class Scene {
     std::uint32_t serial_;
     WorldView worldView_;
     std::vector<SceneObject> objects_;
+    // How many objects of the list are settled into the scene, the ones a handle may reach.
+    // Every handle's use asks it: the list's own size divides by an object's size each time.
+    std::uint32_t settled_ = 0;
     std::vector<std::uint32_t> moving_;       // objects that may be animating, emitting or falling
     double clock_ = 0;                        // the time advanced so far
     std::vector<std::uint8_t> markedMoving_;  // per object: listed in moving_
@@ -325,11 +328,11 @@ class Scene {
 
 // The lookups every frame makes through handles, kept where the compiler can see them.
 inline const SceneObject* Scene::get(ObjectId id) const {
-    if (id.index >= objects_.size() || objects_[id.index].destroyed) return nullptr;
+    if (id.index >= settled_ || objects_[id.index].destroyed) return nullptr;
     return &objects_[id.index];
 }
 inline SceneObject* Scene::get(ObjectId id) {
-    if (id.index >= objects_.size() || objects_[id.index].destroyed) return nullptr;
+    if (id.index >= settled_ || objects_[id.index].destroyed) return nullptr;
     return &objects_[id.index];
 }
 inline bool ObjectHandle::valid() const {
