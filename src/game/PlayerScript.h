@@ -229,7 +229,14 @@ class PlayerScript : public Component {
     NextChange assistNextChange() const;
     // The human may ask for a hint or take a move back now: the human's turn, no move made,
     // nothing in the air, no panel over the board.
-    bool assistReady() const;
+    // (Asked every frame: its first test, which most frames fail, is read where it is asked.)
+    bool assistReady() const {
+        return assist.offered && state.currentPlayer == rules::Player::One && !state.p1Played &&
+               !matchDecided() && matchAtRest();
+    }
+    // Nothing in the air: no move being shown, no computer thinking, no card dealt or flying,
+    // no panel over the board.
+    bool matchAtRest() const;
     void hintTap();
     // The expert's move for the human's hand now; none when nothing can be played.
     std::optional<rules::Move> hintMove() const;

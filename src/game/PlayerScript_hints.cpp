@@ -48,11 +48,7 @@ void PlayerScript::setupAssist() {
     assist.cardRing = scene().find("hintCardRing");
 }
 
-bool PlayerScript::assistReady() const {
-    if (!assist.offered || state.currentPlayer != rules::Player::One || state.p1Played ||
-        matchDecided())
-        return false;
-    // Nothing in the air: no move being shown, no computer thinking, no card dealt or flying.
+bool PlayerScript::matchAtRest() const {
     const bool moving = state.changeTimer.running || state.thinkTimer.running ||
                         state.jackTimer.running || state.swapTimer.running ||
                         state.seqTimer.running || state.coinAnimationOn ||
