@@ -27,8 +27,8 @@ struct ShownHint {
 
 // One human turn's start as undo keeps it. Most kept turns are never put back, so the records
 // stay the board's own value here and get their texts (the save's "statuses" and "owners")
-// only when the turn is put back: a turn change then copies a hundred bytes, not two hundred
-// texts.
+// only when the turn is put back: a turn change then copies the board's value, not two
+// hundred texts.
 struct KeptTurn {
     MatchSnapshot snapshot;  // everything but the records' texts
     rules::Board board;
