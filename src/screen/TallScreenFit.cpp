@@ -57,15 +57,14 @@ void TallScreenFit::update(const Frame&) {
 }
 
 bool TallScreenFit::inputsChanged() const {
-    // Asked every frame, and nearly always answered no: the panels' rectangles are compared
-    // where they lie, without copies.
-    const Device& device = platform().device;
-    if (device.screenWidth() != applied_.width || device.screenHeight() != applied_.height ||
-        !(safeAreaOf(device, SafeAreaMain::Sim) == applied_.safe))
+    // Asked every frame, and nearly always answered no: the device is asked once for each of
+    // its answers, and the panels' rectangles are compared where they lie, without copies.
+    const Device& device = *device_;
+    if (device.screenWidth() != applied_.width || device.screenHeight() != applied_.height)
         return true;
-    const Scene& shown = scene();
+    if (!(safeAreaOf(device, SafeAreaMain::Sim) == applied_.safe)) return true;
     for (const Framed& framed : framed_) {
-        const SceneObject* o = shown.get(framed.id);
+        const SceneObject* o = scene_->get(framed.id);
         if (o ? !(o->layoutRect == framed.applied) : framed.applied.has_value()) return true;
     }
     return false;

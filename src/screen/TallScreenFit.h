@@ -45,7 +45,8 @@ CanvasFit canvasFitFor(const TallFit& fit, float left, float top, float right, f
 
 class TallScreenFit : public Component {
   public:
-    using Component::Component;
+    explicit TallScreenFit(ScreenContext& context)
+        : Component(context), device_(&platform().device), scene_(&scene()) {}
 
     // Runs after the safe-area panels are fitted and before any controller starts.
     void created() override;
@@ -69,6 +70,9 @@ class TallScreenFit : public Component {
     bool inputsChanged() const;
     void apply();
 
+    // The screen's device and scene, which stay for the component's life.
+    const Device* device_;
+    const Scene* scene_;
     Inputs applied_;
     TallFit fit_;
     // What was applied in each panel's frame, by the panel's object (none: the screen).
