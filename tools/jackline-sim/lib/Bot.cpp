@@ -111,7 +111,8 @@ BotPlan HumanBot::choose(const rules::Board& board, const BotHand& cards) {
     }
     // The bot counts a third player once it sees one of that player's marks.
     int players = 2;
-    for (int i = 0; i < static_cast<int>(match_.catalogue().size()); ++i) {
+    const int records = static_cast<int>(match_.catalogue().size());
+    for (int i = 0; i < records && players == 2; ++i) {
         if (match_.owner(i) == rules::Player::Three) players = 3;
     }
     return chooseBotPlan(board, cards, players);
