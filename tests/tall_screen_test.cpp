@@ -193,5 +193,30 @@ TEST(TallScreen, AScreenThatChangesShapeIsFollowedBothWays) {
     }
 }
 
+// The fit follows the values its inputs compare as: a zero's sign changes nothing, and a NaN in
+// the safe area never equals what was applied, so the fit is asked again every frame.
+TEST(TallScreen, TheSafeAreaIsComparedByValue) {
+    Opened opened("MainGame", 1080, 2340, fullScreen(1080, 2340));
+    const TallScreenFit* fit = opened.host.findComponent<TallScreenFit>();
+    ASSERT_NE(fit, nullptr);
+    EXPECT_FALSE(fit->nextChange().isNow());
+    opened.platform.device.safe = {-0.0f, -0.0f, 1080, 2340};
+    EXPECT_FALSE(fit->nextChange().isNow());
+    SceneObject* root = opened.scene().find("Canvas").get();
+    ASSERT_TRUE(root && root->layoutRect);
+    root->layoutRect->minX = -0.0f;
+    EXPECT_FALSE(fit->nextChange().isNow());
+    root->layoutRect->minX = 0.5f;
+    EXPECT_TRUE(fit->nextChange().isNow());
+    opened.host.frame(1.0f / 60);
+    EXPECT_FALSE(fit->nextChange().isNow());
+
+    opened.platform.device.safe.x = std::nanf("");
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_TRUE(fit->nextChange().isNow());
+        opened.host.frame(1.0f / 60);
+    }
+}
+
 }  // namespace
 }  // namespace jl
