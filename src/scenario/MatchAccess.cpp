@@ -27,6 +27,15 @@ std::optional<rules::Player> MatchView::owner(int index) const {
     return state_ ? state_->recordOwner(index) : std::nullopt;
 }
 
+bool MatchView::ownsAnyRecord(rules::Player player) const {
+    if (!state_) return false;
+    const int records = static_cast<int>(catalogue().size());
+    for (int i = 0; i < records; ++i) {
+        if (state_->recordOwner(i) == player) return true;
+    }
+    return false;
+}
+
 std::string_view MatchView::statusText(int index) const {
     return state_ ? jl::statusText(*state_, index) : kStatusFree;
 }

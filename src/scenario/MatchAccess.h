@@ -34,6 +34,8 @@ class MatchView {
     const rules::Board& board() const;
     // A record's owner (the chip's, or who played the Jack), none when free or without a match.
     std::optional<rules::Player> owner(int index) const;
+    // Whether any record of the catalogue is the player's (a chip, or a Jack the player played).
+    bool ownsAnyRecord(rules::Player player) const;
     // The record's texts as the answers, checks and hash write them: "Y", "R" or "S", and the
     // owner's name or "" ("Y" and "" on a screen without a match).
     std::string_view statusText(int index) const;

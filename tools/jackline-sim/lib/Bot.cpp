@@ -78,6 +78,7 @@ std::string HumanBot::slotCard(int slot) const {
 
 std::vector<int> HumanBot::highlightedCells() const {
     std::vector<int> lit;
+    lit.reserve(kBoardCells);
     for (int i = 0; i < 100; ++i) {
         // Read in place; a cell that is gone goes through the handle, which says so once.
         const ObjectHandle& cell = cells_[static_cast<std::size_t>(i)];
@@ -110,11 +111,7 @@ BotPlan HumanBot::choose(const rules::Board& board, const BotHand& cards) {
         return {move->slot, move->kind == rules::Move::Kind::Exchange ? -1 : move->cell, 0, jack};
     }
     // The bot counts a third player once it sees one of that player's marks.
-    int players = 2;
-    const int records = static_cast<int>(match_.catalogue().size());
-    for (int i = 0; i < records && players == 2; ++i) {
-        if (match_.owner(i) == rules::Player::Three) players = 3;
-    }
+    const int players = match_.ownsAnyRecord(rules::Player::Three) ? 3 : 2;
     return chooseBotPlan(board, cards, players);
 }
 
