@@ -70,10 +70,13 @@ void HumanBot::wait(int lowFrames, int highFrames) {
     cooldown_ = random_.range(lowFrames, highFrames + 1);
 }
 
-std::string HumanBot::slotCard(int slot) const {
+std::string_view HumanBot::slotCard(int slot) const {
     const ObjectHandle& object = slots_[static_cast<std::size_t>(slot)];
     if (!object.isActiveInHierarchy()) return {};
-    return object.imageName();
+    // Shown, so it is there: its picture's name is read in place, as the handle would cut it.
+    const std::string_view image = object.get()->image;
+    const auto slash = image.rfind('/');
+    return slash == std::string_view::npos ? image : image.substr(slash + 1);
 }
 
 std::vector<int> HumanBot::highlightedCells() const {
@@ -92,7 +95,7 @@ std::vector<int> HumanBot::highlightedCells() const {
 BotHand HumanBot::hand() const {
     BotHand hand;
     for (int slot = 0; slot < 5; ++slot) {
-        const std::string card = slotCard(slot);
+        const std::string_view card = slotCard(slot);
         if (!card.empty()) hand[slot] = cardNamed(card);
     }
     return hand;
@@ -161,7 +164,7 @@ void HumanBot::startTurn(Driver& driver) {
 }
 
 void HumanBot::afterCardTap(Driver& driver) {
-    std::string card = slotCard(plan_.slot);
+    const std::string card(slotCard(plan_.slot));
     if (!plan_.jack) {
         std::vector<int> lit = highlightedCells();
         // The expert's cell must be one the card lights.

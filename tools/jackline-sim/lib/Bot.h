@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BotChoice.h"
@@ -46,7 +47,8 @@ class HumanBot {
     void bindScreen(Driver& driver);
     void tap(Driver& driver, const std::string& name);
     void wait(int lowFrames, int highFrames);
-    std::string slotCard(int slot) const;  // the card name shown by "cardN", "" when hidden
+    // The card name shown by "cardN", "" when hidden; it lasts until the slot's picture changes.
+    std::string_view slotCard(int slot) const;
     BotHand hand() const;                  // the cards the slots show
     Plan choose(const rules::Board& board, const BotHand& cards);
     int refusedCellFor(const std::string& card);
