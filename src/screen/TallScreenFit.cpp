@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <typeinfo>
 
 #include "platform/Platform.h"
 #include "screen/SafeAreaMain.h"
@@ -54,23 +53,6 @@ void TallScreenFit::created() {
     apply();
 }
 
-const HeadlessDevice* TallScreenFit::headlessOf(const Device& device) {
-    return typeid(device) == typeid(HeadlessDevice) ? static_cast<const HeadlessDevice*>(&device)
-                                                    : nullptr;
-}
-
-TallScreenFit::Inputs TallScreenFit::inputsNow() const {
-    // The headless device's answers are its fields, which tests and tools set between frames:
-    // they are read where they lie.
-    if (headless_) {
-        const HeadlessDevice& device = *headless_;
-        return {device.width, device.height,
-                device.preview ? previewSafeAreaOf(device, SafeAreaMain::Sim) : device.safe};
-    }
-    const Device& device = *device_;
-    return {device.screenWidth(), device.screenHeight(), safeAreaOf(device, SafeAreaMain::Sim)};
-}
-
 void TallScreenFit::update(const Frame&) {
     if (inputsChanged()) apply();
 }
@@ -101,11 +83,13 @@ bool holdsNaN(const Four& four) {
 }  // namespace
 
 bool TallScreenFit::inputsChanged() const {
-    // Asked every frame, and nearly always answered no: the device's answers are read once, and
-    // the panels' rectangles are compared where they lie, without copies.
-    const Inputs now = inputsNow();
-    if (now.width != applied_.width || now.height != applied_.height) return true;
-    if (!sameAsApplied(now.safe, applied_.safe, appliedSafeNaN_)) return true;
+    // Asked every frame, and nearly always answered no: the device is asked once for each of
+    // its answers, and the panels' rectangles are compared where they lie, without copies.
+    const Device& device = *device_;
+    if (device.screenWidth() != applied_.width || device.screenHeight() != applied_.height)
+        return true;
+    if (!sameAsApplied(safeAreaOf(device, SafeAreaMain::Sim), applied_.safe, appliedSafeNaN_))
+        return true;
     for (const Framed& framed : framed_) {
         const SceneObject* o = scene_->get(framed.id);
         if (!o) {
@@ -121,6 +105,11 @@ bool TallScreenFit::inputsChanged() const {
 
 NextChange TallScreenFit::nextChange() const {
     return inputsChanged() ? NextChange::now() : NextChange::onInput();
+}
+
+TallScreenFit::Inputs TallScreenFit::inputsNow() const {
+    const Device& device = platform().device;
+    return {device.screenWidth(), device.screenHeight(), safeAreaOf(device, SafeAreaMain::Sim)};
 }
 
 void TallScreenFit::apply() {

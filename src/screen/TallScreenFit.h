@@ -46,10 +46,7 @@ CanvasFit canvasFitFor(const TallFit& fit, float left, float top, float right, f
 class TallScreenFit : public Component {
   public:
     explicit TallScreenFit(ScreenContext& context)
-        : Component(context),
-          device_(&platform().device),
-          headless_(headlessOf(platform().device)),
-          scene_(&scene()) {}
+        : Component(context), device_(&platform().device), scene_(&scene()) {}
 
     // Runs after the safe-area panels are fitted and before any controller starts.
     void created() override;
@@ -69,7 +66,6 @@ class TallScreenFit : public Component {
         std::optional<LayoutRect> applied;
         bool appliedNaN = false;  // a NaN in it: no rectangle equals it, not even itself
     };
-    static const HeadlessDevice* headlessOf(const Device& device);
     Inputs inputsNow() const;
     // Whether anything the fit was made for differs now; asked every frame, so it builds nothing.
     bool inputsChanged() const;
@@ -77,7 +73,6 @@ class TallScreenFit : public Component {
 
     // The screen's device and scene, which stay for the component's life.
     const Device* device_;
-    const HeadlessDevice* headless_;  // the same device when it is exactly a headless one
     const Scene* scene_;
     Inputs applied_;
     bool appliedSafeNaN_ = false;
