@@ -203,10 +203,9 @@ class PlayerScript : public Component {
     // ---- Going on after the game was closed (PlayerScript_resume.cpp) ----
     // The match as the save file keeps it.
     MatchSnapshot snapshot() const;
-    // The snapshot but for the records' statuses and owners, which writeRecordTexts adds from
-    // a board (the match's now, or one undo kept).
+    // The snapshot but for the records' statuses and owners (undo keeps the board's value
+    // instead).
     MatchSnapshot snapshotBesideRecords() const;
-    void writeRecordTexts(MatchSnapshot& s, const MatchState& records) const;
     // Saves the match, when the platform keeps one and this match may go on later: the whole
     // match for a standard or level match, the loss that is due for a coin match.
     void saveForResume();
@@ -248,13 +247,11 @@ class PlayerScript : public Component {
     void recordTurnForUndo();
     // The match as it stands, kept as undo keeps a turn's start.
     KeptTurn keptTurn() const;
-    // The full snapshot of a kept turn, its records' texts written.
-    MatchSnapshot snapshotOf(const KeptTurn& turn) const;
     bool canUndo() const;
     void undoTap();
-    // Puts back the match a snapshot of the start of a human turn holds, board, hands, counts,
-    // marks and all, with every animation and timer called off.
-    void restoreTurn(const MatchSnapshot& s);
+    // Puts back the match as a human turn's start was kept, board, hands, counts, marks and
+    // all, with every animation and timer called off.
+    void restoreTurn(const KeptTurn& turn);
 
     // ---- The match ----
     MatchState state;
@@ -414,6 +411,9 @@ class PlayerScript : public Component {
     void showHumanChip(int c, ObjectHandle x);
     // The owner's chip on the board and its object "coin_<cell>" at the cell, replacing one there.
     void putChip(int cell, rules::Player owner, bool inSequence);
+    // A record as it is to stand: free without an owner, a Jack played by the owner, or the
+    // owner's chip on a cell, its object made again.
+    void putRecord(int index, std::optional<rules::Player> owner, bool inSequence);
     void refuseMove();
     void showSelectionAgain();
     void placeHumanDraw(int r, int count);

@@ -106,17 +106,13 @@ std::string continueLeftBehindMatch(Platform& platform) {
 
 MatchSnapshot PlayerScript::snapshot() const {
     MatchSnapshot s = snapshotBesideRecords();
-    writeRecordTexts(s, state);
-    return s;
-}
-
-void PlayerScript::writeRecordTexts(MatchSnapshot& s, const MatchState& records) const {
     s.statuses.reserve(cards().size());
     s.owners.reserve(cards().size());
     for (int i = 0; i < static_cast<int>(cards().size()); ++i) {
-        s.statuses.push_back(std::string(statusText(records, i)));
-        s.owners.push_back(ownerText(records, i));
+        s.statuses.push_back(std::string(statusText(state, i)));
+        s.owners.push_back(ownerText(state, i));
     }
+    return s;
 }
 
 MatchSnapshot PlayerScript::snapshotBesideRecords() const {

@@ -257,16 +257,19 @@ void PlayerScript::setupChip(int index, const std::string& owner, const std::str
     // A chip needs a player: a status that is not a chip's, or an owner that names nobody,
     // leaves the record free.
     const std::optional<RecordStatus> given = statusNamed(status);
-    const std::optional<rules::Player> player = rules::playerNamed(owner);
-    if (!given || *given == RecordStatus::Free || !player) {
+    const bool chip = given && *given != RecordStatus::Free;
+    putRecord(index, chip ? rules::playerNamed(owner) : std::nullopt,
+              given == RecordStatus::InSequence);
+}
+
+void PlayerScript::putRecord(int index, std::optional<rules::Player> owner, bool inSequence) {
+    if (!owner) {
         setupFree(index);
-        return;
+    } else if (!isBoardCell(index)) {
+        state.playJack(index, *owner);  // a Jack record has no chip
+    } else {
+        putChip(index, *owner, inSequence);
     }
-    if (!isBoardCell(index)) {
-        state.playJack(index, *player);  // a Jack record has no chip
-        return;
-    }
-    putChip(index, *player, *given == RecordStatus::InSequence);
 }
 
 void PlayerScript::putChip(int cell, rules::Player owner, bool inSequence) {

@@ -29,15 +29,6 @@ KeptTurn PlayerScript::keptTurn() const {
     return {snapshotBesideRecords(), state.board, state.jackPlayedBy};
 }
 
-MatchSnapshot PlayerScript::snapshotOf(const KeptTurn& turn) const {
-    MatchSnapshot s = turn.snapshot;
-    MatchState records;
-    records.board = turn.board;
-    records.jackPlayedBy = turn.jackPlayedBy;
-    writeRecordTexts(s, records);
-    return s;
-}
-
 // There is a turn of the human's before this one to go back to.
 bool PlayerScript::canUndo() const {
     if (assist.turns.empty()) return false;
@@ -58,7 +49,7 @@ void PlayerScript::undoTap() {
     if (assist.turns.back().snapshot.usedCards == state.usedCards) assist.turns.pop_back();
     assist.undoUsed = true;
     ++assist.undos;
-    restoreTurn(snapshotOf(assist.turns.back()));
+    restoreTurn(assist.turns.back());
     saveForResume();
 }
 
@@ -94,7 +85,8 @@ void PlayerScript::callOffAnimations() {
     marks.cueLeft = 0;
 }
 
-void PlayerScript::restoreTurn(const MatchSnapshot& s) {
+void PlayerScript::restoreTurn(const KeptTurn& turn) {
+    const MatchSnapshot& s = turn.snapshot;
     callOffAnimations();
     clearHint();
     clearSelection();
@@ -103,8 +95,11 @@ void PlayerScript::restoreTurn(const MatchSnapshot& s) {
     state.cardSelectedMain = kNone;
 
     // The board: every record as it stood, each chip made again from it.
-    const int records = std::min<int>(static_cast<int>(cards().size()), s.statuses.size());
-    for (int i = 0; i < records; ++i) setupChip(i, s.owners[i], s.statuses[i]);
+    MatchState kept;
+    kept.board = turn.board;
+    kept.jackPlayedBy = turn.jackPlayedBy;
+    for (int i = 0; i < static_cast<int>(cards().size()); ++i)
+        putRecord(i, kept.recordOwner(i), isBoardCell(i) && turn.board.inSequence(i));
 
     // The hands; the human's slot objects show their cards again.
     state.handCards = s.handCards;
