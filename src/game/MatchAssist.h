@@ -25,10 +25,9 @@ struct ShownHint {
     std::vector<int> hand;
 };
 
-// One human turn's start as undo keeps it. Most kept turns are never put back, so the records
-// stay the board's own value here and get their texts (the save's "statuses" and "owners")
-// only when the turn is put back: a turn change then copies the board's value, not two
-// hundred texts.
+// One human turn's start as undo keeps it: the board as its value, and the rest as the save
+// keeps it (without the records' texts, which undo never needs), so that a turn change copies
+// the board's value, not two hundred texts.
 struct KeptTurn {
     MatchSnapshot snapshot;  // everything but the records' texts
     rules::Board board;
