@@ -91,7 +91,8 @@ bool readCatalogue(const Json& document, MatchSnapshot& s, std::string& fault) {
                     owner + "\"";
             return false;
         }
-        if (read == RecordStatus::InSequence && static_cast<int>(s.statuses.size()) >= kBoardCells) {
+        const bool jackRecord = static_cast<int>(s.statuses.size()) >= kBoardCells;
+        if (read == RecordStatus::InSequence && jackRecord) {
             fault = "a Jack is part of a sequence";
             return false;
         }

@@ -31,7 +31,6 @@ inline constexpr float kJackTime = 2.0f;
 inline constexpr float kSwapTime = 3.12f;
 inline constexpr float kGameOverTime = 4.5f;
 
-
 // How the match ended for the human, as the payout and the end panel take it: "won", "wonlost"
 // (a computer won), "lost" (the human quit or missed a turn) or "draw" in the tools' words.
 enum class EndResult { Won, WonLost, Lost, Draw };
@@ -55,7 +54,7 @@ struct MatchState {
     // ---- Settings read when the match starts ----
     int totalPlayers = 2;
     rules::Difficulty difficulty = rules::Difficulty::Medium;
-    bool soundOn = true;  // "Seq Sound" read "on"
+    bool soundOn = true;          // "Seq Sound" read "on"
     bool randomMode = false;      // a coin match against a presented opponent: "Seq Random" is "Y"
     bool expertOpponent = false;  // the computers of a standard match are experts
     std::string oppoName;

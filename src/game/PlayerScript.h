@@ -404,6 +404,8 @@ class PlayerScript : public Component {
     static int cellIndexOfName(std::string_view name);   // "13" -> 11, -1 when not a cell
     std::optional<rules::Card> cardShownBy(std::string_view objectName) const;
     static std::string seqVariant(const std::string& image);
+    // The plain chip picture of the player whose lines the sequence show walks.
+    std::string shownLineChip();
     void moveWithChildren(ObjectHandle object, Vec3 position);
     void startChangeTimer() { state.changeTimer.run(); }
     void passIfHumanIsStuck();

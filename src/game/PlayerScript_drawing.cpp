@@ -3,10 +3,10 @@
 
 #include "game/Hands.h"
 #include "game/MatchRules.h"
-#include "rules/Draws.h"
 #include "game/PlayerScript.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
+#include "rules/Draws.h"
 
 namespace jl {
 
@@ -72,7 +72,8 @@ Random& PlayerScript::drawSource(rules::Player player) {
 void PlayerScript::swapCards(const std::string& cardInHand) {
     const int slot = slotOfObjectName(cardInHand);
     if (slot < 0) return;
-    const int replacement = rules::deadCardReplacement(state.board, state.handCards, platform().random);
+    const int replacement =
+        rules::deadCardReplacement(state.board, state.handCards, platform().random);
     // The exchange ends the selection: the new card is tapped like any other once it shows.
     state.selectedCard.reset();
     state.cardClicked = -1;

@@ -163,7 +163,7 @@ void PlayerScript::stepSequenceCell(ObjectHandle overlay, int cell, ObjectHandle
     // The overlay's sound plays whatever the sound setting.
     if (!seqCanvas.isSoundPlaying()) seqCanvas.playSound();
     // A chip reused from an earlier sequence shows its sequence picture at once.
-    const std::string picture = chipPicture(state.seqCheckPlayer.value_or(rules::Player::One)).image();
+    const std::string picture = shownLineChip();
     coinObject.setImage(state.sequenceCellsBefore.test(cell) ? seqVariant(picture) : picture);
     const Vec3 at = overlay.position();
     const std::string number = std::to_string(state.destroyCoinsCount);
@@ -179,6 +179,10 @@ void PlayerScript::stepSequenceCell(ObjectHandle overlay, int cell, ObjectHandle
     // The board chip beneath is the line owner's and becomes a sequence chip.
     if (ObjectHandle boardChip = scene().find("coin_" + std::to_string(cell)))
         boardChip.setImage(seqVariant(picture));
+}
+
+std::string PlayerScript::shownLineChip() {
+    return chipPicture(state.seqCheckPlayer.value_or(rules::Player::One)).image();
 }
 
 void PlayerScript::finishSequenceAnimation() {
@@ -218,8 +222,7 @@ void PlayerScript::timerSeqAnimParticle(const Frame& frame) {
     Countdown& particle = state.particleTimer;
     if (!particle.running || !particle.expired(frame.deltaTime)) return;
     for (ObjectHandle* coin : {&seqAnimCoin, &seqAnimCoin1}) {
-        if (coin->valid())
-            coin->setImage(seqVariant(chipPicture(state.seqCheckPlayer.value_or(rules::Player::One)).image()));
+        if (coin->valid()) coin->setImage(seqVariant(shownLineChip()));
         *coin = {};
     }
     // Later chips of the same animation turn a little sooner than the first.

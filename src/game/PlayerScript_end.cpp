@@ -1,9 +1,5 @@
 // The end of a match: the result, the end panels, payouts and statistics, and clearing the board.
-#include <algorithm>
-#include <array>
 #include <optional>
-#include <string_view>
-#include <utility>
 
 #include "game/CoinMatch.h"
 #include "game/Hands.h"
@@ -26,7 +22,6 @@ struct ForgetSaveAtEnd {
         if (armed) script.forgetSavedMatch();
     }
 };
-
 }  // namespace
 
 void PlayerScript::findWinner() {

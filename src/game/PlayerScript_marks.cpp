@@ -59,10 +59,10 @@ void PlayerScript::finishDeal() {
 }
 
 void PlayerScript::markMove(rules::Player player, int cell) {
-    const int n = rules::indexOf(player) + 1;
     if (!isBoardCell(cell)) return;
-    marks.lastMove[n - 1] = cell;
-    ObjectHandle ring = scene().find(numbered("lastMove", n));
+    const int p = rules::indexOf(player);
+    marks.lastMove[p] = cell;
+    ObjectHandle ring = scene().find(numbered("lastMove", p + 1));
     ring.moveTo(cellObject(cell).position());
     ring.show();
 }

@@ -78,10 +78,8 @@ void PlayerScript::playerClicked(ObjectHandle cardName) {
     // A Jack highlights nothing; neither does a slot without a card.
     if (!state.selectedCard || isJackCard(*state.selectedCard)) return;
     bool anyFree = false;
-    for (int i = 0; i < static_cast<int>(cards().size()); ++i) {
-        if (rules::cardOfRecord(i) != *state.selectedCard || !state.board.recordFree(i) ||
-            !highlightable(i))
-            continue;
+    for (const int i : rules::recordsOf(*state.selectedCard)) {
+        if (!state.board.recordFree(i) || !highlightable(i)) continue;
         ObjectHandle cell = cellObject(i);
         if (!cell) continue;
         anyFree = true;

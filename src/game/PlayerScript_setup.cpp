@@ -4,8 +4,8 @@
 #include <charconv>
 
 #include "game/BoardLook.h"
-#include "game/CardsDatabase.h"
 #include "game/BoardTexts.h"
+#include "game/CardsDatabase.h"
 #include "game/CoinMatch.h"
 #include "game/Hands.h"
 #include "game/PlayerScript.h"

@@ -5,13 +5,13 @@
 
 #include "ads/InterstitialScript.h"
 #include "game/Hands.h"
-#include "rules/Draws.h"
 #include "game/MatchRules.h"
 #include "game/PlayerScript.h"
 #include "game/TurnClock.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
+#include "rules/Draws.h"
 
 namespace jl {
 
@@ -54,9 +54,10 @@ void PlayerScript::update(const Frame& frame) {
 // the Jack and swap shows, the deal, a fading ghost, the turn countdown's bar) is now.
 NextChange PlayerScript::nextChange() const {
     const MatchState& s = state;
-    if (s.changeTimer.running || (s.coinAnimationOn && s.winner == rules::MatchResult::Undecided) || s.startCardAnimation ||
-        s.seqTimer.running || s.particleTimer.running || s.jackTimer.running ||
-        s.swapTimer.running || s.showingAd || marks.dealing || marks.ghostLeft > 0)
+    const bool chipFlies = s.coinAnimationOn && s.winner == rules::MatchResult::Undecided;
+    if (s.changeTimer.running || chipFlies || s.startCardAnimation || s.seqTimer.running ||
+        s.particleTimer.running || s.jackTimer.running || s.swapTimer.running || s.showingAd ||
+        marks.dealing || marks.ghostLeft > 0)
         return NextChange::now();
     const NextChange countdown = turnCountdownNextChange();
     if (countdown.isNow() || turnSecondsNow() != secondsShown_) return NextChange::now();
