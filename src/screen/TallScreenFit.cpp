@@ -2,7 +2,6 @@
 #include "screen/TallScreenFit.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/Platform.h"
 #include "screen/SafeAreaMain.h"
@@ -57,48 +56,16 @@ void TallScreenFit::update(const Frame&) {
     if (inputsChanged()) apply();
 }
 
-namespace {
-
-// Whether two rectangles of four floats hold the same bits.
-template <class Four>
-bool sameBits(const Four& a, const Four& b) {
-    static_assert(sizeof(Four) == 4 * sizeof(float));
-    return std::memcmp(&a, &b, sizeof(Four)) == 0;
-}
-
-// Whether the rectangle read now equals the one applied, as its own == says. The same bits are
-// the same values unless one of them is NaN, which the applied one is known to hold or not;
-// other bits may still be equal values (0 and -0), which == tells.
-template <class Four>
-bool sameAsApplied(const Four& now, const Four& applied, bool appliedHoldsNaN) {
-    if (sameBits(now, applied)) return !appliedHoldsNaN;
-    return now == applied;
-}
-
-template <class Four>
-bool holdsNaN(const Four& four) {
-    return !(four == four);
-}
-
-}  // namespace
-
 bool TallScreenFit::inputsChanged() const {
     // Asked every frame, and nearly always answered no: the device is asked once for each of
     // its answers, and the panels' rectangles are compared where they lie, without copies.
     const Device& device = *device_;
     if (device.screenWidth() != applied_.width || device.screenHeight() != applied_.height)
         return true;
-    if (!sameAsApplied(safeAreaOf(device, SafeAreaMain::Sim), applied_.safe, appliedSafeNaN_))
-        return true;
+    if (!(safeAreaOf(device, SafeAreaMain::Sim) == applied_.safe)) return true;
     for (const Framed& framed : framed_) {
         const SceneObject* o = scene_->get(framed.id);
-        if (!o) {
-            if (framed.applied) return true;
-            continue;
-        }
-        if (o->layoutRect.has_value() != framed.applied.has_value()) return true;
-        if (framed.applied && !sameAsApplied(*o->layoutRect, *framed.applied, framed.appliedNaN))
-            return true;
+        if (o ? !(o->layoutRect == framed.applied) : framed.applied.has_value()) return true;
     }
     return false;
 }
@@ -168,11 +135,9 @@ void TallScreenFit::apply() {
     fit_ = fit;
     canvasFits_ = std::move(fits);
     applied_ = inputs;
-    appliedSafeNaN_ = holdsNaN(inputs.safe);
     for (Framed& framed : framed_) {
         const SceneObject* o = scene().get(framed.id);
         framed.applied = o ? o->layoutRect : std::nullopt;
-        framed.appliedNaN = framed.applied && holdsNaN(*framed.applied);
     }
     scene().setWorldView(fit.view);
 }

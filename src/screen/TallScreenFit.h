@@ -64,7 +64,6 @@ class TallScreenFit : public Component {
     struct Framed {
         ObjectId id;
         std::optional<LayoutRect> applied;
-        bool appliedNaN = false;  // a NaN in it: no rectangle equals it, not even itself
     };
     Inputs inputsNow() const;
     // Whether anything the fit was made for differs now; asked every frame, so it builds nothing.
@@ -75,7 +74,6 @@ class TallScreenFit : public Component {
     const Device* device_;
     const Scene* scene_;
     Inputs applied_;
-    bool appliedSafeNaN_ = false;
     TallFit fit_;
     // What was applied in each panel's frame, by the panel's object (none: the screen).
     std::map<std::uint32_t, CanvasFit> canvasFits_;
