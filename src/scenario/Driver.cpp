@@ -105,7 +105,6 @@ void Driver::frame(float deltaTime) {
         if (!violation.empty() && onViolation_) onViolation_(violation);
     }
     if (afterFrame) afterFrame();
-    if (chore_ && (host_.frameCount() & choreMask_) == 0) chore_();
 }
 
 bool Driver::tap(const std::string& name) {

@@ -54,12 +54,6 @@ class Driver {
     void enableChecks(std::function<void(const std::string&)> onViolation);
     // Called after every frame (after the checks); may be empty.
     std::function<void()> afterFrame;
-    // Called after afterFrame in every frame whose count is a multiple of `every`, a power of
-    // two (a tool drops the history it keeps no use for): the frames between ask only a mask.
-    void setChore(std::uint64_t every, std::function<void()> chore) {
-        choreMask_ = every - 1;
-        chore_ = std::move(chore);
-    }
 
     void seed(std::uint64_t seed);
     void queueRandom(const std::vector<int>& values);
@@ -126,8 +120,6 @@ class Driver {
     bool opening_ = false;
     std::uint64_t seed_ = 1;
     std::uint64_t screensOpened_ = 0;
-    std::function<void()> chore_;
-    std::uint64_t choreMask_ = 0;
     std::deque<std::pair<std::uint64_t, std::string>> gameOpened_;
 };
 

@@ -39,7 +39,9 @@ Run::Run(const CliOptions& options, bool check, bool useDataDir) {
         });
     }
     // The headless sound and log keep every clip and line: drop them now and then.
-    driver_->setChore(4096, [this] { session_->dropHistory(); });
+    driver_->afterFrame = [this] {
+        if ((session_->host().frameCount() & 4095) == 0) session_->dropHistory();
+    };
 }
 
 Run::~Run() {
